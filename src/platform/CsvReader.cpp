@@ -1,0 +1,68 @@
+#include "CsvReader.h"
+
+#include "AppError.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+QStringList Csv::parseLine(const QString& line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field += c;
+            else if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"'))
+                field += line.at(++i);
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+QList<QStringList> Csv::parse(const QString& text)
+{
+    QList<QStringList> records;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n")));
+    for (const QString& line : lines) {
+        if (!line.isEmpty())
+            records << parseLine(line);
+    }
+    return records;
+}
+
+QList<QStringList> Csv::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+    return parse(QString::fromUtf8(file.readAll()));
+}
+
+QString Csv::formatLine(const QStringList& fields)
+{
+    QStringList out;
+    out.reserve(fields.size());
+    for (const QString& field : fields) {
+        if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))) {
+            QString escaped = field;
+            escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
+            out << QLatin1Char('"') + escaped + QLatin1Char('"');
+        } else {
+            out << field;
+        }
+    }
+    return out.join(QLatin1Char(','));
+}

@@ -1,0 +1,105 @@
+#include "JpegResource.h"
+
+#include "AppError.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+// Compiled-in pictures live under this resource folder, named NAME.jpg.
+const QString resourceFolder = QStringLiteral(":/jpeg");
+
+const QHash<QString, QString>& resourcesByName()
+{
+    static const QHash<QString, QString> byName = [] {
+        QHash<QString, QString> names;
+        QDirIterator it(resourceFolder, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            names.insert(QFileInfo(path).completeBaseName().toUpper(), path);
+        }
+        return names;
+    }();
+    return byName;
+}
+
+struct DecoderError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void failDecoding(j_common_ptr info)
+{
+    auto* error = reinterpret_cast<DecoderError*>(info->err);
+    (*info->err->format_message)(info, error->message);
+    std::longjmp(error->jump, 1);
+}
+
+// A warning such as "Premature end of JPEG file" means a cut picture: fail.
+void warnDecoding(j_common_ptr info, int level)
+{
+    if (level < 0)
+        failDecoding(info);
+}
+
+}
+
+QImage decodeJpeg(const QByteArray& bytes)
+{
+    jpeg_decompress_struct info {};
+    DecoderError error {};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = failDecoding;
+    error.manager.emit_message = warnDecoding;
+
+    QImage image;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        throw AppError(QString::fromLocal8Bit(error.message));
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return image;
+}
+
+bool hasJpegResource(const QString& name)
+{
+    return resourcesByName().contains(name.toUpper());
+}
+
+QImage LoadJpegResource(const QString& name)
+{
+    const auto found = resourcesByName().constFind(name.toUpper());
+    if (found == resourcesByName().cend())
+        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+    QFile file(found.value());
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+    return decodeJpeg(file.readAll());
+}
+
+QString exercisePictureName(const QString& description, const QString& suffix)
+{
+    QString name = description;
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return name + suffix;
+}

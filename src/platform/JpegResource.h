@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The pictures compiled into the program, looked up by name without regard to
+// letter case ("flat_bench_press_small" finds FLAT_BENCH_PRESS_SMALL) and
+// decoded with libjpeg. Throws AppError "Resource NAME not found" for an
+// unknown name and the decoder's message for a damaged picture.
+QImage LoadJpegResource(const QString& name);
+
+// True when a picture of that name is compiled in.
+bool hasJpegResource(const QString& name);
+
+// Decodes JPEG bytes; throws AppError with libjpeg's message when they are
+// damaged or cut short.
+QImage decodeJpeg(const QByteArray& bytes);
+
+// The picture name of an exercise: its description with every blank replaced
+// by an underscore, then the suffix ("Flat Bench Press", "_SMALL" ->
+// "Flat_Bench_Press_SMALL").
+QString exercisePictureName(const QString& description, const QString& suffix);

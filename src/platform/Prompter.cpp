@@ -1,0 +1,74 @@
+#include "Prompter.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+Prompter* installedPrompter = nullptr;
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon boxIcon(Prompter::Icon icon)
+{
+    switch (icon) {
+    case Prompter::Icon::Error: return QMessageBox::Critical;
+    case Prompter::Icon::Information: return QMessageBox::Information;
+    case Prompter::Icon::Question: return QMessageBox::Question;
+    case Prompter::Icon::Warning: return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void showBox(const QString& text, QMessageBox::Icon icon)
+{
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
+    box.exec();
+}
+
+}
+
+Prompter& Prompter::current()
+{
+    static DialogPrompter dialogs;
+    return installedPrompter ? *installedPrompter : dialogs;
+}
+
+void Prompter::install(Prompter* prompter)
+{
+    installedPrompter = prompter;
+}
+
+void DialogPrompter::showMessage(const QString& text)
+{
+    showBox(text, QMessageBox::NoIcon);
+}
+
+void DialogPrompter::showTyped(const QString& text, Icon icon)
+{
+    showBox(text, boxIcon(icon));
+}
+
+void DialogPrompter::showError(const QString& text)
+{
+    showBox(text, QMessageBox::Critical);
+}
+
+std::optional<QString> DialogPrompter::askText(const QString& caption, const QString& prompt, const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, initial, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+bool DialogPrompter::setUpPrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}

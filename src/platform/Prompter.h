@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// Every modal box of the program goes through the current Prompter. The
+// production one shows Qt dialogs; tests install a scripted one that records
+// each text and answers as told, so no test ever blocks on a dialog.
+class Prompter {
+public:
+    enum class Icon { Error, Information, Question, Warning };
+
+    virtual ~Prompter() = default;
+
+    // A plain box with an OK button.
+    virtual void showMessage(const QString& text) = 0;
+    // A typed box with an icon and an OK button.
+    virtual void showTyped(const QString& text, Icon icon) = 0;
+    // The application's standard error box for an error that ended a handler.
+    virtual void showError(const QString& text) = 0;
+    // An input box; nullopt when cancelled.
+    virtual std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) = 0;
+    // The printer set-up dialog; false when cancelled (the printer keeps its settings).
+    virtual bool setUpPrinter(QPrinter& printer) = 0;
+
+    static Prompter& current();
+    static void install(Prompter* prompter);  // not owned; nullptr restores the dialogs
+};
+
+class DialogPrompter final : public Prompter {
+public:
+    void showMessage(const QString& text) override;
+    void showTyped(const QString& text, Icon icon) override;
+    void showError(const QString& text) override;
+    std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
+    bool setUpPrinter(QPrinter& printer) override;
+};
