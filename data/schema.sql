@@ -1,0 +1,147 @@
+-- The workout store: tables, the stored query qryInt and the views
+-- vwWorkOuts and vwHistory. Dates are ISO text YYYY-MM-DD; "empty" is NULL.
+PRAGMA foreign_keys = OFF;
+
+CREATE TABLE MyWorkOuts (
+  ID          INTEGER PRIMARY KEY AUTOINCREMENT,
+  WorkOutDate DATE NOT NULL,
+  Wtype       INTEGER NOT NULL CHECK (Wtype BETWEEN 1 AND 4),
+  Complete    BOOLEAN NOT NULL DEFAULT 0,
+  Intensity   INTEGER,
+  EID         INTEGER CHECK (EID BETWEEN 1 AND 4),
+  Updated     DATE
+);
+CREATE INDEX MyWorkOuts_WorkOutDate ON MyWorkOuts (WorkOutDate);
+
+CREATE TABLE Workouts (
+  ID          INTEGER PRIMARY KEY AUTOINCREMENT,
+  Description VARCHAR(50) NOT NULL,
+  Reps        INTEGER,
+  Weight      INTEGER,
+  Time        INTEGER,
+  Code        VARCHAR(50),
+  ABGroup     VARCHAR(2) CHECK (ABGroup IN ('A', 'B')),
+  MuscleGroup INTEGER CHECK (MuscleGroup BETWEEN 1 AND 4),
+  Option      VARCHAR(1) CHECK (Option IN ('B', 'W', 'F')),
+  Total1      INTEGER NOT NULL DEFAULT 0,
+  Total2      INTEGER NOT NULL DEFAULT 0,
+  LastUsed    DATE,
+  LastChanged DATE,
+  WeightCalc  DATE,
+  -- A name recurs across goals (each goal keeps its own reps and weight),
+  -- but appears at most once per goal letter.
+  UNIQUE (Option, Description)
+);
+CREATE INDEX Workouts_Slot ON Workouts (Option, ABGroup, MuscleGroup, LastUsed);
+CREATE INDEX Workouts_Description ON Workouts (Description);
+
+CREATE TABLE WorkoutHistory (
+  HistoryID  INTEGER PRIMARY KEY AUTOINCREMENT,
+  WorkoutID  INTEGER NOT NULL,
+  Weight     INTEGER,
+  ExerciseID INTEGER NOT NULL
+);
+CREATE INDEX WorkoutHistory_WorkoutID ON WorkoutHistory (WorkoutID);
+
+CREATE TABLE Totals (
+  WorkOutID        INTEGER PRIMARY KEY,
+  RunningTot       INTEGER NOT NULL DEFAULT 0,
+  ConsTot          INTEGER NOT NULL DEFAULT 0,
+  CurrentIntensity INTEGER
+);
+
+CREATE TABLE Intensity (
+  ID           INTEGER PRIMARY KEY,
+  WTYPE        INTEGER NOT NULL,
+  IntensityLvl INTEGER NOT NULL CHECK (IntensityLvl BETWEEN 1 AND 3),
+  GroupA       INTEGER NOT NULL,
+  GroupB       INTEGER NOT NULL,
+  Name         VARCHAR(50) NOT NULL,
+  UNIQUE (WTYPE, IntensityLvl)
+);
+
+CREATE TABLE NOtes (
+  NoteID INTEGER PRIMARY KEY AUTOINCREMENT,
+  WID    INTEGER NOT NULL,
+  Notes  TEXT
+);
+CREATE INDEX NOtes_WID ON NOtes (WID);
+
+CREATE TABLE CalCounter (
+  ItemID    INTEGER PRIMARY KEY AUTOINCREMENT,
+  Itemdate  DATE NOT NULL,
+  Item_Desc TEXT,
+  Item_Code NUMERIC,
+  Calories  DOUBLE,
+  Type      TEXT
+);
+CREATE INDEX CalCounter_Day ON CalCounter (Itemdate, Type);
+
+CREATE TABLE NFDB (
+  NDB_No      VARCHAR(255) PRIMARY KEY,
+  Shrt_Desc   VARCHAR(255),
+  Water       DOUBLE, Energ_Kcal DOUBLE, Protein DOUBLE, Lipd_Tot DOUBLE, Ash DOUBLE,
+  Carbohydrt  DOUBLE, Fiber_TD DOUBLE, Sugar_Tot DOUBLE, Calcium DOUBLE, Iron DOUBLE,
+  Magnesium   DOUBLE, Phosphorus DOUBLE, Potassium DOUBLE, Sodium DOUBLE, Zinc DOUBLE,
+  Copper      DOUBLE, Manganese DOUBLE, Selenium DOUBLE, Vit_C DOUBLE, Thiamin DOUBLE,
+  Riboflavin  DOUBLE, Niacin DOUBLE, Panto_acid DOUBLE, Vit_B6 DOUBLE, Folate_Tot DOUBLE,
+  Folic_acid  DOUBLE, Food_Folate DOUBLE, Folate_DFE DOUBLE, Vit_B12 DOUBLE, Vit_A_IU DOUBLE,
+  Vit_A_RAE   DOUBLE, Retinol DOUBLE, Vit_E DOUBLE, Vit_K DOUBLE, Alpha_Carot DOUBLE,
+  Beta_Carot  DOUBLE, Beta_Crypt DOUBLE, Lycopene DOUBLE, "Lut+Zea" DOUBLE, FA_Sat DOUBLE,
+  FA_Mono     DOUBLE, FA_Poly DOUBLE, Cholestrl DOUBLE,
+  GmWt_1      DOUBLE, GmWt_Desc1 VARCHAR(255), GmWt_2 DOUBLE, GmWt_Desc2 VARCHAR(255),
+  Refuse_Pct  DOUBLE
+);
+-- The food search matches a substring anywhere in the description, which no
+-- b-tree index can serve; the case-folded index keeps ordered listings cheap.
+CREATE INDEX NFDB_Shrt_Desc ON NFDB (Shrt_Desc COLLATE NOCASE);
+
+-- For each goal type, the intensity row in force. Custom days (type 4) have
+-- no intensity row of their own and so no row here.
+CREATE VIEW qryInt AS
+SELECT Totals.WorkOutID AS WorkoutID,
+       Intensity.IntensityLvl AS IntensityLvl,
+       Intensity.GroupA AS GroupA,
+       Intensity.GroupB AS GroupB
+FROM Totals
+JOIN Intensity ON Intensity.ID = Totals.CurrentIntensity AND Intensity.WTYPE = Totals.WorkOutID;
+
+CREATE VIEW vwWorkOuts AS
+SELECT MyWorkOuts.ID AS ID,
+       MyWorkOuts.WorkOutDate AS WorkOutDate,
+       MyWorkOuts.Intensity AS Intensity,
+       MyWorkOuts.Complete AS Complete,
+       MyWorkOuts.EID AS EID,
+       MyWorkOuts.Updated AS Updated,
+       MyWorkOuts.Wtype AS Wtype,
+       CAST(CASE MyWorkOuts.Wtype
+              WHEN 1 THEN 'Body Building'
+              WHEN 2 THEN 'Weight Loss'
+              WHEN 3 THEN 'Fitness'
+              ELSE 'Custom Workout' END AS VARCHAR(50)) AS Description,
+       CAST(CASE WHEN MyWorkOuts.Wtype = 4 THEN 'Custom' ELSE Intensity.Name END AS VARCHAR(50)) AS Type,
+       CAST(NULL AS INTEGER) AS Reps,
+       CAST(CASE MyWorkOuts.EID
+              WHEN 1 THEN 'Chest and Triceps'
+              WHEN 2 THEN 'Back, Biceps and Forearms'
+              WHEN 3 THEN 'Legs and Abs'
+              WHEN 4 THEN 'Shoulders and Abs' END AS VARCHAR(255)) AS MuscleGroup
+FROM MyWorkOuts
+LEFT JOIN Intensity ON Intensity.ID = MyWorkOuts.Intensity
+ORDER BY MyWorkOuts.ID;
+
+-- One row per exercise of a day, in the order the rows were added.
+CREATE VIEW vwHistory AS
+SELECT MyWorkOuts.ID AS "MyWorkOuts.ID",
+       Workouts.ID AS "WorkOuts.ID",
+       MyWorkOuts.WorkOutDate AS WorkOutDate,
+       Workouts.Description AS Description,
+       CASE WHEN MyWorkOuts.Wtype = 4 THEN 'Custom' ELSE Intensity.Name END AS Type,
+       Workouts.Reps AS Reps,
+       WorkoutHistory.Weight AS Weight,
+       Workouts.Time AS Time
+FROM WorkoutHistory
+JOIN MyWorkOuts ON MyWorkOuts.ID = WorkoutHistory.WorkoutID
+JOIN Workouts ON Workouts.ID = WorkoutHistory.ExerciseID
+LEFT JOIN Intensity ON Intensity.ID = MyWorkOuts.Intensity
+ORDER BY MyWorkOuts.ID, WorkoutHistory.HistoryID;

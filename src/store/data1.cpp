@@ -1,0 +1,178 @@
+#include "data1.h"
+
+#include "AppError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace {
+
+Tdm1* currentModule = nullptr;
+int connectionCount = 0;
+
+QString storeMessage(const QSqlError& error)
+{
+    return error.text().trimmed();
+}
+
+}
+
+Tdm1::Tdm1(const QString& folder)
+    : m_connectionName(QStringLiteral("dbConn%1").arg(++connectionCount))
+    , m_filePath(QDir(folder).filePath(fileName))
+{
+    open();
+    currentModule = this;
+}
+
+Tdm1::~Tdm1()
+{
+    if (currentModule == this)
+        currentModule = nullptr;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+Tdm1& Tdm1::current()
+{
+    if (!currentModule)
+        throw AppError(QStringLiteral("The data module has not been created"));
+    return *currentModule;
+}
+
+void Tdm1::open()
+{
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+        ? QSqlDatabase::database(m_connectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+    if (db.isOpen())
+        db.close();
+    // mode=rw: a missing file is an error, never silently created.
+    const QString uri = QUrl::fromLocalFile(QFileInfo(m_filePath).absoluteFilePath()).toString() + QStringLiteral("?mode=rw");
+    db.setDatabaseName(uri);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    m_openError.clear();
+    if (!db.open()) {
+        m_openError = storeMessage(db.lastError());
+        return;
+    }
+    // Opening is lazy in SQLite: read the schema now so a file that is not a
+    // store fails here, at start-up, with its own message.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+        m_openError = storeMessage(probe.lastError());
+        db.close();
+    }
+}
+
+bool Tdm1::isOpen() const
+{
+    return m_openError.isEmpty() && dbConn().isOpen();
+}
+
+QSqlDatabase Tdm1::dbConn() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+void Tdm1::reopen()
+{
+    if (m_transactionDepth > 0)
+        throw AppError(QStringLiteral("The store cannot be reopened inside a transaction"));
+    open();
+    if (!m_openError.isEmpty())
+        throw AppError(m_openError);
+}
+
+QSqlQuery Tdm1::run(const QString& sql, const QVariantList& values) const
+{
+    if (!isOpen())
+        throw AppError(m_openError.isEmpty() ? QStringLiteral("The database is not open") : m_openError);
+    QSqlQuery query(dbConn());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw AppError(storeMessage(query.lastError()));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw AppError(storeMessage(query.lastError()));
+    return query;
+}
+
+QList<QSqlRecord> Tdm1::select(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery query = run(sql, values);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows << query.record();
+    if (query.lastError().isValid())
+        throw AppError(storeMessage(query.lastError()));
+    return rows;
+}
+
+std::optional<QSqlRecord> Tdm1::selectFirst(const QString& sql, const QVariantList& values) const
+{
+    QSqlQuery query = run(sql, values);
+    if (query.next())
+        return query.record();
+    if (query.lastError().isValid())
+        throw AppError(storeMessage(query.lastError()));
+    return std::nullopt;
+}
+
+QVariant Tdm1::selectValue(const QString& sql, const QVariantList& values) const
+{
+    const auto row = selectFirst(sql, values);
+    return row ? row->value(0) : QVariant();
+}
+
+int Tdm1::execute(const QString& sql, const QVariantList& values) const
+{
+    return run(sql, values).numRowsAffected();
+}
+
+qint64 Tdm1::insert(const QString& sql, const QVariantList& values) const
+{
+    return run(sql, values).lastInsertId().toLongLong();
+}
+
+StoreTransaction::StoreTransaction(Tdm1& store) : m_store(store)
+{
+    if (m_store.m_transactionDepth == 0) {
+        if (!m_store.isOpen())
+            throw AppError(m_store.m_openError.isEmpty() ? QStringLiteral("The database is not open") : m_store.m_openError);
+        if (!m_store.dbConn().transaction())
+            throw AppError(storeMessage(m_store.dbConn().lastError()));
+        m_store.m_transactionFailed = false;
+    }
+    ++m_store.m_transactionDepth;
+}
+
+StoreTransaction::~StoreTransaction()
+{
+    if (!m_done)
+        m_store.m_transactionFailed = true;
+    if (--m_store.m_transactionDepth == 0 && m_store.m_transactionFailed)
+        m_store.dbConn().rollback();
+}
+
+void StoreTransaction::commit()
+{
+    m_done = true;
+    if (m_store.m_transactionDepth > 1)
+        return;
+    if (m_store.m_transactionFailed) {
+        m_done = false;
+        throw AppError(QStringLiteral("The action was not completed and has been undone"));
+    }
+    if (!m_store.dbConn().commit()) {
+        m_done = false;
+        throw AppError(storeMessage(m_store.dbConn().lastError()));
+    }
+}

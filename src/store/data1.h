@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+// The data module: owns the one connection `dbConn` to myworkouts.mdb in the
+// program folder for the whole run. The file is never created: a missing or
+// unreadable file leaves the module closed with the store's error text, and
+// every later operation fails with that text.
+//
+// Every operation takes its values as bound parameters; SQL text is never
+// built from data. Failures throw AppError with the store's own message.
+class Tdm1 final {
+public:
+    static inline const QString fileName = QStringLiteral("myworkouts.mdb");
+
+    // Opens `folder`/myworkouts.mdb and becomes the program's current module.
+    explicit Tdm1(const QString& folder);
+    ~Tdm1();
+    Q_DISABLE_COPY_MOVE(Tdm1)
+
+    // The module created last and still alive; throws when there is none.
+    static Tdm1& current();
+
+    bool isOpen() const;
+    const QString& openError() const { return m_openError; }
+    const QString& filePath() const { return m_filePath; }
+    QSqlDatabase dbConn() const;
+    // Closes the connection and opens it again.
+    void reopen();
+
+    QList<QSqlRecord> select(const QString& sql, const QVariantList& values = {}) const;
+    std::optional<QSqlRecord> selectFirst(const QString& sql, const QVariantList& values = {}) const;
+    // The first column of the first row; an invalid QVariant when there is no row.
+    QVariant selectValue(const QString& sql, const QVariantList& values = {}) const;
+    // Runs an insert, update or delete; returns the number of rows it touched.
+    int execute(const QString& sql, const QVariantList& values = {}) const;
+    // Runs an insert; returns the key the store gave the new row.
+    qint64 insert(const QString& sql, const QVariantList& values = {}) const;
+
+private:
+    friend class StoreTransaction;
+
+    void open();
+    QSqlQuery run(const QString& sql, const QVariantList& values) const;
+
+    QString m_connectionName;
+    QString m_filePath;
+    QString m_openError;
+    int m_transactionDepth = 0;
+    bool m_transactionFailed = false;
+};
+
+// One user action's writes: they commit together or not at all. Scopes nest;
+// only the outermost one talks to the store, and an inner scope left without
+// commit() makes the whole action roll back.
+class StoreTransaction final {
+public:
+    explicit StoreTransaction(Tdm1& store);
+    ~StoreTransaction();
+    Q_DISABLE_COPY_MOVE(StoreTransaction)
+
+    void commit();
+
+private:
+    Tdm1& m_store;
+    bool m_done = false;
+};
