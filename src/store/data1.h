@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QString>
@@ -71,3 +72,9 @@ private:
     Tdm1& m_store;
     bool m_done = false;
 };
+
+// Dates live in the store as ISO text, YYYY-MM-DD.
+inline QString storeDate(QDate day)
+{
+    return day.toString(Qt::ISODate);
+}

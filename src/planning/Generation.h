@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class RandomSource;
+class Tdm1;
+
+// Which exercises make up a workout day: the stall scan, the exercise draw,
+// the redraw of today's workout and the two commands of the workout tab.
+// Functions over the store and a day; they know no window. Store errors are
+// thrown as AppError.
+namespace Generation {
+
+// Goal types: 1 Body Building (letter B), 2 Weight Loss (W), 3 Fitness (F),
+// 4 custom (no letter: a null QChar).
+QChar goalLetter(int goalType);
+// "Body Building", "Weight Loss", "Fitness"; empty for any other type.
+QString goalName(int goalType);
+
+struct DrawCounts {
+    int groupA = 0;
+    int groupB = 0;
+};
+// GroupA and GroupB of the intensity in force for the goal type; 0 and 0 without one.
+DrawCounts drawCounts(const Tdm1& store, int goalType);
+
+// Marks exercises due for a weight raise: Total2 10, Weight above 0, last
+// done before the day ten days before `today`.
+void stallScan(const Tdm1& store, QDate today);
+
+// Adds the day's WorkoutHistory rows: the first max(countA, 1) "A" and
+// max(countB, 1) "B" exercises of the letter and muscle-group day, done
+// longest ago first (never done before all, ties by ascending ID).
+void drawExercises(const Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB);
+
+// Today's goal type (Wtype of the last of today's rows), or nullopt without a day.
+std::optional<int> todaysGoalType(const Tdm1& store, QDate today);
+
+// Moves today on to the next muscle-group day and replaces today's exercises
+// by a new draw for `goalType` (a random draw of as many exercises for a
+// custom day). One transaction.
+void redrawToday(const Tdm1& store, QDate today, int goalType, RandomSource& random);
+
+// "CHANGE EXERCISES": throws AppError "Did not find exercises for today!"
+// without a day; otherwise redraws today for today's goal.
+void changeExercises(const Tdm1& store, QDate today, RandomSource& random);
+
+// "CHANGE GOAL": `chooseGoal` is asked for the new goal given the old type
+// (the goal window in change mode; nullopt keeps the goal). Applies the goal
+// change and the redraw as one transaction and returns the message to show,
+// "Goal was successfully changed from X to Y". Throws AppError "Did not find
+// exercises for today!" without a day.
+QString changeGoal(const Tdm1& store, QDate today, RandomSource& random,
+                   const std::function<std::optional<int>(int oldGoalType)>& chooseGoal);
+
+}

@@ -1,0 +1,92 @@
+#include "AppWindows.h"
+
+#include "FRMgOAL.h"
+#include "data1.h"
+#include "fmHCALC.h"
+#include "frmAbout.h"
+#include "frmCustom.h"
+#include "frmDis.h"
+#include "frmExercise.h"
+#include "frmMain.h"
+#include "frmPrint.h"
+#include "frmPrintPass.h"
+#include "frmQuick.h"
+#include "frmQuick2.h"
+#include "frmRegWeb.h"
+#include "frmYesterday.h"
+
+#include "Prompter.h"
+
+struct AppWindows::Owned {
+    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TfmPrint> fmPrint;
+    std::unique_ptr<TfoGoal> foGoal;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<Tdm1> dm1;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TfmExercise> fmExercise;
+    std::unique_ptr<TfmQuick> fmQuick;
+    std::unique_ptr<TfmDis> fmDis;
+    std::unique_ptr<TfmQREP> fmQREP;
+    std::unique_ptr<TfmCustom> fmCustom;
+    std::unique_ptr<TForm4> form4;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TfmRegWeb> fmRegWeb;
+};
+
+AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<Owned>())
+{
+    Owned& o = *m_owned;
+    AboutBox = (o.aboutBox = std::make_unique<TAboutBox>(*this)).get();
+    fmPrint = (o.fmPrint = std::make_unique<TfmPrint>()).get();
+    foGoal = (o.foGoal = std::make_unique<TfoGoal>()).get();
+    Form2 = (o.form2 = std::make_unique<TForm2>()).get();
+    dm1 = (o.dm1 = std::make_unique<Tdm1>(programFolder)).get();
+    if (!dm1->isOpen())
+        Prompter::current().showError(dm1->openError());
+    Form3 = (o.form3 = std::make_unique<TForm3>()).get();
+    fmExercise = (o.fmExercise = std::make_unique<TfmExercise>()).get();
+    fmQuick = (o.fmQuick = std::make_unique<TfmQuick>()).get();
+    fmDis = (o.fmDis = std::make_unique<TfmDis>()).get();
+    fmQREP = (o.fmQREP = std::make_unique<TfmQREP>()).get();
+    fmCustom = (o.fmCustom = std::make_unique<TfmCustom>()).get();
+    Form4 = (o.form4 = std::make_unique<TForm4>()).get();
+    Form1 = (o.form1 = std::make_unique<TForm1>(*this)).get();
+    fmRegWeb = (o.fmRegWeb = std::make_unique<TfmRegWeb>()).get();
+    wire();
+}
+
+AppWindows::~AppWindows()
+{
+    // Windows go before the data module they use, in reverse creation order.
+    Owned& o = *m_owned;
+    o.fmRegWeb.reset();
+    o.form1.reset();
+    o.form4.reset();
+    o.fmCustom.reset();
+    o.fmQREP.reset();
+    o.fmDis.reset();
+    o.fmQuick.reset();
+    o.fmExercise.reset();
+    o.form3.reset();
+    o.form2.reset();
+    o.foGoal.reset();
+    o.fmPrint.reset();
+    o.aboutBox.reset();
+    o.dm1.reset();
+}
+
+void AppWindows::wire()
+{
+    QObject::connect(foGoal, &TfoGoal::reviewWanted, Form2, &TForm2::openReview);
+    QObject::connect(foGoal, &TfoGoal::mainWindowWanted, Form1, &TForm1::showMainWindow);
+    QObject::connect(foGoal, &TfoGoal::customBuilderWanted, fmCustom, &TfmCustom::openBuilder);
+    QObject::connect(foGoal, &TfoGoal::closedWithoutChoice, AboutBox, &TAboutBox::showStartScreen);
+    QObject::connect(fmCustom, &TfmCustom::reviewWanted, Form2, &TForm2::openReview);
+    QObject::connect(fmCustom, &TfmCustom::mainWindowWanted, Form1, &TForm1::showMainWindow);
+    QObject::connect(Form2, &TForm2::mainWindowWanted, Form1, &TForm1::showMainWindow);
+    QObject::connect(fmExercise, &TfmExercise::stored, Form1, &TForm1::rebuildSheet);
+    QObject::connect(fmPrint, &TfmPrint::signUpCheckDone, AboutBox, &TAboutBox::markSignUpChecked);
+    QObject::connect(fmPrint, &TfmPrint::startScreenWanted, AboutBox, &TAboutBox::showStartScreen);
+    QObject::connect(fmPrint, &TfmPrint::workoutTabWanted, Form1, &TForm1::showWorkoutTab);
+}

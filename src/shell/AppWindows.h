@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class TAboutBox;
+class TfmPrint;
+class TfoGoal;
+class TForm2;
+class Tdm1;
+class TForm3;
+class TfmExercise;
+class TfmQuick;
+class TfmDis;
+class TfmQREP;
+class TfmCustom;
+class TForm4;
+class TForm1;
+class TfmRegWeb;
+
+// Every window and the data module, created once, hidden, in the start-up
+// order, and wired to one another. The start screen is created first, so it
+// is the program's main window; the data module opens the store before any
+// window is shown.
+class AppWindows final {
+public:
+    explicit AppWindows(const QString& programFolder);
+    ~AppWindows();
+    Q_DISABLE_COPY_MOVE(AppWindows)
+
+    TAboutBox* AboutBox = nullptr;
+    TfmPrint* fmPrint = nullptr;
+    TfoGoal* foGoal = nullptr;
+    TForm2* Form2 = nullptr;
+    Tdm1* dm1 = nullptr;
+    TForm3* Form3 = nullptr;
+    TfmExercise* fmExercise = nullptr;
+    TfmQuick* fmQuick = nullptr;
+    TfmDis* fmDis = nullptr;
+    TfmQREP* fmQREP = nullptr;
+    TfmCustom* fmCustom = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm1* Form1 = nullptr;
+    TfmRegWeb* fmRegWeb = nullptr;
+
+private:
+    void wire();
+
+    struct Owned;
+    std::unique_ptr<Owned> m_owned;
+};

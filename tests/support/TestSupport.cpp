@@ -1,0 +1,104 @@
+#include "TestSupport.h"
+
+#include "StoreBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+std::optional<QString> ScriptedPrompter::askText(const QString& caption, const QString& prompt, const QString&)
+{
+    shown << Shown{QStringLiteral("input"), caption + QLatin1Char('|') + prompt, std::nullopt};
+    if (inputAnswers.isEmpty())
+        return std::nullopt;
+    return inputAnswers.takeFirst();
+}
+
+QStringList ScriptedPrompter::texts() const
+{
+    QStringList result;
+    for (const Shown& box : shown)
+        result << box.text;
+    return result;
+}
+
+int ScriptedRandom::between(int lowest, int highest)
+{
+    ranges << std::pair{lowest, highest};
+    const int value = m_values.at(std::min(m_next, m_values.size() - 1));
+    ++m_next;
+    return value;
+}
+
+Seams::Seams(QDate today) : clock(today)
+{
+    Prompter::install(&prompter);
+    Shell::install(&shell);
+    Clock::install(&clock);
+    RandomSource::install(&random);
+}
+
+Seams::~Seams()
+{
+    Prompter::install(nullptr);
+    Shell::install(nullptr);
+    Clock::install(nullptr);
+    RandomSource::install(nullptr);
+}
+
+namespace {
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir source(from);
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copyTree(entry.filePath(), target);
+        else if (entry.fileName() != QLatin1String("brawnquest") && entry.suffix() != QLatin1String("pdf"))
+            QFile::copy(entry.filePath(), target);
+    }
+}
+
+}
+
+ProgramCopy::ProgramCopy()
+{
+    copyTree(QStringLiteral(BQ_PROGRAM_DIR), m_dir.path());
+    QFile::setPermissions(file(Tdm1::fileName), QFile::ReadOwner | QFile::WriteOwner);
+    // A copy never inherits the developer's own run state.
+    QFile::remove(file(QStringLiteral("settings.ini")));
+    QFile::remove(file(QStringLiteral("kelvaprime_impost.gif")));
+    QFile::remove(file(QStringLiteral("regkey1.ini")));
+    QFile::copy(QStringLiteral(BQ_DATA_DIR "/regkey1.ini"), file(QStringLiteral("regkey1.ini")));
+}
+
+std::unique_ptr<Tdm1> ProgramCopy::openStore() const
+{
+    return std::make_unique<Tdm1>(path());
+}
+
+FreshStore::FreshStore()
+{
+    StoreBuilder::build(m_dir.filePath(Tdm1::fileName),
+                        {QStringLiteral(BQ_DATA_DIR "/schema.sql"), QStringLiteral(BQ_DATA_DIR "/catalogue.sql")});
+    m_store = std::make_unique<Tdm1>(m_dir.path());
+}
+
+qint64 Fixture::addDay(const Tdm1& store, QDate day, int goalType, int eid, int intensity)
+{
+    return store.insert(QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID) VALUES (?, ?, 0, ?, ?)"),
+                        {day.toString(Qt::ISODate), goalType, intensity, eid});
+}
+
+void Fixture::addExercise(const Tdm1& store, qint64 workoutId, int exerciseId, int weight)
+{
+    store.execute(QStringLiteral("INSERT INTO WorkoutHistory (WorkoutID, Weight, ExerciseID) VALUES (?, ?, ?)"),
+                  {workoutId, weight, exerciseId});
+}
+
+QVariant Fixture::value(const Tdm1& store, const QString& sql, const QVariantList& values)
+{
+    return store.selectValue(sql, values);
+}

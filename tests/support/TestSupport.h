@@ -1,0 +1,118 @@
+#pragma once
+
+#include "Clock.h"
+#include "Prompter.h"
+#include "RandomSource.h"
+#include "Shell.h"
+#include "data1.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// Records every box the program would show and answers as told.
+class ScriptedPrompter final : public Prompter {
+public:
+    struct Shown {
+        QString kind;  // "message", "typed", "error", "input", "printer"
+        QString text;
+        std::optional<Icon> icon;
+    };
+
+    void showMessage(const QString& text) override { shown << Shown{QStringLiteral("message"), text, std::nullopt}; }
+    void showTyped(const QString& text, Icon icon) override { shown << Shown{QStringLiteral("typed"), text, icon}; }
+    void showError(const QString& text) override { shown << Shown{QStringLiteral("error"), text, Icon::Error}; }
+    std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
+    bool setUpPrinter(QPrinter&) override
+    {
+        shown << Shown{QStringLiteral("printer"), QString(), std::nullopt};
+        return printerAccepted;
+    }
+
+    // Every shown text, in order.
+    QStringList texts() const;
+    void clear() { shown.clear(); }
+
+    QList<Shown> shown;
+    QList<std::optional<QString>> inputAnswers;  // consumed front first; empty means "cancel"
+    bool printerAccepted = true;
+};
+
+class RecordingShell final : public Shell {
+public:
+    void open(const QString& text) override { opened << text; }
+    QStringList opened;
+};
+
+// Draws the scripted offsets in order, then repeats the last one.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(QList<int> values) : m_values(std::move(values)) {}
+    int between(int lowest, int highest) override;
+    QList<std::pair<int, int>> ranges;  // every range asked for
+
+private:
+    QList<int> m_values;
+    qsizetype m_next = 0;
+};
+
+// Installs a scripted prompter, a recording shell, a fixed clock and a
+// scripted random source for one test, and restores the real ones after it.
+class Seams final {
+public:
+    explicit Seams(QDate today = QDate(2026, 12, 20));
+    ~Seams();
+    Q_DISABLE_COPY_MOVE(Seams)
+
+    ScriptedPrompter prompter;
+    RecordingShell shell;
+    FixedClock clock;
+    ScriptedRandom random{{0}};
+};
+
+// A program folder of its own: a copy of the shipped store, settings, chart
+// and help page in a temporary folder.
+class ProgramCopy final {
+public:
+    ProgramCopy();
+    Q_DISABLE_COPY_MOVE(ProgramCopy)
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    // A data module on this folder's store (also the current one).
+    std::unique_ptr<Tdm1> openStore() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A store file made fresh from the shipped schema and catalogue (no foods),
+// in a folder of its own.
+class FreshStore final {
+public:
+    FreshStore();
+    Q_DISABLE_COPY_MOVE(FreshStore)
+
+    QString folder() const { return m_dir.path(); }
+    Tdm1& store() { return *m_store; }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<Tdm1> m_store;
+};
+
+// Shortcuts for test fixtures over a store.
+namespace Fixture {
+
+// Inserts a workout day; returns its ID.
+qint64 addDay(const Tdm1& store, QDate day, int goalType, int eid, int intensity = 2);
+// Inserts a WorkoutHistory row.
+void addExercise(const Tdm1& store, qint64 workoutId, int exerciseId, int weight);
+// The single value of a query (QVERIFY-friendly).
+QVariant value(const Tdm1& store, const QString& sql, const QVariantList& values = {});
+
+}
