@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppError.h"
 #include "Clock.h"
 #include "Prompter.h"
 #include "RandomSource.h"
