@@ -1,1 +1,170 @@
 #include "Generation.h"
+
+#include "AppError.h"
+#include "GoalChoice.h"
+#include "RandomSource.h"
+#include "data1.h"
+
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace {
+
+const QString noDayToday = QStringLiteral("Did not find exercises for today!");
+
+// The custom redraw draws offsets over a catalogue of this many rows; a
+// shorter catalogue lands the excess on its last (most recently used) row.
+constexpr int customOffsetLast = 107;
+
+// A drawn exercise without a catalogue weight starts at 1, as every weight
+// exercise does on its first day.
+QVariant dayWeight(const QSqlRecord& exercise)
+{
+    const QVariant weight = exercise.value(QStringLiteral("Weight"));
+    return weight.isNull() ? QVariant(1) : weight;
+}
+
+void addDayExercise(const Tdm1& store, qint64 workoutId, const QSqlRecord& exercise)
+{
+    store.execute(QStringLiteral("INSERT INTO WorkoutHistory (WorkoutID, Weight, ExerciseID) VALUES (?, ?, ?)"),
+                  {workoutId, dayWeight(exercise), exercise.value(QStringLiteral("ID"))});
+}
+
+void drawGroup(const Tdm1& store, qint64 workoutId, QChar letter, const QString& group, int muscleGroup, int count)
+{
+    // Never-done exercises (NULL LastUsed) sort first in SQLite's ascending order.
+    const auto exercises = store.select(
+        QStringLiteral("SELECT ID, Weight FROM Workouts WHERE Option = ? AND ABGroup = ? AND MuscleGroup = ? "
+                       "ORDER BY LastUsed ASC, ID ASC LIMIT ?"),
+        {QString(letter), group, muscleGroup, std::max(count, 1)});
+    for (const QSqlRecord& exercise : exercises)
+        addDayExercise(store, workoutId, exercise);
+}
+
+void drawCustom(const Tdm1& store, qint64 workoutId, int count, RandomSource& random)
+{
+    const auto catalogue = store.select(QStringLiteral("SELECT ID, Weight FROM Workouts ORDER BY LastUsed ASC, ID ASC"));
+    if (catalogue.isEmpty())
+        return;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype offset = std::min<qsizetype>(random.between(0, customOffsetLast), catalogue.size() - 1);
+        addDayExercise(store, workoutId, catalogue.at(offset));
+    }
+}
+
+std::optional<QSqlRecord> firstDayOf(const Tdm1& store, QDate today)
+{
+    return store.selectFirst(QStringLiteral("SELECT ID, EID FROM MyWorkOuts WHERE WorkOutDate = ? ORDER BY ID ASC LIMIT 1"),
+                             {storeDate(today)});
+}
+
+}
+
+namespace Generation {
+
+QChar goalLetter(int goalType)
+{
+    switch (goalType) {
+    case 1: return QLatin1Char('B');
+    case 2: return QLatin1Char('W');
+    case 3: return QLatin1Char('F');
+    default: return QChar();
+    }
+}
+
+QString goalName(int goalType)
+{
+    switch (goalType) {
+    case 1: return QStringLiteral("Body Building");
+    case 2: return QStringLiteral("Weight Loss");
+    case 3: return QStringLiteral("Fitness");
+    default: return QString();
+    }
+}
+
+int nextMuscleGroup(int eid)
+{
+    return (eid >= 1 && eid < 4) ? eid + 1 : 1;
+}
+
+DrawCounts drawCounts(const Tdm1& store, int goalType)
+{
+    const auto row = store.selectFirst(QStringLiteral("SELECT GroupA, GroupB FROM qryInt WHERE WorkoutID = ?"), {goalType});
+    if (!row)
+        return {};
+    return {row->value(0).toInt(), row->value(1).toInt()};
+}
+
+void stallScan(const Tdm1& store, QDate today)
+{
+    // Text comparison of ISO dates is date order; NULL never compares true,
+    // and an empty text is no date either.
+    store.execute(QStringLiteral("UPDATE Workouts SET Reps = CASE Reps WHEN 10 THEN 14 WHEN 15 THEN 20 ELSE Reps END, "
+                                 "WeightCalc = ? "
+                                 "WHERE Total2 = 10 AND Weight > 0 AND LastUsed <> '' AND LastUsed < ?"),
+                  {storeDate(today), storeDate(today.addDays(-10))});
+}
+
+void drawExercises(const Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB)
+{
+    drawGroup(store, workoutId, letter, QStringLiteral("A"), muscleGroup, countA);
+    drawGroup(store, workoutId, letter, QStringLiteral("B"), muscleGroup, countB);
+}
+
+std::optional<int> todaysGoalType(const Tdm1& store, QDate today)
+{
+    const QVariant type = store.selectValue(
+        QStringLiteral("SELECT Wtype FROM MyWorkOuts WHERE WorkOutDate = ? ORDER BY ID DESC LIMIT 1"), {storeDate(today)});
+    if (!type.isValid())
+        return std::nullopt;
+    return type.toInt();
+}
+
+void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random)
+{
+    StoreTransaction transaction(store);
+    const DrawCounts counts = drawCounts(store, goalType);
+    const auto day = firstDayOf(store, today);
+    if (!day)
+        throw AppError(noDayToday);
+    const qint64 workoutId = day->value(0).toLongLong();
+    const int muscleGroup = nextMuscleGroup(day->value(1).toInt());
+    store.execute(QStringLiteral("UPDATE MyWorkOuts SET EID = ? WHERE ID = ?"), {muscleGroup, workoutId});
+    stallScan(store, today);
+    const int removed = store.execute(QStringLiteral("DELETE FROM WorkoutHistory WHERE WorkoutID = ?"), {workoutId});
+    if (goalType == 4)
+        drawCustom(store, workoutId, removed, random);
+    else
+        drawExercises(store, workoutId, goalLetter(goalType), muscleGroup, counts.groupA, counts.groupB);
+    transaction.commit();
+}
+
+void changeExercises(Tdm1& store, QDate today, RandomSource& random)
+{
+    const auto goalType = todaysGoalType(store, today);
+    if (!goalType)
+        throw AppError(noDayToday);
+    redrawToday(store, today, *goalType, random);
+}
+
+QString changeGoal(Tdm1& store, QDate today, RandomSource& random,
+                   const std::function<std::optional<int>(int oldGoalType)>& chooseGoal)
+{
+    const auto oldType = todaysGoalType(store, today);
+    if (!oldType)
+        throw AppError(noDayToday);
+    // Asked before the transaction opens: the store is not held while the
+    // user makes up their mind.
+    const std::optional<int> chosen = chooseGoal(*oldType);
+
+    StoreTransaction transaction(store);
+    if (chosen)
+        GoalChoice::changeTodaysGoal(store, today, *oldType, *chosen);
+    const int newType = todaysGoalType(store, today).value_or(*oldType);
+    redrawToday(store, today, newType, random);
+    transaction.commit();
+    return QStringLiteral("Goal was successfully changed from %1 to %2").arg(goalName(*oldType), goalName(newType));
+}
+
+}

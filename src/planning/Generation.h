@@ -22,6 +22,10 @@ QChar goalLetter(int goalType);
 // "Body Building", "Weight Loss", "Fitness"; empty for any other type.
 QString goalName(int goalType);
 
+// The muscle-group day after `eid`: 1, 2, 3, 4, then 1 again (anything out
+// of range also starts over at 1).
+int nextMuscleGroup(int eid);
+
 struct DrawCounts {
     int groupA = 0;
     int groupB = 0;
@@ -43,19 +47,21 @@ std::optional<int> todaysGoalType(const Tdm1& store, QDate today);
 
 // Moves today on to the next muscle-group day and replaces today's exercises
 // by a new draw for `goalType` (a random draw of as many exercises for a
-// custom day). One transaction.
-void redrawToday(const Tdm1& store, QDate today, int goalType, RandomSource& random);
+// custom day). One transaction: on an error today is left as it was.
+// Throws AppError "Did not find exercises for today!" without a day.
+void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random);
 
 // "CHANGE EXERCISES": throws AppError "Did not find exercises for today!"
 // without a day; otherwise redraws today for today's goal.
-void changeExercises(const Tdm1& store, QDate today, RandomSource& random);
+void changeExercises(Tdm1& store, QDate today, RandomSource& random);
 
 // "CHANGE GOAL": `chooseGoal` is asked for the new goal given the old type
 // (the goal window in change mode; nullopt keeps the goal). Applies the goal
 // change and the redraw as one transaction and returns the message to show,
-// "Goal was successfully changed from X to Y". Throws AppError "Did not find
-// exercises for today!" without a day.
-QString changeGoal(const Tdm1& store, QDate today, RandomSource& random,
+// "Goal was successfully changed from X to Y"; a custom day's counters are
+// left alone. Throws AppError "Did not find exercises for today!" without a
+// day, before asking.
+QString changeGoal(Tdm1& store, QDate today, RandomSource& random,
                    const std::function<std::optional<int>(int oldGoalType)>& chooseGoal);
 
 }

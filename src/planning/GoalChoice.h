@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+
+class Tdm1;
+
+// What choosing a goal does to the store: it starts today's workout day, or
+// (from "CHANGE GOAL") replaces today's goal. Goal types 1..3 as in
+// Generation::goalLetter. Store errors are thrown as AppError.
+namespace GoalChoice {
+
+// The Intensity ID in force for the goal type (Totals.CurrentIntensity); 1
+// when the goal has no Totals row or no value there.
+int currentIntensity(const Tdm1& store, int goalType);
+
+struct NewDay {
+    qint64 workoutId = 0;
+    // The most recent day has not been reviewed yet, so yesterday's review
+    // comes next; otherwise the main window.
+    bool reviewWanted = true;
+};
+
+// Counts the day in Totals, adds today's MyWorkOuts row on the muscle-group
+// day after the most recent one, runs the stall scan and draws the day's
+// exercises. One transaction: on an error nothing of it is stored.
+NewDay startNewDay(Tdm1& store, QDate today, int goalType);
+
+// Takes today's day away from the old goal (its Totals counters one lower,
+// without a floor; a custom day has no goal counters to lower) and gives it
+// the new goal with that goal's intensity. Leaves the exercises alone: the
+// caller redraws them.
+void changeTodaysGoal(Tdm1& store, QDate today, int oldGoalType, int newGoalType);
+
+}
