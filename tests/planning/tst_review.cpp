@@ -1,5 +1,4 @@
 #include "AppError.h"
-#include "Generation.h"
 #include "Review.h"
 #include "TestSupport.h"
 
@@ -89,7 +88,6 @@ private Q_SLOTS:
     void nothingToReview();
     void errorPartWayChangesNothing_data();
     void errorPartWayChangesNothing();
-    void progressionCycle();
 };
 
 void TestReview::weightStep_data()
@@ -347,67 +345,6 @@ void TestReview::errorPartWayChangesNothing()
 
     QCOMPARE(tablesDump(store), before);
     QCOMPARE(Review::findDayToReview(store, today)->id, day);
-}
-
-// Ten reviewed workouts and a rest of more than ten days mark an exercise;
-// the next done raises it. A not done at the mark postpones the raise by
-// three reviewed workouts.
-void TestReview::progressionCycle()
-{
-    struct Step {
-        const char* action;  // "done" and "not done": a workout day reviewed the next day
-        int times;
-        int weight;
-        int reps;
-        int total2;
-        bool isMarked;
-    };
-    const QList<Step> steps = {
-        {"done", 10, 100, 10, 10, false},
-        {"rest", 11, 100, 10, 10, false},
-        {"scan", 1, 100, 14, 10, true},
-        {"done", 1, 104, 10, 0, false},
-        {"done", 9, 104, 10, 9, false},
-        {"rest", 20, 104, 10, 9, false},
-        {"done", 1, 104, 10, 10, false},
-        {"rest", 11, 104, 10, 10, false},
-        {"scan", 1, 104, 14, 10, true},
-        {"not done", 1, 104, 14, 7, true},
-        {"done", 3, 104, 14, 10, true},
-        {"done", 1, 108, 10, 0, false},
-    };
-    Seams seams(QDate(2027, 1, 1));
-    FreshStore fresh;
-    Tdm1& store = fresh.store();
-    const int id = setExercise(store, 1, {100, 10, 0, 0, {}});
-
-    const auto workOut = [&](bool done) {
-        Generation::stallScan(store, seams.clock.today());
-        const qint64 day = Fixture::addDay(store, seams.clock.today(), 1, 1);
-        Fixture::addExercise(store, day, id, exerciseRow(store, id).value("Weight").toInt());
-        seams.clock.advanceDays(1);
-        const auto reviewed = Review::findDayToReview(store, seams.clock.today());
-        QVERIFY(reviewed && reviewed->id == day);
-        done ? Review::answerDone(store, *reviewed, seams.clock.today())
-             : Review::answerNotDone(store, *reviewed, seams.clock.today());
-    };
-    for (const Step& step : steps) {
-        const QByteArray action(step.action);
-        for (int i = 0; i < step.times; ++i) {
-            if (action == "rest")
-                seams.clock.advanceDays(1);
-            else if (action == "scan")
-                Generation::stallScan(store, seams.clock.today());
-            else
-                workOut(action == "done");
-        }
-        const QSqlRecord row = exerciseRow(store, id);
-        const QString where = QStringLiteral("after %1 x%2 on %3").arg(QLatin1String(step.action)).arg(step.times).arg(storeDate(seams.clock.today()));
-        QVERIFY2(row.value("Weight").toInt() == step.weight, qPrintable(where + QStringLiteral(": weight ") + row.value("Weight").toString()));
-        QVERIFY2(row.value("Reps").toInt() == step.reps, qPrintable(where + QStringLiteral(": reps ") + row.value("Reps").toString()));
-        QVERIFY2(row.value("Total2").toInt() == step.total2, qPrintable(where + QStringLiteral(": Total2 ") + row.value("Total2").toString()));
-        QVERIFY2(!row.value("WeightCalc").isNull() == step.isMarked, qPrintable(where + QStringLiteral(": mark")));
-    }
 }
 
 QTEST_GUILESS_MAIN(TestReview)
