@@ -1,12 +1,125 @@
 #include "frmYesterday.h"
 
+#include "ClickArea.h"
+#include "Clock.h"
+#include "HandlerGuard.h"
+#include "JpegResource.h"
+#include "WindowPlacement.h"
+#include "data1.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+const QString explanation = QStringLiteral(
+    "This program is designed to add or subtract weight at the perfect time for maximum \n"
+    "results.In order to do this properly, you must provide accurate information about your \n"
+    "past workouts.If you did not complete yesterday's workout 100%, then please select \n"
+    "NO, if your workout was completed 100% please select YES.");
+
+QLabel* makeBackground(QWidget* window)
+{
+    auto* picture = new QLabel(window);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(0, 0, 400, 300);
+    guarded([&] { picture->setPixmap(QPixmap::fromImage(LoadJpegResource(QStringLiteral("YESTERDAY")))); });
+    return picture;
+}
+
+QLabel* makeExplanation(QWidget* window)
+{
+    auto* text = new QLabel(explanation, window);
+    text->setObjectName(QStringLiteral("Memo1"));
+    text->setGeometry(0, 300, 400, 73);
+    text->setAlignment(Qt::AlignCenter);
+    text->setAutoFillBackground(true);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::Window, QColor(252, 124, 31));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    text->setPalette(palette);
+    QFont font(QStringLiteral("Arial Narrow"), 8);
+    font.setStretch(QFont::Condensed);
+    text->setFont(font);
+    return text;
+}
+
+}
+
 TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("YESTERDAY'S WORKOUT"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(400, 373);
+    buildControls();
+
+    m_nothingToReviewTimer.setInterval(200);
+    m_nothingToReviewTimer.setSingleShot(true);
+    connect(&m_nothingToReviewTimer, &QTimer::timeout, this, &TForm2::closeAndShowMainWindow);
+}
+
+void TForm2::buildControls()
+{
+    makeBackground(this);
+    makeExplanation(this);
+    auto* yes = new ClickArea(QStringLiteral("Yes, yesterday's workout was completed"), QRect(73, 86, 106, 48), this);
+    yes->setObjectName(QStringLiteral("YesArea"));
+    auto* no = new ClickArea(QStringLiteral("No, yesterday's workout was not completed"), QRect(221, 83, 108, 52), this);
+    no->setObjectName(QStringLiteral("NoArea"));
+    connect(yes, &ClickArea::clicked, this, &TForm2::YesClick);
+    connect(no, &ClickArea::clicked, this, &TForm2::NoClick);
+    setTabOrder(yes, no);
 }
 
 void TForm2::openReview()
 {
+    m_reviewedDay.reset();
+    guarded([&] { m_reviewedDay = Review::findDayToReview(Tdm1::current(), Clock::current().today()); });
+    show();
+    centreOverOwner(*this);
+    raise();
+    activateWindow();
+    // A failed search leaves nothing to answer either: the window still hands over.
+    if (!m_reviewedDay)
+        m_nothingToReviewTimer.start();
+}
+
+void TForm2::YesClick()
+{
+    answer(&Review::answerDone);
+}
+
+void TForm2::NoClick()
+{
+    answer(&Review::answerNotDone);
+}
+
+// On an error the store is as it was and the window stays open for another try.
+void TForm2::answer(void (*record)(Tdm1&, const Review::ReviewedDay&, QDate))
+{
+    const bool recorded = guarded([&] {
+        if (m_reviewedDay)
+            record(Tdm1::current(), *m_reviewedDay, Clock::current().today());
+    });
+    if (!recorded)
+        return;
+    m_reviewedDay.reset();
+    closeAndShowMainWindow();
+}
+
+void TForm2::reject()
+{
+    m_nothingToReviewTimer.stop();
+    m_reviewedDay.reset();
+    QDialog::reject();
+    Q_EMIT mainWindowWanted();
+}
+
+void TForm2::closeAndShowMainWindow()
+{
+    m_nothingToReviewTimer.stop();
+    hide();
     Q_EMIT mainWindowWanted();
 }

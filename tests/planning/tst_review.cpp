@@ -1,5 +1,6 @@
 #include "AppError.h"
 #include "Review.h"
+#include "StoreDump.h"
 #include "TestSupport.h"
 
 #include <QSqlRecord>
@@ -41,21 +42,6 @@ QSqlRecord exerciseRow(const Tdm1& store, int id)
 int totalsColumn(const Tdm1& store, int goalType, const char* column)
 {
     return store.selectValue(QStringLiteral("SELECT %1 FROM Totals WHERE WorkOutID = ?").arg(QLatin1String(column)), {goalType}).toInt();
-}
-
-// Every row of the tables a review may write, to prove an answer changed nothing.
-QStringList tablesDump(const Tdm1& store)
-{
-    QStringList lines;
-    for (const char* table : {"MyWorkOuts", "Workouts", "WorkoutHistory", "Totals"}) {
-        for (const QSqlRecord& row : store.select(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)))) {
-            QStringList values;
-            for (int i = 0; i < row.count(); ++i)
-                values << (row.isNull(i) ? QStringLiteral("NULL") : row.value(i).toString());
-            lines << QLatin1String(table) + QLatin1Char(':') + values.join(QLatin1Char('|'));
-        }
-    }
-    return lines;
 }
 
 Review::ReviewedDay dayToReview(const Tdm1& store)
@@ -206,11 +192,11 @@ void TestReview::customDayDoneTouchesNoExercise()
     const qint64 day = Fixture::addDay(store, yesterday, Review::customGoalType, 1, 1);
     Fixture::addExercise(store, day, setExercise(store, 3, {100, 14, 5, 10, QStringLiteral("2026-12-01")}), 100);
     Fixture::addExercise(store, day, 4, 1);
-    QStringList before = tablesDump(store);
+    QStringList before = reviewTablesDump(store);
 
     Review::answerDone(store, dayToReview(store), today);
 
-    QStringList after = tablesDump(store);
+    QStringList after = reviewTablesDump(store);
     const QString reviewedDay = QStringLiteral("MyWorkOuts:%1|%2|4|1|1|1|%3").arg(day).arg(storeDate(yesterday), storeDate(today));
     QCOMPARE(after.removeAll(reviewedDay), 1);
     QCOMPARE(before.removeAll(QStringLiteral("MyWorkOuts:%1|%2|4|0|1|1|NULL").arg(day).arg(storeDate(yesterday))), 1);
@@ -333,7 +319,7 @@ void TestReview::errorPartWayChangesNothing()
     Fixture::addExercise(store, day, setExercise(store, 2, {60, 10, 5, 4, {}}), 60);
     store.execute(QStringLiteral("CREATE TRIGGER failing BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'disk is full'); END")
                       .arg(failingTable));
-    const QStringList before = tablesDump(store);
+    const QStringList before = reviewTablesDump(store);
     const Review::ReviewedDay reviewed = dayToReview(store);
 
     try {
@@ -343,7 +329,7 @@ void TestReview::errorPartWayChangesNothing()
         QVERIFY2(error.message().contains(QLatin1String("disk is full")), qPrintable(error.message()));
     }
 
-    QCOMPARE(tablesDump(store), before);
+    QCOMPARE(reviewTablesDump(store), before);
     QCOMPARE(Review::findDayToReview(store, today)->id, day);
 }
 

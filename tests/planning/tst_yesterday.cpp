@@ -1,0 +1,154 @@
+#include "StoreDump.h"
+#include "TestSupport.h"
+#include "frmYesterday.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSqlRecord>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QPoint yesArea(73 + 53, 86 + 24);
+const QPoint noArea(221 + 54, 83 + 26);
+
+void click(TForm2& window, QPoint at)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+}
+
+class TestYesterday final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void looksAsDescribed();
+    void nothingToReviewClosesItself();
+    void answerRecordsAndHandsOver_data();
+    void answerRecordsAndHandsOver();
+    void failedAnswerKeepsWindowOpen();
+    void closeBoxRecordsNothing();
+};
+
+void TestYesterday::looksAsDescribed()
+{
+    Seams seams;
+    FreshStore fresh;
+    TForm2 window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("YESTERDAY'S WORKOUT"));
+    QCOMPARE(window.size(), QSize(400, 373));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    const auto* text = window.findChild<QLabel*>(QStringLiteral("Memo1"));
+    QVERIFY(text);
+    QCOMPARE(text->geometry(), QRect(0, 300, 400, 73));
+    QCOMPARE(text->text().split(QLatin1Char('\n')),
+             QStringList({QStringLiteral("This program is designed to add or subtract weight at the perfect time for maximum "),
+                          QStringLiteral("results.In order to do this properly, you must provide accurate information about your "),
+                          QStringLiteral("past workouts.If you did not complete yesterday's workout 100%, then please select "),
+                          QStringLiteral("NO, if your workout was completed 100% please select YES.")}));
+    QCOMPARE(text->palette().color(QPalette::Window), QColor(252, 124, 31));
+}
+
+void TestYesterday::nothingToReviewClosesItself()
+{
+    Seams seams;
+    FreshStore fresh;
+    Fixture::addDay(fresh.store(), seams.clock.today(), 1, 1);
+    const qint64 reviewed = Fixture::addDay(fresh.store(), seams.clock.yesterday(), 1, 4);
+    fresh.store().execute(QStringLiteral("UPDATE MyWorkOuts SET Updated = ? WHERE ID = ?"), {storeDate(seams.clock.today()), reviewed});
+    const QStringList before = reviewTablesDump(fresh.store());
+    TForm2 window;
+    QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
+
+    window.openReview();
+
+    QTRY_COMPARE(mainWindowWanted.count(), 1);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(reviewTablesDump(fresh.store()), before);
+}
+
+void TestYesterday::answerRecordsAndHandsOver_data()
+{
+    QTest::addColumn<QPoint>("area");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<int>("total2");
+    QTest::newRow("YES") << yesArea << true << 0;
+    QTest::newRow("NO") << noArea << false << 7;
+}
+
+void TestYesterday::answerRecordsAndHandsOver()
+{
+    QFETCH(QPoint, area);
+    QFETCH(bool, complete);
+    QFETCH(int, total2);
+    Seams seams;
+    FreshStore fresh;
+    Tdm1& store = fresh.store();
+    store.execute(QStringLiteral("UPDATE Workouts SET Weight = 100, Reps = 14, Total2 = 10, WeightCalc = '2026-12-01' WHERE ID = 1"));
+    const qint64 day = Fixture::addDay(store, seams.clock.yesterday(), 1, 1);
+    Fixture::addExercise(store, day, 1, 100);
+    TForm2 window;
+    QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
+    window.openReview();
+
+    click(window, area);
+
+    QCOMPARE(mainWindowWanted.count(), 1);
+    QVERIFY(!window.isVisible());
+    const auto row = *store.selectFirst(QStringLiteral("SELECT Complete, Updated FROM MyWorkOuts WHERE ID = ?"), {day});
+    QCOMPARE(row.value(0).toBool(), complete);
+    QCOMPARE(row.value(1).toString(), storeDate(seams.clock.today()));
+    QCOMPARE(Fixture::value(store, QStringLiteral("SELECT Total2 FROM Workouts WHERE ID = 1")).toInt(), total2);
+    QTest::qWait(250);  // the nothing-to-review timer must not hand over a second time
+    QCOMPARE(mainWindowWanted.count(), 1);
+}
+
+void TestYesterday::failedAnswerKeepsWindowOpen()
+{
+    Seams seams;
+    FreshStore fresh;
+    Tdm1& store = fresh.store();
+    const qint64 day = Fixture::addDay(store, seams.clock.yesterday(), 1, 1);
+    Fixture::addExercise(store, day, 1, 1);
+    store.execute(QStringLiteral("CREATE TRIGGER failing BEFORE UPDATE ON MyWorkOuts BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
+    const QStringList before = reviewTablesDump(store);
+    TForm2 window;
+    QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
+    window.openReview();
+    seams.prompter.clear();
+
+    click(window, yesArea);
+
+    QCOMPARE(seams.prompter.shown.size(), 1);
+    QCOMPARE(seams.prompter.shown.first().kind, QStringLiteral("error"));
+    QVERIFY(seams.prompter.shown.first().text.contains(QLatin1String("disk is full")));
+    QVERIFY(window.isVisible());
+    QCOMPARE(mainWindowWanted.count(), 0);
+    QCOMPARE(reviewTablesDump(store), before);
+}
+
+void TestYesterday::closeBoxRecordsNothing()
+{
+    Seams seams;
+    FreshStore fresh;
+    const qint64 day = Fixture::addDay(fresh.store(), seams.clock.yesterday(), 1, 1);
+    Fixture::addExercise(fresh.store(), day, 1, 1);
+    const QStringList before = reviewTablesDump(fresh.store());
+    TForm2 window;
+    QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
+    window.openReview();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(window.close());
+
+    QCOMPARE(mainWindowWanted.count(), 1);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(reviewTablesDump(fresh.store()), before);
+}
+
+QTEST_MAIN(TestYesterday)
+#include "tst_yesterday.moc"
