@@ -1,17 +1,148 @@
 #include "FRMgOAL.h"
 
+#include "BusyCursor.h"
+#include "ClickArea.h"
+#include "Clock.h"
+#include "GoalChoice.h"
+#include "HandlerGuard.h"
+#include "JpegResource.h"
+#include "LinkLabel.h"
+#include "WindowPlacement.h"
+#include "data1.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+struct GoalRegion {
+    int goalType;
+    const char* objectName;
+    const char* accessibleName;
+    QRect geometry;
+};
+
+const std::array<GoalRegion, 3> goalRegions {{
+    {1, "imgBodyBuilding", "Body Building", QRect(143, 120, 61, 56)},
+    {2, "imgWeightLoss", "Weight Loss", QRect(143, 184, 61, 60)},
+    {3, "imgFitness", "Fitness", QRect(143, 256, 61, 59)},
+}};
+
+const QString customLinkText = QStringLiteral("CLICK HERE  TO CREATE A CUSTOM WORKOUT!!");
+
+void addBackground(QWidget* window)
+{
+    auto* picture = new QLabel(window);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(window->rect());
+    guarded([&] { picture->setPixmap(QPixmap::fromImage(LoadJpegResource(QStringLiteral("GOALBG")))); });
+}
+
+ClickArea* addCustomLink(QWidget* window)
+{
+    auto* area = new ClickArea(customLinkText, QRect(499, 140, 169, 26), window);
+    area->setObjectName(QStringLiteral("lblCustom"));
+    QLabel* label = addLinkLabel(*area, customLinkText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: blue"));
+    return area;
+}
+
+}
+
 TfoGoal::TfoGoal(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfoGoal"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    // No caption of its own: the title bar falls back to the application's title.
+    setWindowTitle(QString());
+    setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(698, 397);
+    buildControls();
+}
+
+void TfoGoal::buildControls()
+{
+    addBackground(this);
+    QWidget* previous = nullptr;
+    for (std::size_t i = 0; i < goalRegions.size(); ++i) {
+        const GoalRegion& region = goalRegions[i];
+        auto* area = new ClickArea(QString::fromLatin1(region.accessibleName), region.geometry, this);
+        area->setObjectName(QString::fromLatin1(region.objectName));
+        connect(area, &ClickArea::clicked, this, [this, type = region.goalType] { goalClick(type); });
+        if (previous)
+            setTabOrder(previous, area);
+        m_goalAreas[i] = area;
+        previous = area;
+    }
+    ClickArea* custom = addCustomLink(this);
+    connect(custom, &ClickArea::clicked, this, &TfoGoal::customBuilderWanted);
+    setTabOrder(previous, custom);
 }
 
 void TfoGoal::openForNewDay()
 {
+    m_chosenGoal.reset();
     show();
+    centreOverOwner(*this);
+    raise();
+    activateWindow();
 }
 
-std::optional<int> TfoGoal::chooseNewGoal(int)
+std::optional<int> TfoGoal::chooseNewGoal(int oldGoalType)
 {
-    return std::nullopt;
+    m_isChangeMode = true;
+    m_chosenGoal.reset();
+    for (std::size_t i = 0; i < goalRegions.size(); ++i)
+        m_goalAreas[i]->setAvailable(goalRegions[i].goalType != oldGoalType);
+    centreOverOwner(*this);
+    exec();
+    return m_chosenGoal;
+}
+
+void TfoGoal::goalClick(int goalType)
+{
+    if (m_isChangeMode) {
+        m_chosenGoal = goalType;
+        accept();
+        return;
+    }
+    startNewDay(goalType);
+}
+
+void TfoGoal::startNewDay(int goalType)
+{
+    GoalChoice::NewDay day;
+    const bool stored = guarded([&] {
+        BusyCursor busy;
+        day = GoalChoice::startNewDay(Tdm1::current(), Clock::current().today(), goalType);
+    });
+    if (!stored)
+        return;
+    m_chosenGoal = goalType;
+    accept();
+    if (day.reviewWanted)
+        Q_EMIT reviewWanted();
+    else
+        Q_EMIT mainWindowWanted();
+}
+
+void TfoGoal::done(int result)
+{
+    QDialog::done(result);
+    setAllGoalsAvailable();
+    if (!m_isChangeMode && !m_chosenGoal)
+        Q_EMIT closedWithoutChoice();
+}
+
+void TfoGoal::setAllGoalsAvailable()
+{
+    for (ClickArea* area : m_goalAreas)
+        area->setAvailable(true);
 }

@@ -2,7 +2,10 @@
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
+
+class ClickArea;
 
 // The goal window: starts a new workout day for the chosen goal, or, in
 // change mode, hands back the goal to change today's workout to.
@@ -15,12 +18,25 @@ public:
     // New-day mode, not modal.
     void openForNewDay();
     // Change mode, modal, the old goal's region unavailable; nullopt when the
-    // window was closed without a choice.
+    // window was closed without a choice. From the first call on the window
+    // stays in change mode.
     std::optional<int> chooseNewGoal(int oldGoalType);
+
+    void done(int result) override;
 
 Q_SIGNALS:
     void reviewWanted();        // a new day exists and the most recent day awaits review
     void mainWindowWanted();    // a new day exists and nothing awaits review
     void customBuilderWanted();
     void closedWithoutChoice(); // new-day mode closed without a goal
+
+private:
+    void buildControls();
+    void goalClick(int goalType);
+    void startNewDay(int goalType);
+    void setAllGoalsAvailable();
+
+    std::array<ClickArea*, 3> m_goalAreas {};
+    bool m_isChangeMode = false;
+    std::optional<int> m_chosenGoal;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ClickArea.h"
+
+#include <QLabel>
+
+// A text link: the label shows the text, the click area under it takes the
+// clicks and the keyboard and carries the text as its accessible name.
+// Returns the label, for its font, colour and alignment.
+inline QLabel* addLinkLabel(ClickArea& area, const QString& text)
+{
+    auto* label = new QLabel(text, &area);
+    label->setGeometry(area.rect());
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
