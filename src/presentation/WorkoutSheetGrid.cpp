@@ -1,0 +1,108 @@
+#include "WorkoutSheetGrid.h"
+
+#include "SheetCellDelegate.h"
+#include "TodaySheet.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+constexpr int columnWidths[] = {200, 60, 60, 240};
+constexpr int defaultRowHeight = 80;
+constexpr int sheetPointSize = 10;
+constexpr int promotionPointSize = 9;
+constexpr int hintPointSize = 8;
+const QString gridFont = QStringLiteral("Tahoma");
+
+}
+
+WorkoutSheetGrid::WorkoutSheetGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setObjectName(QStringLiteral("dbgrd1"));
+    setAccessibleName(QStringLiteral("Today's workout"));
+    setFont(QFont(gridFont, sheetPointSize));
+    setItemDelegate(new SheetCellDelegate(this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: silver; background: white; }"));
+    setColumnCount(4);
+    for (int column = 0; column < 4; ++column)
+        setColumnWidth(column, columnWidths[column]);
+    connect(this, &QTableWidget::cellClicked, this, &WorkoutSheetGrid::dbgrd1ClickCell);
+    connect(this, &QTableWidget::cellDoubleClicked, this, &WorkoutSheetGrid::exerciseWanted);
+}
+
+void WorkoutSheetGrid::beginBuild()
+{
+    setUpdatesEnabled(false);
+    setRowCount(0);
+}
+
+void WorkoutSheetGrid::appendRow(const SheetRow& row, const QImage& smallPicture, const QImage& promoPicture)
+{
+    const int at = rowCount();
+    insertRow(at);
+    setCell(at, 0, row.description, sheetPointSize, Qt::black);
+    setCell(at, 1, row.setsText, sheetPointSize, Qt::black);
+    setCell(at, 2, row.weightText, sheetPointSize, row.isWeightRed ? Qt::red : Qt::black);
+    if (row.hasFirstDayHint)
+        setCell(at, 3, SheetTexts::firstDayHint, hintPointSize, Qt::red);
+    else
+        setCell(at, 3, QString(), promotionPointSize, Qt::black);
+
+    item(at, 0)->setData(Qt::DecorationRole, QPixmap::fromImage(smallPicture));
+    if (!promoPicture.isNull()) {
+        item(at, 3)->setData(Qt::DecorationRole, QPixmap::fromImage(promoPicture));
+        item(at, 3)->setData(PictureNameRole, row.promoPicture);
+    }
+}
+
+void WorkoutSheetGrid::endBuild()
+{
+    fitRowHeights();
+    setUpdatesEnabled(true);
+}
+
+void WorkoutSheetGrid::setCell(int row, int column, const QString& text, int pointSize, const QColor& colour)
+{
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(Qt::ItemIsEnabled);
+    cell->setFont(QFont(gridFont, pointSize));
+    cell->setForeground(colour);
+    cell->setTextAlignment(Qt::AlignCenter);
+    setItem(row, column, cell);
+}
+
+void WorkoutSheetGrid::fitRowHeights()
+{
+    // Every column counts, also those scrolled out of view.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int row = 0; row < rowCount(); ++row) {
+        int height = 0;
+        for (int column = 0; column < columnCount(); ++column)
+            height = std::max(height, itemDelegate()->sizeHint(option, model()->index(row, column)).height());
+        setRowHeight(row, height + 2);
+    }
+}
+
+void WorkoutSheetGrid::resizeEvent(QResizeEvent* event)
+{
+    // The last column stretches with the grid, so its wrapped text changes height.
+    QTableWidget::resizeEvent(event);
+    fitRowHeights();
+}
+
+void WorkoutSheetGrid::dbgrd1ClickCell(int row, int column)
+{
+    if (column == 3 && (row == 0 || row == rowCount() - 1))
+        Q_EMIT shopWanted();
+}
