@@ -1,13 +1,174 @@
 #include "frmExercise.h"
 
+#include "Clock.h"
+#include "HandlerGuard.h"
+#include "JpegResource.h"
+#include "NumberFormat.h"
+#include "WindowPlacement.h"
+#include "data1.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int withoutLoad = 0;
+constexpr int byTime = -1;
+
+// 1 to 20 as the list shows them, in text order: "1", "10", "11", ... "19", "2", "20", "3", ...
+QStringList repsChoices()
+{
+    QStringList choices;
+    for (int reps = 1; reps <= 20; ++reps)
+        choices << QString::number(reps);
+    std::sort(choices.begin(), choices.end());
+    return choices;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& geometry)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* makeCaption(const QString& text, int left, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(left, 292, 65, 16);
+    return label;
+}
+
+}
+
 TfmExercise::TfmExercise(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmExercise"));
     setWindowTitle(QStringLiteral("Exercise View"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(336, 334);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    buildControls();
 }
 
-void TfmExercise::openForExercise(int, const QStringList&)
+void TfmExercise::buildControls()
 {
-    show();
+    auto* panel = place(new QWidget(this), "Panel1", QRect(0, 0, 336, 54));
+    m_name = place(new QLabel(panel), "lblName", QRect(18, 18, 300, 22));
+    m_name->setAlignment(Qt::AlignCenter);
+    m_name->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+
+    auto* frame = place(new QFrame(this), "Bevel1", QRect(6, 60, 315, 229));
+    frame->setFrameShape(QFrame::Box);
+    m_picture = place(new QLabel(this), "Image1", QRect(0, 80, 329, 201));
+    m_picture->setAlignment(Qt::AlignCenter);
+
+    auto* repsLabel = makeCaption(QStringLiteral("Reps"), 10, this);
+    repsLabel->setObjectName(QStringLiteral("lblReps"));
+    m_reps = place(new QComboBox(this), "cmbReps", QRect(10, 308, 65, 21));
+    m_reps->setEditable(true);
+    m_reps->setInsertPolicy(QComboBox::NoInsert);
+    m_reps->addItems(repsChoices());
+    m_reps->setAccessibleName(QStringLiteral("Reps"));
+    repsLabel->setBuddy(m_reps);
+
+    m_weightLabel = makeCaption(QStringLiteral("Weight"), 82, this);
+    m_weightLabel->setObjectName(QStringLiteral("lblWeight"));
+    m_weight = place(new QSpinBox(this), "spnWeight", QRect(82, 308, 73, 21));
+    m_weight->setRange(1, 250);
+    m_weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_weight->setAccessibleName(QStringLiteral("Weight"));
+    m_weightLabel->setBuddy(m_weight);
+
+    m_substitute = place(new QPushButton(QStringLiteral("Substitute"), this), "BitBtn1", QRect(176, 304, 92, 25));
+    m_substitute->setAccessibleName(QStringLiteral("Substitute"));
+    m_ok = place(new QPushButton(QStringLiteral("Ok"), this), "BitBtn2", QRect(278, 304, 48, 25));
+    m_ok->setAccessibleName(QStringLiteral("Ok"));
+    connect(m_substitute, &QPushButton::clicked, this, &TfmExercise::BitBtn1Click);
+    connect(m_ok, &QPushButton::clicked, this, &TfmExercise::BitBtn2Click);
+
+    setTabOrder(m_reps, m_weight);
+    setTabOrder(m_weight, m_substitute);
+    setTabOrder(m_substitute, m_ok);
+}
+
+void TfmExercise::openForExercise(int exerciseId, const QStringList& rowExerciseIDs)
+{
+    guarded([&] {
+        const auto exercise = ExerciseChanges::readExercise(Tdm1::current(), exerciseId);
+        m_rowExerciseIDs = rowExerciseIDs;
+        const bool wasOpen = isVisible();
+        show();
+        if (!wasOpen)
+            centreOverOwner(*this);
+        raise();
+        activateWindow();
+        showExercise(exercise);
+    });
+}
+
+// Unsaved reps and weight are dropped: the controls show the row as stored.
+void TfmExercise::showExercise(const ExerciseChanges::ShownExercise& exercise)
+{
+    m_shown = exercise;
+    m_name->setText(exercise.description);
+    m_reps->setEditText(QString::number(exercise.reps));
+    applyWeightStates(exercise.weight);
+    showPicture(exercise.description);
+}
+
+// An exercise done without load or by time keeps its weight: the editor only
+// knows 1..250 and would turn it into a weighted one. Reps of such an exercise
+// stay too (0 reps is what marks an exercise done by time).
+void TfmExercise::applyWeightStates(int weight)
+{
+    const bool isWeighted = weight != withoutLoad && weight != byTime;
+    m_reps->setVisible(true);
+    m_weight->setVisible(weight != byTime);
+    m_weightLabel->setVisible(weight != byTime);
+    m_reps->setEnabled(isWeighted);
+    m_weight->setEnabled(isWeighted);
+    m_weight->setMinimum(weight == withoutLoad ? withoutLoad : 1);
+    m_weight->setValue(weight);
+}
+
+void TfmExercise::showPicture(const QString& description)
+{
+    m_picture->clear();
+    guarded([&] { m_picture->setPixmap(QPixmap::fromImage(LoadJpegResource(exercisePictureName(description, QStringLiteral("_BIG"))))); });
+}
+
+// One substitution per opening: the button comes back with "Ok".
+void TfmExercise::BitBtn1Click()
+{
+    guarded([&] {
+        const auto substitute = ExerciseChanges::substituteExercise(Tdm1::current(), m_shown, m_rowExerciseIDs, m_todayWorkoutID);
+        if (substitute)
+            showExercise(*substitute);
+        m_substitute->setEnabled(false);
+    });
+}
+
+void TfmExercise::BitBtn2Click()
+{
+    guarded([&] {
+        const int reps = m_reps->isEnabled() ? NumberFormat::toInteger(m_reps->currentText()) : m_shown.reps;
+        const int weight = m_weight->isEnabled() && !m_weight->isHidden() ? m_weight->value() : m_shown.weight;
+        ExerciseChanges::storeExercise(Tdm1::current(), m_shown.id, reps, weight, m_todayWorkoutID, Clock::current().today());
+        m_substitute->setEnabled(true);
+        hide();
+        Q_EMIT stored();
+    });
 }

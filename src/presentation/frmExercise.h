@@ -1,10 +1,17 @@
 #pragma once
 
+#include "ExerciseChanges.h"
+
 #include <QDialog>
 #include <QStringList>
 
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
 // The exercise view: reps and weight of one exercise, and its substitution
-// for today.
+// for today. Modeless; its only way out is "Ok", which stores the values.
 class TfmExercise final : public QDialog {
     Q_OBJECT
 public:
@@ -16,12 +23,33 @@ public:
     int TodayWorkoutID() const { return m_todayWorkoutID; }
 
     // Shows the view, not modal, for the catalogue row `exerciseId`;
-    // `rowExerciseIDs` are the exercises today's sheet holds.
+    // `rowExerciseIDs` are the exercises today's sheet holds. Called again
+    // while the view is open, it shows the new exercise instead and drops
+    // unsaved changes of the previous one.
     void openForExercise(int exerciseId, const QStringList& rowExerciseIDs);
+
+    // Escape does not close the view: "Ok" is its way out.
+    void reject() override {}
 
 Q_SIGNALS:
     void stored(); // "Ok" stored the values: today's sheet must be rebuilt
 
 private:
+    void buildControls();
+    void showExercise(const ExerciseChanges::ShownExercise& exercise);
+    void applyWeightStates(int weight);
+    void showPicture(const QString& description);
+    void BitBtn1Click();
+    void BitBtn2Click();
+
     int m_todayWorkoutID = 0;
+    QStringList m_rowExerciseIDs;
+    ExerciseChanges::ShownExercise m_shown;
+    QLabel* m_name = nullptr;
+    QLabel* m_picture = nullptr;
+    QLabel* m_weightLabel = nullptr;
+    QComboBox* m_reps = nullptr;
+    QSpinBox* m_weight = nullptr;
+    QPushButton* m_substitute = nullptr;
+    QPushButton* m_ok = nullptr;
 };

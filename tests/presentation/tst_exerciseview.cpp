@@ -1,0 +1,244 @@
+#include "TestSupport.h"
+#include "frmExercise.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlRecord>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+const QPoint substituteButton(176 + 46, 304 + 12);
+const QPoint okButton(278 + 24, 304 + 12);
+
+// A store with today's day holding `exercises`; the view knows the day.
+struct Today {
+    Seams seams;
+    FreshStore fresh;
+    TfmExercise view;
+    qint64 day = 0;
+    QStringList sheet;
+
+    explicit Today(const QList<int>& exercises)
+    {
+        day = Fixture::addDay(fresh.store(), seams.clock.today(), 2, 3);
+        for (int id : exercises) {
+            Fixture::addExercise(fresh.store(), day, id, Fixture::value(fresh.store(), QStringLiteral("SELECT Weight FROM Workouts WHERE ID = ?"), {id}).toInt());
+            sheet << QString::number(id);
+        }
+        view.setTodayWorkoutID(int(day));
+    }
+
+    void open(int id)
+    {
+        view.openForExercise(id, sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    void click(QPoint at) { QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at); }
+
+    QComboBox* reps() const { return view.findChild<QComboBox*>(QStringLiteral("cmbReps")); }
+    QSpinBox* weight() const { return view.findChild<QSpinBox*>(QStringLiteral("spnWeight")); }
+    QLabel* weightLabel() const { return view.findChild<QLabel*>(QStringLiteral("lblWeight")); }
+    QLabel* name() const { return view.findChild<QLabel*>(QStringLiteral("lblName")); }
+    QPushButton* substitute() const { return view.findChild<QPushButton*>(QStringLiteral("BitBtn1")); }
+
+    QSqlRecord catalogue(int id) { return *fresh.store().selectFirst(QStringLiteral("SELECT * FROM Workouts WHERE ID = ?"), {id}); }
+    QList<std::pair<int, int>> todaysRows()
+    {
+        QList<std::pair<int, int>> rows;
+        for (const QSqlRecord& row : fresh.store().select(
+                 QStringLiteral("SELECT ExerciseID, Weight FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {day}))
+            rows << std::pair{row.value(0).toInt(), row.value(1).toInt()};
+        return rows;
+    }
+};
+
+}
+
+// Weight-loss "B" exercises of muscle-group day 3: 60 treadmill (by time, -1),
+// 61 Machine Crunches (weight 1), 62 Leg Raises (without load, 0), 63 Machine
+// Calf Raises (weight 1).
+class TestExerciseView final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void looksAsDescribed();
+    void firstDayWeightIsStored();
+    void statesFollowTheWeight_data();
+    void statesFollowTheWeight();
+    void substituteDropsUnsavedChange();
+    void substituteGetsItsOwnStates();
+    void everyCandidateOnTheSheet();
+    void repsThatAreNoNumber();
+    void secondDoubleClickShowsTheNewExercise();
+};
+
+void TestExerciseView::looksAsDescribed()
+{
+    Today today({61});
+    QCOMPARE(today.view.windowTitle(), QStringLiteral("Exercise View"));
+    QCOMPARE(today.view.size(), QSize(336, 334));
+    QVERIFY(!today.view.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QStringList items;
+    for (int i = 0; i < today.reps()->count(); ++i)
+        items << today.reps()->itemText(i);
+    QCOMPARE(items.mid(0, 5), QStringList({"1", "10", "11", "12", "13"}));
+    QCOMPARE(items.mid(10, 5), QStringList({"19", "2", "20", "3", "4"}));
+    QCOMPARE(items.size(), 20);
+    QVERIFY(today.reps()->isEditable());
+    QCOMPARE(today.weight()->maximum(), 250);
+}
+
+void TestExerciseView::firstDayWeightIsStored()
+{
+    Today today({63, 61});
+    QSignalSpy stored(&today.view, &TfmExercise::stored);
+    today.open(61);
+    QCOMPARE(today.name()->text(), QStringLiteral("Machine Crunches"));
+    QCOMPARE(today.weight()->value(), 1);
+
+    today.weight()->setValue(95);
+    today.click(okButton);
+
+    QCOMPARE(stored.count(), 1);
+    QVERIFY(!today.view.isVisible());
+    QCOMPARE(today.catalogue(61).value("Weight").toInt(), 95);
+    QCOMPARE(today.catalogue(61).value("Reps").toInt(), 15);
+    QCOMPARE(today.catalogue(61).value("LastChanged").toString(), storeDate(today.seams.clock.today()));
+    QCOMPARE(today.todaysRows(), (QList<std::pair<int, int>>{{63, 1}, {61, 95}}));
+}
+
+void TestExerciseView::statesFollowTheWeight_data()
+{
+    QTest::addColumn<int>("earlier");  // opened before, with other states
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("canEdit");
+    QTest::addColumn<bool>("weightShown");
+    QTest::newRow("weighted") << 62 << 61 << 1 << true << true;
+    QTest::newRow("without load") << 61 << 62 << 0 << false << true;
+    QTest::newRow("by time") << 61 << 60 << -1 << false << false;
+}
+
+// Ok stores an exercise without load or by time with its own weight and reps.
+void TestExerciseView::statesFollowTheWeight()
+{
+    QFETCH(int, earlier);
+    QFETCH(int, exercise);
+    QFETCH(int, weight);
+    QFETCH(bool, canEdit);
+    QFETCH(bool, weightShown);
+    Today today({earlier, exercise});
+    const int reps = today.catalogue(exercise).value("Reps").toInt();
+    today.open(earlier);
+    today.click(okButton);
+    today.open(exercise);
+
+    QCOMPARE(today.reps()->isEnabled(), canEdit);
+    QVERIFY(today.reps()->isVisible());
+    QCOMPARE(today.weight()->isEnabled(), canEdit);
+    QCOMPARE(today.weight()->isVisible(), weightShown);
+    QCOMPARE(today.weightLabel()->isVisible(), weightShown);
+    today.click(okButton);
+
+    QCOMPARE(today.catalogue(exercise).value("Weight").toInt(), weight);
+    QCOMPARE(today.catalogue(exercise).value("Reps").toInt(), reps);
+    QCOMPARE(today.todaysRows().last(), std::pair(exercise, weight));
+}
+
+void TestExerciseView::substituteDropsUnsavedChange()
+{
+    Today today({61, 60, 62});
+    QSignalSpy stored(&today.view, &TfmExercise::stored);
+    today.open(61);
+    today.reps()->setEditText(QStringLiteral("12"));
+
+    today.click(substituteButton);
+
+    QCOMPARE(today.name()->text(), QStringLiteral("Machine Calf Raises"));
+    QCOMPARE(today.reps()->currentText(), QStringLiteral("15"));
+    QVERIFY(!today.substitute()->isEnabled());
+    QCOMPARE(stored.count(), 0);
+    QCOMPARE(today.todaysRows(), (QList<std::pair<int, int>>{{63, 1}, {60, -1}, {62, 0}}));
+
+    today.reps()->setEditText(QStringLiteral("20"));
+    today.weight()->setValue(40);
+    today.click(okButton);
+
+    QCOMPARE(stored.count(), 1);
+    QVERIFY(today.substitute()->isEnabled());
+    QCOMPARE(today.catalogue(61).value("Reps").toInt(), 15);
+    QCOMPARE(today.catalogue(63).value("Reps").toInt(), 20);
+    QCOMPARE(today.todaysRows(), (QList<std::pair<int, int>>{{63, 40}, {60, -1}, {62, 0}}));
+}
+
+// The treadmill that replaces a weighted exercise must not be stored with the
+// editor's weight.
+void TestExerciseView::substituteGetsItsOwnStates()
+{
+    Today today({61});
+    today.open(61);
+
+    today.click(substituteButton);
+
+    QCOMPARE(today.name()->text(), QStringLiteral("20 Minute Treadmill"));
+    QVERIFY(!today.weight()->isVisible());
+    today.click(okButton);
+    QCOMPARE(today.catalogue(60).value("Weight").toInt(), -1);
+    QCOMPARE(today.catalogue(60).value("Reps").toInt(), 0);
+    QCOMPARE(today.todaysRows(), (QList<std::pair<int, int>>{{60, -1}}));
+}
+
+void TestExerciseView::everyCandidateOnTheSheet()
+{
+    Today today({60, 61, 62, 63});
+    today.open(61);
+
+    today.click(substituteButton);
+
+    QCOMPARE(today.name()->text(), QStringLiteral("Machine Crunches"));
+    QVERIFY(!today.substitute()->isEnabled());
+    QCOMPARE(today.todaysRows(), (QList<std::pair<int, int>>{{60, -1}, {61, 1}, {62, 0}, {63, 1}}));
+}
+
+void TestExerciseView::repsThatAreNoNumber()
+{
+    Today today({61});
+    QSignalSpy stored(&today.view, &TfmExercise::stored);
+    today.open(61);
+    today.seams.prompter.clear();
+    today.reps()->setEditText(QStringLiteral("abc"));
+    today.weight()->setValue(95);
+
+    today.click(okButton);
+
+    QCOMPARE(today.seams.prompter.texts(), QStringList{QStringLiteral("'abc' is not a valid integer value")});
+    QCOMPARE(stored.count(), 0);
+    QVERIFY(today.view.isVisible());
+    QCOMPARE(today.catalogue(61).value("Weight").toInt(), 1);
+    QVERIFY(today.catalogue(61).value("LastChanged").isNull());
+}
+
+void TestExerciseView::secondDoubleClickShowsTheNewExercise()
+{
+    Today today({61, 62});
+    today.open(62);
+    QVERIFY(!today.weight()->isEnabled());
+
+    today.open(61);
+
+    QCOMPARE(today.name()->text(), QStringLiteral("Machine Crunches"));
+    QVERIFY(today.weight()->isEnabled());
+    today.weight()->setValue(30);
+    today.click(okButton);
+    QCOMPARE(today.catalogue(61).value("Weight").toInt(), 30);
+    QCOMPARE(today.catalogue(62).value("Weight").toInt(), 0);
+    QVERIFY(today.catalogue(62).value("LastChanged").isNull());
+}
+
+QTEST_MAIN(TestExerciseView)
+#include "tst_exerciseview.moc"
