@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+// The legal disclaimer, shown modally from the main window's menu.
 class TfmDis final : public QDialog {
     Q_OBJECT
 public:

@@ -1,25 +1,331 @@
 #include "frmMain.h"
 
 #include "AppWindows.h"
+#include "BusyCursor.h"
+#include "Clock.h"
+#include "DailyReport.h"
+#include "FRMgOAL.h"
+#include "Generation.h"
+#include "HandlerGuard.h"
+#include "IntensityLevels.h"
+#include "InteractiveTab.h"
+#include "PictureTabs.h"
+#include "PicturePage.h"
+#include "RandomSource.h"
+#include "Shell.h"
+#include "TodaySheet.h"
+#include "WebAddresses.h"
+#include "WorkoutSheetGrid.h"
+#include "WorkoutTab.h"
+#include "data1.h"
+#include "frmAbout.h"
+#include "frmDis.h"
+#include "frmExercise.h"
+#include "frmPrint.h"
+#include "frmQuick.h"
+#include "frmQuick2.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace {
+
+constexpr QSize clientSize(792, 546);
+
+// Per level 1..3: the workout tab's label and the banner.
+struct LevelLook {
+    QString tabLabel;
+    QString banner;
+};
+const std::array<LevelLook, 3> levelLooks{{
+    {QStringLiteral("TAB08"), QStringLiteral("EASYON")},
+    {QStringLiteral("TAB09"), QStringLiteral("NORMALON")},
+    {QStringLiteral("TAB07"), QStringLiteral("ADVANCEDON")},
+}};
+
+struct TabEntry {
+    QWidget* page;
+    QString label;  // stored picture
+    QString accessibleName;
+};
+
+QWidget* plainPage(const QString& objectName, QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(objectName);
+    return page;
+}
+
+}
 
 TForm1::TForm1(AppWindows& windows, QWidget* parent) : QMainWindow(parent), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("BrawnQuest v2.2"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    createMenus();
+    createPages();
+    createStatusBar();
+    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 }
 
 TForm1::~TForm1() = default;
 
+bool TForm1::opensMaximized(const QSize& screenSize)
+{
+    return screenSize == QSize(800, 600);
+}
+
+void TForm1::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
+
+    QMenu* intensity = menuBar()->addMenu(QStringLiteral("Intensity"));
+    auto* levels = new QActionGroup(this);
+    const std::array<std::pair<QString, QString>, 3> items{{
+        {QStringLiteral("Easy1"), QStringLiteral("Easy")},
+        {QStringLiteral("intermediate1"), QStringLiteral("Normal")},
+        {QStringLiteral("Advanced1"), QStringLiteral("Advanced")},
+    }};
+    for (int level = IntensityLevels::easy; level <= IntensityLevels::advanced; ++level) {
+        QAction* action = intensity->addAction(items[level - 1].second, this, [this, level] { changeLevel(level); });
+        action->setObjectName(items[level - 1].first);
+        action->setCheckable(true);
+        levels->addAction(action);
+        m_levelActions[level - 1] = action;
+    }
+
+    QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
+    about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
+    // These two menu titles act themselves.
+    menuBar()->addAction(QStringLiteral("Disclaimer"), this, &TForm1::Disclaimer1Click)->setObjectName(QStringLiteral("Disclaimer1"));
+    menuBar()->addAction(QStringLiteral("Help"), this, &TForm1::Help1Click)->setObjectName(QStringLiteral("Help1"));
+}
+
+void TForm1::createPages()
+{
+    m_tabs = new PictureTabs(this);
+    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    setCentralWidget(m_tabs);
+
+    m_workoutTab = new WorkoutTab(m_tabs);
+    m_interactiveTab = new InteractiveTab(m_tabs);
+    auto* printPage = new PicturePage(QStringLiteral("TabSheet5"), QStringLiteral("PRINTING"), QPoint(188, 102), m_tabs);
+    auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
+    QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
+
+    // In their order on screen: six tabs in the first row, four in the second.
+    const QList<TabEntry> entries{
+        {m_workoutTab, levelLooks[0].tabLabel, QStringLiteral("Today's Workout")},
+        {plainPage(QStringLiteral("TabSheet2"), m_tabs), QStringLiteral("TAB04"), QStringLiteral("My Workouts")},
+        {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
+        {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
+        {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
+        {plainPage(QStringLiteral("TabSheet7"), m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
+        {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
+        {plainPage(QStringLiteral("TabSheet8"), m_tabs), QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
+        {plainPage(QStringLiteral("TabSheet9"), m_tabs), QStringLiteral("TAB12"), QStringLiteral("Calorie History")},
+        {plainPage(QStringLiteral("TabSheet10"), m_tabs), QStringLiteral("TAB13"), QStringLiteral("Heart Rate")},
+    };
+    for (const TabEntry& entry : entries) {
+        m_tabs->addPage(entry.page, entry.accessibleName);
+        guarded([&] { m_tabs->setLabel(entry.page, entry.label); });
+    }
+    m_tabs->setCurrentPage(m_interactiveTab);
+
+    m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
+                {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
+                {passPage, [this] { TabSheet6Show(); }},
+                {mailPage, [this] { TabSheet3Show(); }}};
+    connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
+    connect(&m_workoutTab->button1(), &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(&m_workoutTab->grid(), &WorkoutSheetGrid::exerciseWanted, this, &TForm1::dbgrd1DblClickCell);
+    connect(&m_workoutTab->grid(), &WorkoutSheetGrid::shopWanted, this, [] { Shell::current().open(WebAddresses::shop()); });
+    connect(m_workoutTab, &WorkoutTab::changeGoalClicked, this, &TForm1::changeGoalClick);
+    connect(m_workoutTab, &WorkoutTab::changeExercisesClicked, this, &TForm1::changeExercisesClick);
+}
+
+void TForm1::createStatusBar()
+{
+    // Two panels, both left empty.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(19);
+    bar->setSizeGripEnabled(false);
+    auto* first = new QLabel(bar);
+    first->setFixedWidth(205);
+    first->setAlignment(Qt::AlignCenter);
+    auto* second = new QLabel(bar);
+    second->setAlignment(Qt::AlignCenter);
+    bar->addWidget(first);
+    bar->addWidget(second, 1);
+}
+
 void TForm1::showMainWindow()
 {
     show();
+    raise();
+    activateWindow();
 }
 
 void TForm1::showWorkoutTab()
 {
+    m_tabs->setCurrentPage(m_workoutTab);
     showMainWindow();
 }
 
 void TForm1::rebuildSheet()
 {
+    m_workoutTab->button1().click();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    FormShow();
+    pageShown(m_tabs->currentPage());
+}
+
+void TForm1::FormShow()
+{
+    if (opensMaximized(screen()->size())) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (!m_hasBeenShown) {
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+    m_hasBeenShown = true;
+    guarded([&] { showLevelInForce(); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // FormClose: closing the start screen ends the program.
+    m_sheet = SheetState{};
+    event->accept();
+    m_windows.AboutBox->close();
+}
+
+void TForm1::showLevelInForce()
+{
+    m_workoutTab->setLevelBanner({});
+    const Tdm1& store = Tdm1::current();
+    m_todayWType = IntensityLevels::todayGoalType(store, Clock::current().today());
+    const int level = IntensityLevels::shownLevel(store, m_todayWType);
+    showLevelChoice(level);
+    m_workoutTab->setLevelBanner(levelLooks[level - 1].banner);
+}
+
+// The tick and the workout tab's label; the banner waits for the next showing.
+void TForm1::showLevelChoice(int level)
+{
+    m_levelActions[level - 1]->setChecked(true);
+    m_tabs->setLabel(m_workoutTab, levelLooks[level - 1].tabLabel);
+}
+
+void TForm1::changeLevel(int level)
+{
+    guarded([&] {
+        showLevelChoice(level);
+        IntensityLevels::SetIntensityLevel(Tdm1::current(), m_todayWType, level);
+        Prompter::current().showMessage(QStringLiteral("This change will only be reflected on your next workout"));
+    });
+}
+
+void TForm1::pageShown(QWidget* page)
+{
+    // A page hidden with its window becomes visible only with the window.
+    if (!isVisible())
+        return;
+    const auto step = m_onShow.constFind(page);
+    if (step != m_onShow.cend())
+        guarded(step.value());
+}
+
+void TForm1::TabSheet1Show()
+{
+    rebuildSheet();
+}
+
+void TForm1::TabSheet3Show()
+{
+    Shell::current().open(WebAddresses::friendMail(windowTitle(), WebAddresses::download()));
+}
+
+void TForm1::TabSheet6Show()
+{
+    m_windows.fmPrint->openFromMainWindow();
+}
+
+void TForm1::Button1Click()
+{
+    guarded([&] {
+        const BusyCursor busy;
+        const TodaySheet sheet = readTodaySheet(Tdm1::current(), Clock::current().today());
+        m_windows.fmExercise->setTodayWorkoutID(sheet.todayWorkoutID);
+        DailyReport report(m_windows.fmQuick->page(), m_windows.fmQREP->page());
+        buildTodaySheet(sheet, m_workoutTab->grid(), report, m_sheet);
+    });
+}
+
+void TForm1::dbgrd1DblClickCell(int row)
+{
+    if (row < 0 || row >= m_sheet.rowExerciseIDs.size())
+        return;
+    m_windows.fmExercise->openForExercise(m_sheet.rowExerciseIDs.at(row).toInt(), m_sheet.rowExerciseIDs);
+}
+
+void TForm1::changeGoalClick()
+{
+    guarded([&] {
+        const QString message = Generation::changeGoal(
+            Tdm1::current(), Clock::current().today(), RandomSource::current(),
+            [this](int oldGoalType) { return m_windows.foGoal->chooseNewGoal(oldGoalType); });
+        Prompter::current().showMessage(message);
+        rebuildSheet();
+    });
+}
+
+void TForm1::changeExercisesClick()
+{
+    guarded([&] {
+        {
+            const BusyCursor busy;
+            Generation::changeExercises(Tdm1::current(), Clock::current().today(), RandomSource::current());
+        }
+        rebuildSheet();
+    });
+}
+
+void TForm1::Exit1Click()
+{
+    // Ends at once: the closing steps do not run.
+    QCoreApplication::exit(0);
+}
+
+void TForm1::About2Click()
+{
+    m_windows.AboutBox->showAsAboutBox();
+}
+
+void TForm1::Disclaimer1Click()
+{
+    m_windows.fmDis->show();
+}
+
+void TForm1::Help1Click()
+{
+    Shell::current().open(QStringLiteral("help/default.htm"));
 }

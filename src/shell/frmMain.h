@@ -1,13 +1,22 @@
 #pragma once
 
+#include "SheetBuilder.h"
+
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
+#include <functional>
+
 class AppWindows;
-class QPushButton;
+class InteractiveTab;
+class PictureTabs;
+class QAction;
+class WorkoutTab;
 
 // The main window: the picture tabs, the menus and the status bar. Owns
-// today's sheet state.
+// today's sheet state and today's goal type.
 class TForm1 final : public QMainWindow {
     Q_OBJECT
 public:
@@ -15,9 +24,9 @@ public:
     ~TForm1() override;
     Q_DISABLE_COPY_MOVE(TForm1)
 
-    const QStringList& RowDescriptions() const { return m_rowDescriptions; }
-    const QStringList& RowExerciseIDs() const { return m_rowExerciseIDs; }
-    int SheetExerciseCount() const { return m_sheetExerciseCount; }
+    const QStringList& RowDescriptions() const { return m_sheet.rowDescriptions; }
+    const QStringList& RowExerciseIDs() const { return m_sheet.rowExerciseIDs; }
+    int SheetExerciseCount() const { return m_sheet.exerciseCount; }
     int TodayWType() const { return m_todayWType; }
 
     void showMainWindow();
@@ -25,10 +34,47 @@ public:
     // Clicks the hidden Button1, whose handler builds today's sheet.
     void rebuildSheet();
 
+    PictureTabs& tabs() const { return *m_tabs; }
+    WorkoutTab& workoutTab() const { return *m_workoutTab; }
+
+    // The window opens maximised only on a screen of exactly 800 x 600.
+    static bool opensMaximized(const QSize& screenSize);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void createMenus();
+    void createPages();
+    void createStatusBar();
+
+    void FormShow();
+    void showLevelInForce();
+    void showLevelChoice(int level);
+    void changeLevel(int level);
+
+    void pageShown(QWidget* page);
+    void TabSheet1Show();
+    void TabSheet3Show();
+    void TabSheet6Show();
+    void Button1Click();
+    void dbgrd1DblClickCell(int row);
+    void changeGoalClick();
+    void changeExercisesClick();
+
+    void Exit1Click();
+    void About2Click();
+    void Disclaimer1Click();
+    void Help1Click();
+
     AppWindows& m_windows;
-    QStringList m_rowDescriptions;
-    QStringList m_rowExerciseIDs;
-    int m_sheetExerciseCount = 0;
+    PictureTabs* m_tabs = nullptr;
+    WorkoutTab* m_workoutTab = nullptr;
+    InteractiveTab* m_interactiveTab = nullptr;
+    QHash<QWidget*, std::function<void()>> m_onShow;  // each page's step when it becomes visible
+    std::array<QAction*, 3> m_levelActions{};         // Easy1, intermediate1, Advanced1
+    SheetState m_sheet;
     int m_todayWType = 0;
+    bool m_hasBeenShown = false;
 };

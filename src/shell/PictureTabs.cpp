@@ -1,0 +1,110 @@
+#include "PictureTabs.h"
+
+#include "JpegResource.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize tabSize(120, 28);
+constexpr int tabsPerRow = 6;
+constexpr int tabRows = 2;
+
+// One picture tab: the label picture centred on a raised face, the current
+// tab lighter and joined to its page.
+class PictureTab final : public QAbstractButton {
+public:
+    explicit PictureTab(QWidget* parent) : QAbstractButton(parent)
+    {
+        setCheckable(true);
+        setFixedSize(tabSize);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+    void setLabel(const QImage& label)
+    {
+        m_label = label;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect face = rect().adjusted(1, isChecked() ? 0 : 2, -1, 0);
+        painter.fillRect(rect(), palette().window());
+        painter.fillRect(face, isChecked() ? QColor(Qt::white) : QColor(0xe4, 0xe2, 0xdc));
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        if (!m_label.isNull())
+            painter.drawImage(QPoint((width() - m_label.width()) / 2, face.top() + (face.height() - m_label.height()) / 2), m_label);
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().highlight(), 1, Qt::DotLine));
+            painter.drawRect(face.adjusted(2, 2, -3, -3));
+        }
+    }
+
+private:
+    QImage m_label;
+};
+
+}
+
+PictureTabs::PictureTabs(QWidget* parent)
+    : QWidget(parent), m_tabRows(new QWidget(this)), m_pages(new QStackedWidget(this)), m_tabs(new QButtonGroup(this))
+{
+    m_tabRows->setFixedHeight(tabRows * tabSize.height());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tabRows);
+    layout->addWidget(m_pages, 1);
+    m_tabs->setExclusive(true);
+    connect(m_tabs, &QButtonGroup::idClicked, this, [this](int index) { setCurrentPage(m_pages->widget(index)); });
+}
+
+void PictureTabs::addPage(QWidget* page, const QString& accessibleName)
+{
+    const int index = m_pages->addWidget(page);
+    auto* tab = new PictureTab(m_tabRows);
+    tab->setAccessibleName(accessibleName);
+    tab->setToolTip(accessibleName);
+    tab->move((index % tabsPerRow) * tabSize.width(), (index / tabsPerRow) * tabSize.height());
+    tab->setChecked(index == m_pages->currentIndex());
+    m_tabs->addButton(tab, index);
+}
+
+void PictureTabs::setLabel(QWidget* page, const QString& name)
+{
+    static_cast<PictureTab*>(tabOf(page))->setLabel(LoadJpegResource(name));
+    m_labelNames.insert(page, name);
+}
+
+QString PictureTabs::labelName(QWidget* page) const
+{
+    return m_labelNames.value(page);
+}
+
+QWidget* PictureTabs::currentPage() const
+{
+    return m_pages->currentWidget();
+}
+
+void PictureTabs::setCurrentPage(QWidget* page)
+{
+    tabOf(page)->setChecked(true);
+    if (page == m_pages->currentWidget())
+        return;
+    m_pages->setCurrentWidget(page);
+    Q_EMIT pageShown(page);
+}
+
+QAbstractButton* PictureTabs::tabOf(QWidget* page) const
+{
+    return m_tabs->button(m_pages->indexOf(page));
+}
