@@ -25,7 +25,9 @@ public:
     // Shows the view, not modal, for the catalogue row `exerciseId`;
     // `rowExerciseIDs` are the exercises today's sheet holds. Called again
     // while the view is open, it shows the new exercise instead and drops
-    // unsaved changes of the previous one.
+    // unsaved changes of the previous one; the opening lasts until "Ok", so a
+    // substitution already made keeps "Substitute" disabled (the sheet, and
+    // with it `rowExerciseIDs`, is only rebuilt by "Ok").
     void openForExercise(int exerciseId, const QStringList& rowExerciseIDs);
 
     // Escape does not close the view: "Ok" is its way out.
