@@ -3,15 +3,43 @@
 #include "frmAbout.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// --quit-after-show: ends the run once the start screen has first been
+// painted, so start-up can be timed from outside.
+class QuitAfterFirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+};
+
+}
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrawnQuest"));
-    QApplication::setApplicationDisplayName(QStringLiteral("BrawnQuest V3.0"));
+    // Windows hand over by hiding and showing one another; only the start
+    // screen's closing ends the run.
+    QApplication::setQuitOnLastWindowClosed(false);
     ProgramFolder::initFromArguments(QApplication::arguments(), QApplication::applicationDirPath());
 
     AppWindows windows(ProgramFolder::path());
-    windows.AboutBox->showStartScreen();
+    QObject::connect(windows.AboutBox, &TAboutBox::programEndWanted, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });
+    if (QApplication::arguments().contains(QStringLiteral("--quit-after-show")))
+        windows.AboutBox->installEventFilter(new QuitAfterFirstPaint(&app));
+    windows.start();
     return QApplication::exec();
 }

@@ -5,13 +5,12 @@
 #include "Clock.h"
 #include "GoalChoice.h"
 #include "HandlerGuard.h"
-#include "JpegResource.h"
 #include "LinkLabel.h"
+#include "PictureLabel.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 
@@ -29,14 +28,6 @@ const std::array<GoalRegion, 3> goalRegions {{
 }};
 
 const QString customLinkText = QStringLiteral("CLICK HERE  TO CREATE A CUSTOM WORKOUT!!");
-
-void addBackground(QWidget* window)
-{
-    auto* picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(window->rect());
-    guarded([&] { picture->setPixmap(QPixmap::fromImage(LoadJpegResource(QStringLiteral("GOALBG")))); });
-}
 
 ClickArea* addCustomLink(QWidget* window)
 {
@@ -69,7 +60,7 @@ TfoGoal::TfoGoal(QWidget* parent) : QDialog(parent)
 
 void TfoGoal::buildControls()
 {
-    addBackground(this);
+    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("GOALBG"), rect());
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < goalRegions.size(); ++i) {
         const GoalRegion& region = goalRegions[i];

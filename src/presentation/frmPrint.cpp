@@ -1,23 +1,71 @@
 #include "frmPrint.h"
 
+#include "ClickArea.h"
+#include "PictureLabel.h"
+#include "WindowPlacement.h"
+
+#include <QFrame>
+#include <QPixmap>
+
 TfmPrint::TfmPrint(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmPrint"));
     setWindowTitle(QStringLiteral("Print Free Pass"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(400, 473);
+    buildControls();
+}
+
+void TfmPrint::buildControls()
+{
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("Shape1"));
+    bar->setGeometry(0, 0, 400, 33);
+    bar->setAutoFillBackground(true);
+    m_passPicture = new QLabel(this);
+    m_passPicture->setObjectName(QStringLiteral("Image1"));
+    m_passPicture->setGeometry(0, 33, 400, 300);
+    m_passPicture->setAlignment(Qt::AlignCenter);
+    addPictureLabel(this, QStringLiteral("Image2"), QStringLiteral("PASSBAR"), QRect(0, 333, 400, 140));
+    auto* back = new ClickArea(QStringLiteral("Back"), QRect(53, 341, 116, 28), this);
+    back->setObjectName(QStringLiteral("Image5"));
+    auto* print = new ClickArea(QStringLiteral("Print the free pass"), QRect(225, 341, 120, 28), this);
+    print->setObjectName(QStringLiteral("Image4"));
+    connect(back, &ClickArea::clicked, this, &TfmPrint::reject);
+    setTabOrder(back, print);
 }
 
 void TfmPrint::openFromStartScreen()
 {
-    show();
+    showCentred();
 }
 
 void TfmPrint::openFromMainWindow()
 {
     ++m_openingsFromMainWindow;
-    show();
+    showCentred();
 }
 
-void TfmPrint::setPassPicture(const QImage&)
+void TfmPrint::showCentred()
 {
+    show();
+    centreOverOwner(*this);
+    raise();
+    activateWindow();
+}
+
+void TfmPrint::setPassPicture(const QImage& picture)
+{
+    m_passPicture->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TfmPrint::done(int result)
+{
+    QDialog::done(result);
+    Q_EMIT signUpCheckDone();
+    if (m_openingsFromMainWindow == 0)
+        Q_EMIT startScreenWanted();
+    else
+        Q_EMIT workoutTabWanted();
 }

@@ -3,7 +3,11 @@
 #include <QDialog>
 #include <QImage>
 
-// The free pass window.
+class QLabel;
+
+// The free pass window: the pass picture above the drawn BACK and PRINT
+// buttons. Closing it (BACK or the close box) ends the sign-up offers of the
+// run and hands back to where it was opened from.
 class TfmPrint final : public QDialog {
     Q_OBJECT
 public:
@@ -16,11 +20,17 @@ public:
     int openingsFromMainWindow() const { return m_openingsFromMainWindow; }
     void setPassPicture(const QImage& picture);
 
+    void done(int result) override;
+
 Q_SIGNALS:
     void signUpCheckDone();   // closing: the start screen stops offering the sign-up
     void startScreenWanted();
     void workoutTabWanted();
 
 private:
+    void buildControls();
+    void showCentred();
+
+    QLabel* m_passPicture = nullptr;
     int m_openingsFromMainWindow = 0;
 };

@@ -13,9 +13,14 @@
 #include "frmQuick.h"
 #include "frmQuick2.h"
 #include "frmRegWeb.h"
+#include "frmSplash.h"
 #include "frmYesterday.h"
 
+#include "IniFile.h"
+#include "ProgramFolder.h"
 #include "Prompter.h"
+
+#include <QGuiApplication>
 
 struct AppWindows::Owned {
     std::unique_ptr<TAboutBox> aboutBox;
@@ -36,6 +41,7 @@ struct AppWindows::Owned {
 
 AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<Owned>())
 {
+    QGuiApplication::setApplicationDisplayName(applicationTitle);
     Owned& o = *m_owned;
     AboutBox = (o.aboutBox = std::make_unique<TAboutBox>(*this)).get();
     fmPrint = (o.fmPrint = std::make_unique<TfmPrint>()).get();
@@ -74,6 +80,15 @@ AppWindows::~AppWindows()
     o.fmPrint.reset();
     o.aboutBox.reset();
     o.dm1.reset();
+}
+
+void AppWindows::start()
+{
+    if (!IniFile(ProgramFolder::file(QStringLiteral("settings.ini"))).exists()) {
+        TfmSplash splash;
+        splash.exec();
+    }
+    AboutBox->showStartScreen();
 }
 
 void AppWindows::wire()

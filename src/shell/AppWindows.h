@@ -29,6 +29,12 @@ public:
     ~AppWindows();
     Q_DISABLE_COPY_MOVE(AppWindows)
 
+    static inline const QString applicationTitle = QStringLiteral("BrawnQuest V3.0");
+
+    // The first-run splash (modal, while settings.ini is missing), then the
+    // start screen.
+    void start();
+
     TAboutBox* AboutBox = nullptr;
     TfmPrint* fmPrint = nullptr;
     TfoGoal* foGoal = nullptr;

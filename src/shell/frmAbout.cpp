@@ -1,15 +1,146 @@
 #include "frmAbout.h"
 
+#include "AppError.h"
 #include "AppWindows.h"
+#include "ClickArea.h"
+#include "Clock.h"
+#include "HandlerGuard.h"
+#include "IniFile.h"
+#include "PictureLabel.h"
+#include "ProgramFolder.h"
+#include "Prompter.h"
+#include "WindowPlacement.h"
+#include "data1.h"
+#include "frmMain.h"
+#include "frmPrint.h"
+#include "frmPrintPass.h"
+#include "frmRegWeb.h"
+#include "FRMgOAL.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QImageReader>
+#include <QTimer>
+
+namespace {
+
+// After four closings, or once a pass has been fetched, the offer is over.
+constexpr int signUpOffers = 4;
+
+QImage readPassPicture(const QString& path)
+{
+    QImageReader reader(path, "gif");
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw AppError(QStringLiteral("The pass picture %1 cannot be read: %2").arg(path, reader.errorString()));
+    return picture;
+}
+
+}
 
 TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent) : QWidget(parent), m_windows(windows)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("BrawnQuest V3.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(699, 389);
+    buildControls();
+}
+
+void TAboutBox::buildControls()
+{
+    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("ABOUTBOX"), rect());
+    m_passPicture = new QLabel(this);
+    m_passPicture->setObjectName(QStringLiteral("imgPass"));
+    m_passPicture->setGeometry(10, 50, 402, 302);
+    m_passPicture->setAlignment(Qt::AlignCenter);
+    m_passPicture->setCursor(Qt::PointingHandCursor);
+    m_passPicture->setAccessibleName(QStringLiteral("Free pass picture"));
+    auto* freePass = new ClickArea(QStringLiteral("Print free 7 day pass"), QRect(413, 338, 132, 25), this);
+    freePass->setObjectName(QStringLiteral("imgFreePass"));
+    auto* start = new ClickArea(QStringLiteral("Start today's workout"), QRect(558, 337, 121, 25), this);
+    start->setObjectName(QStringLiteral("imgStart"));
+    m_actionAreas = {freePass, start};
+    connect(freePass, &ClickArea::clicked, this, &TAboutBox::imgFreePassClick);
+    connect(start, &ClickArea::clicked, this, &TAboutBox::imgStartClick);
+    setTabOrder(freePass, start);
 }
 
 void TAboutBox::showStartScreen()
 {
+    if (!m_signUpChecked)
+        guarded([this] { offerSignUp(); });
+    guarded([this] { loadPassPicture(); });
     show();
+    centreOverOwner(*this);
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::showAsAboutBox()
+{
+    for (ClickArea* area : m_actionAreas)
+        area->setAvailable(false);
+    showStartScreen();
+    repaint();
+    // Paints keep coming, input waits until the pause is over.
+    QEventLoop pause;
+    QTimer::singleShot(m_aboutPause, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+    hide();
+    for (ClickArea* area : m_actionAreas)
+        area->setAvailable(true);
+}
+
+void TAboutBox::offerSignUp()
+{
+    const IniFile regkey(ProgramFolder::file(QStringLiteral("regkey1.ini")));
+    const bool signedUp = regkey.readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false);
+    const int closings = regkey.readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0);
+    if (!signedUp && closings < signUpOffers)
+        m_windows.fmRegWeb->exec();
+}
+
+void TAboutBox::loadPassPicture()
+{
+    const QString path = ProgramFolder::file(passPictureFile);
+    if (!QFile::exists(path))
+        return;
+    const QImage picture = readPassPicture(path);
+    m_passPicture->setPixmap(QPixmap::fromImage(picture));
+    m_windows.Form3->setPassPicture(picture);
+    m_windows.fmPrint->setPassPicture(picture);
+}
+
+void TAboutBox::imgFreePassClick()
+{
+    hide();
+    m_windows.fmPrint->openFromStartScreen();
+}
+
+void TAboutBox::imgStartClick()
+{
+    guarded([this] {
+        // Counted before hiding, so a store error leaves the start screen up.
+        const int days = m_windows.dm1->selectValue(QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts WHERE WorkOutDate = ?"),
+                                                    {storeDate(Clock::current().today())}).toInt();
+        hide();
+        if (days == 0) {
+            m_windows.foGoal->openForNewDay();
+        } else if (days == 1) {
+            m_windows.Form1->showMainWindow();
+        } else {
+            Prompter::current().showMessage(QStringLiteral("There is a problem with your software!"));
+            // Nothing else may open, and the start screen has no close box: end the run.
+            Q_EMIT programEndWanted(1);
+        }
+    });
+}
+
+void TAboutBox::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    Q_EMIT programEndWanted(0);
 }

@@ -1,7 +1,68 @@
 #include "frmSplash.h"
 
+#include "ClickArea.h"
+#include "HandlerGuard.h"
+#include "IniFile.h"
+#include "LinkLabel.h"
+#include "PictureLabel.h"
+#include "ProgramFolder.h"
+#include "WindowPlacement.h"
+
+#include <QFrame>
+
+namespace {
+
+// A link as wide as its text, its top-left at `topLeft`.
+ClickArea* addLink(QWidget* parent, const QString& objectName, const QString& text, QPoint topLeft, const QFont& font)
+{
+    const QSize size = QFontMetrics(font).size(Qt::TextSingleLine, text) + QSize(2, 2);
+    auto* area = new ClickArea(text, QRect(topLeft, size), parent);
+    area->setObjectName(objectName);
+    addLinkLabel(*area, text)->setFont(font);
+    return area;
+}
+
+}
+
 TfmSplash::TfmSplash(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmSplash"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(675, 416);
+    buildControls();
+    centreOverOwner(*this);
+}
+
+void TfmSplash::buildControls()
+{
+    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("SPLASH"), rect());
+    m_noShowSquare = new QFrame(this);
+    m_noShowSquare->setObjectName(QStringLiteral("Shape1"));
+    m_noShowSquare->setGeometry(15, 399, 9, 10);
+    m_noShowSquare->setFrameShape(QFrame::Box);
+    m_noShowSquare->setAutoFillBackground(true);
+    m_noShowSquare->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid black; }"));
+
+    QFont continueFont = font();
+    continueFont.setBold(true);
+    continueFont.setItalic(true);
+    ClickArea* noShow = addLink(this, QStringLiteral("lblNoShow"), QStringLiteral("Do Not Show Again"), QPoint(29, 397), font());
+    ClickArea* next = addLink(this, QStringLiteral("lblContinue"), QStringLiteral("CONTINUE >>"), QPoint(568, 397), continueFont);
+    connect(noShow, &ClickArea::clicked, this, &TfmSplash::lblNoShowClick);
+    connect(next, &ClickArea::clicked, this, &TfmSplash::lblContinueClick);
+    setTabOrder(noShow, next);
+}
+
+void TfmSplash::lblNoShowClick()
+{
+    guarded([this] {
+        IniFile(ProgramFolder::file(QStringLiteral("settings.ini"))).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+        m_noShowSquare->setStyleSheet(QStringLiteral("QFrame { background: black; border: 1px solid black; }"));
+    });
+}
+
+void TfmSplash::lblContinueClick()
+{
+    accept();
 }

@@ -1,0 +1,324 @@
+#include "AppWindows.h"
+#include "FRMgOAL.h"
+#include "IniFile.h"
+#include "ProgramFolder.h"
+#include "TestSupport.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "frmPrint.h"
+#include "frmPrintPass.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const QDate today(2026, 12, 20);
+
+void click(QWidget& window, QPoint point)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
+}
+
+// Answers the modal windows of start-up as they come up: runs the action
+// scripted for the window's name (closing it when there is none) and records
+// the names in order, with whether the start screen was visible then.
+class ModalWatcher final : public QObject {
+public:
+    explicit ModalWatcher(const QWidget* startScreen) : m_startScreen(startScreen)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &ModalWatcher::answer);
+        m_poll.start(5);
+    }
+
+    std::map<QString, std::function<void(QWidget&)>> actions;
+    QStringList seen;
+    QList<bool> startScreenVisible;
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_answering)
+            return;
+        m_answering = true;
+        seen << modal->objectName();
+        startScreenVisible << m_startScreen->isVisible();
+        const auto action = actions.find(modal->objectName());
+        if (action != actions.end())
+            action->second(*modal);
+        if (modal->isVisible())
+            modal->close();
+        m_answering = false;
+    }
+
+    const QWidget* m_startScreen;
+    QTimer m_poll;
+    bool m_answering = false;
+};
+
+}
+
+class tst_StartUp final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void splash_data();
+    void splash();
+    void signUpOffer_data();
+    void signUpOffer();
+    void freePassEndsTheOffers();
+    void passPicture_data();
+    void passPicture();
+    void startTodaysWorkout_data();
+    void startTodaysWorkout();
+    void storeThatCannotOpen();
+
+private:
+    void createWindows();
+    void writeRegKey(bool state, int att) const;
+    QString settingsFile() const { return m_copy->file(QStringLiteral("settings.ini")); }
+
+    std::unique_ptr<Seams> m_seams;
+    std::unique_ptr<ProgramCopy> m_copy;
+    std::unique_ptr<AppWindows> m_windows;
+    std::unique_ptr<ModalWatcher> m_watcher;
+};
+
+void tst_StartUp::init()
+{
+    m_seams = std::make_unique<Seams>(today);
+    m_copy = std::make_unique<ProgramCopy>();
+    ProgramFolder::setPath(m_copy->path());
+}
+
+void tst_StartUp::cleanup()
+{
+    m_watcher.reset();
+    m_windows.reset();
+    m_copy.reset();
+    m_seams.reset();
+}
+
+void tst_StartUp::createWindows()
+{
+    m_windows = std::make_unique<AppWindows>(m_copy->path());
+    m_watcher = std::make_unique<ModalWatcher>(m_windows->AboutBox);
+}
+
+void tst_StartUp::writeRegKey(bool state, int att) const
+{
+    const IniFile regkey(m_copy->file(QStringLiteral("regkey1.ini")));
+    regkey.writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), state);
+    regkey.writeInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), att);
+}
+
+void tst_StartUp::splash_data()
+{
+    QTest::addColumn<bool>("noShowAgain");
+    QTest::newRow("do not show again, then continue") << true;
+    QTest::newRow("continue only") << false;
+}
+
+void tst_StartUp::splash()
+{
+    QFETCH(bool, noShowAgain);
+    writeRegKey(false, 4);
+    createWindows();
+    QRgb square = 0;
+    m_watcher->actions[QStringLiteral("TfmSplash")] = [&](QWidget& splash) {
+        if (noShowAgain) {
+            click(splash, {40, 403});
+            square = splash.grab().toImage().pixel(19, 404);
+        }
+        click(splash, {590, 403});
+    };
+
+    m_windows->start();
+
+    QCOMPARE(m_watcher->seen, QStringList{QStringLiteral("TfmSplash")});
+    QCOMPARE(m_watcher->startScreenVisible, QList<bool>{false});
+    QVERIFY(m_windows->AboutBox->isVisible());
+    QCOMPARE(QFile::exists(settingsFile()), noShowAgain);
+    if (noShowAgain) {
+        QCOMPARE(qGray(square), 0);
+        QCOMPARE(IniFile(settingsFile()).readString(QStringLiteral("Settings"), QStringLiteral("noshow")), QStringLiteral("1"));
+    }
+
+    // The next start.
+    m_windows->AboutBox->hide();
+    m_watcher->seen.clear();
+    m_windows->start();
+    QCOMPARE(m_watcher->seen.size(), noShowAgain ? 0 : 1);
+}
+
+void tst_StartUp::signUpOffer_data()
+{
+    QTest::addColumn<QString>("regkey");  // "" for a missing file
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<int>("attAfter");
+
+    QTest::newRow("third closing done") << "[WEBREG]\nSTATE=0\nATT=3\n" << true << 4;
+    QTest::newRow("fourth closing done") << "[WEBREG]\nSTATE=0\nATT=4\n" << false << 4;
+    QTest::newRow("signed up") << "[WEBREG]\nSTATE=1\nATT=0\n" << false << 0;
+    QTest::newRow("no file") << "" << true << 1;
+    QTest::newRow("not a number") << "[webreg]\natt=x\n" << true << 1;
+}
+
+void tst_StartUp::signUpOffer()
+{
+    QFETCH(QString, regkey);
+    QFETCH(bool, offered);
+    QFETCH(int, attAfter);
+    const QString path = m_copy->file(QStringLiteral("regkey1.ini"));
+    QFile::remove(path);
+    if (!regkey.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(regkey.toUtf8());
+    }
+    IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+    createWindows();
+
+    m_windows->start();
+
+    QCOMPARE(m_watcher->seen, offered ? QStringList{QStringLiteral("TfmRegWeb")} : QStringList{});
+    QCOMPARE(m_watcher->startScreenVisible, offered ? QList<bool>{false} : QList<bool>{});
+    QVERIFY(m_windows->AboutBox->isVisible());
+    QCOMPARE(IniFile(path).readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0), attAfter);
+}
+
+void tst_StartUp::freePassEndsTheOffers()
+{
+    IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+    createWindows();
+    m_windows->start();
+    QCOMPARE(m_watcher->seen.size(), 1);
+
+    click(*m_windows->AboutBox, {479, 350});
+    QVERIFY(!m_windows->AboutBox->isVisible());
+    QVERIFY(m_windows->fmPrint->isVisible());
+    click(*m_windows->fmPrint, {111, 355});  // BACK
+
+    QVERIFY(!m_windows->fmPrint->isVisible());
+    QVERIFY(m_windows->AboutBox->isVisible());
+    QVERIFY(m_windows->AboutBox->isSignUpChecked());
+    QCOMPARE(m_watcher->seen.size(), 1);
+}
+
+void tst_StartUp::passPicture_data()
+{
+    QTest::addColumn<QString>("fixture");  // "" for no file, "junk" for a damaged one
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("errors");
+
+    QTest::newRow("no pass picture") << "" << false << 0;
+    QTest::newRow("pass picture") << QStringLiteral(BQ_SHELL_FIXTURES "/pass.gif") << true << 0;
+    QTest::newRow("damaged pass picture") << "junk" << false << 1;
+}
+
+void tst_StartUp::passPicture()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, loaded);
+    QFETCH(int, errors);
+    const QString target = m_copy->file(TAboutBox::passPictureFile);
+    if (fixture == QLatin1String("junk")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a not really");
+    } else if (!fixture.isEmpty()) {
+        QVERIFY(QFile::copy(fixture, target));
+    }
+    writeRegKey(true, 0);
+    IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+    createWindows();
+    m_seams->prompter.clear();
+
+    m_windows->start();
+
+    const auto* area = m_windows->AboutBox->findChild<QLabel*>(QStringLiteral("imgPass"));
+    const auto* window = m_windows->fmPrint->findChild<QLabel*>(QStringLiteral("Image1"));
+    QCOMPARE(area->pixmap().size(), loaded ? QSize(40, 30) : QSize(0, 0));
+    QCOMPARE(window->pixmap().size(), loaded ? QSize(40, 30) : QSize(0, 0));
+    QCOMPARE(m_windows->Form3->passPicture().size(), loaded ? QSize(40, 30) : QSize(0, 0));
+    QCOMPARE(m_seams->prompter.shown.size(), errors);
+    QVERIFY(m_windows->AboutBox->isVisible());
+}
+
+void tst_StartUp::startTodaysWorkout_data()
+{
+    QTest::addColumn<int>("daysToday");
+    QTest::addColumn<QString>("visibleWindow");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("new day") << 0 << "TfoGoal" << QStringList{};
+    QTest::newRow("day exists") << 1 << "TForm1" << QStringList{};
+    QTest::newRow("two days today") << 2 << "" << QStringList{QStringLiteral("There is a problem with your software!")};
+}
+
+void tst_StartUp::startTodaysWorkout()
+{
+    QFETCH(int, daysToday);
+    QFETCH(QString, visibleWindow);
+    QFETCH(QStringList, messages);
+    writeRegKey(true, 0);
+    IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+    {
+        const auto store = m_copy->openStore();
+        Fixture::addDay(*store, today.addDays(-1), 1, 1);
+        for (int i = 0; i < daysToday; ++i)
+            Fixture::addExercise(*store, Fixture::addDay(*store, today, 1, 2), 1, 10);
+    }
+    createWindows();
+    m_windows->start();
+    m_seams->prompter.clear();
+    QSignalSpy end(m_windows->AboutBox, &TAboutBox::programEndWanted);
+
+    click(*m_windows->AboutBox, {618, 349});
+
+    QVERIFY(!m_windows->AboutBox->isVisible());
+    QStringList visible;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            visible << window->objectName();
+    QCOMPARE(visible, visibleWindow.isEmpty() ? QStringList{} : QStringList{visibleWindow});
+    QCOMPARE(m_seams->prompter.texts(), messages);
+    QCOMPARE(end.count(), messages.isEmpty() ? 0 : 1);
+    if (!messages.isEmpty())
+        QCOMPARE(end.first().first().toInt(), 1);
+}
+
+void tst_StartUp::storeThatCannotOpen()
+{
+    QVERIFY(QFile::remove(m_copy->file(Tdm1::fileName)));
+    writeRegKey(true, 0);
+    IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+
+    createWindows();
+    m_windows->start();
+
+    const QStringList shown = m_seams->prompter.texts();
+    QVERIFY2(shown.filter(QStringLiteral("unable to open database file")).size() == 1, qPrintable(shown.join(QLatin1Char('\n'))));
+    QVERIFY(m_windows->AboutBox->isVisible());
+    // The start button reports the same store error and keeps the start screen.
+    m_seams->prompter.clear();
+    click(*m_windows->AboutBox, {618, 349});
+    QCOMPARE(m_seams->prompter.shown.size(), 1);
+    QVERIFY(m_windows->AboutBox->isVisible());
+}
+
+QTEST_MAIN(tst_StartUp)
+#include "tst_startup.moc"
