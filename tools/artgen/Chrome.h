@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Palette.h"
+
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+// The shared furniture of window pictures: buttons, panels, bands, fields and
+// the product logo.
+
+enum class ButtonTone { Action, Calm };
+
+// A button filling exactly the region a click area lies over.
+void drawButton(QPainter& painter, const QRectF& region, const QString& caption,
+                ButtonTone tone = ButtonTone::Action);
+
+void fillVertical(QPainter& painter, const QRectF& box, const QColor& top, const QColor& bottom);
+
+void drawPanel(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& border,
+               qreal radius = 6);
+
+// A plain white field with a thin frame, where a line edit or label sits.
+void drawFieldBox(QPainter& painter, const QRectF& box);
+
+// A navy band with an orange rule under it and the title in white.
+void drawTitleBand(QPainter& painter, const QRectF& band, const QString& title, int pixels);
+
+// The dumbbell mark and the word BrawnQuest, left-aligned in the box and as
+// tall as it allows; returns the width used.
+qreal drawLogo(QPainter& painter, const QRectF& box, bool onDark);
+
+// Orange diagonal stripes clipped to the box: the accent of headers.
+void drawStripes(QPainter& painter, const QRectF& box, const QColor& colour, int count);
+
+// Every picture is painted anti-aliased on a fresh image through this.
+struct Canvas {
+    explicit Canvas(QImage& image);
+    QPainter painter;
+};

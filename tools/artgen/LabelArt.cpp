@@ -1,0 +1,181 @@
+#include "LabelArt.h"
+
+#include "Chrome.h"
+#include "Icons.h"
+#include "Text.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+QString argument(const QStringList& arguments, int index, const char* what)
+{
+    if (index >= arguments.size() || arguments[index].isEmpty())
+        throw std::runtime_error(std::string("missing ") + what);
+    return arguments[index];
+}
+
+const std::array<QString, 3> levels {QStringLiteral("EASY"), QStringLiteral("NORMAL"), QStringLiteral("ADVANCED")};
+
+// A supplement tub: lid, body in the brand colour and a white label.
+void drawTub(QPainter& painter, const QRectF& box, const QColor& colour)
+{
+    const QRectF body(box.left(), box.top() + box.height() * 0.18, box.width(), box.height() * 0.82);
+    painter.setPen(QPen(colour.darker(150), 1.2));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(body, 5, 5);
+    painter.setBrush(palette::navy);
+    painter.drawRoundedRect(QRectF(box.left() + 3, box.top(), box.width() - 6, box.height() * 0.2), 3, 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::white);
+    const QRectF label = body.adjusted(4, body.height() * 0.25, -4, -body.height() * 0.2);
+    painter.drawRoundedRect(label, 2, 2);
+    drawIcon(painter, QStringLiteral("dumbbell"), label.adjusted(3, 2, -3, -2), colour);
+}
+
+void drawOfferBurst(QPainter& painter, const QPointF& centre, qreal radius, const QString& offer)
+{
+    QPainterPath star;
+    for (int point = 0; point < 24; ++point) {
+        const qreal r = point % 2 ? radius * 0.84 : radius;
+        const QPointF p = centre + QPointF(std::cos(point * M_PI / 12) * r, std::sin(point * M_PI / 12) * r);
+        point == 0 ? star.moveTo(p) : star.lineTo(p);
+    }
+    star.closeSubpath();
+    painter.setPen(QPen(palette::orangeDeep, 1));
+    painter.setBrush(palette::orange);
+    painter.drawPath(star);
+    TextStyle style = headingText(13, palette::white);
+    style.family = fonts::narrow;
+    style.minPixels = 8;
+    style.flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const qreal inner = radius * 0.62;
+    drawFitted(painter, QRectF(centre - QPointF(inner, inner), centre + QPointF(inner, inner)), offer, style);
+}
+
+}
+
+QImage drawTabLabel(const QSize& size, const QStringList& arguments)
+{
+    const QString icon = argument(arguments, 0, "tab icon");
+    const QString text = argument(arguments, 1, "tab text");
+    QImage image(size, QImage::Format_RGB32);
+    Canvas canvas(image);
+    QPainter& painter = canvas.painter;
+    const QRectF all(QPointF(0, 0), QSizeF(size));
+    fillVertical(painter, all, palette::white, palette::lightGrey);
+    qreal textLeft = 4;
+    if (icon != QLatin1String("-")) {
+        const qreal side = size.height() - 8;
+        drawIcon(painter, icon, QRectF(4, 4, side, side), palette::orange);
+        textLeft = side + 7;
+    }
+    TextStyle style = headingText(12, palette::navy);
+    style.family = fonts::narrow;
+    style.minPixels = 9;
+    style.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    drawFitted(painter, QRectF(textLeft, 1, size.width() - textLeft - 3, size.height() - 2), text, style);
+    return image;
+}
+
+QImage drawLevelBanner(const QSize& size, const QStringList& arguments)
+{
+    const QString current = argument(arguments, 0, "banner level");
+    if (std::find(levels.begin(), levels.end(), current) == levels.end())
+        throw std::runtime_error("unknown level " + current.toStdString());
+    QImage image(size, QImage::Format_RGB32);
+    Canvas canvas(image);
+    QPainter& painter = canvas.painter;
+    fillVertical(painter, QRectF(QPointF(0, 0), QSizeF(size)), palette::navyMid, palette::navy);
+    const QFont font = fonts::make(fonts::narrow, 12, true);
+    const QFontMetricsF metrics(font);
+    qreal words = 0;
+    for (const QString& level : levels)
+        words += metrics.horizontalAdvance(level);
+    const qreal padding = (size.width() - 4 - words) / levels.size();
+    qreal x = 2;
+    painter.setFont(font);
+    for (const QString& level : levels) {
+        const QRectF cell(x, 4, metrics.horizontalAdvance(level) + padding, size.height() - 8);
+        if (level == current)
+            drawPanel(painter, cell, palette::orange, palette::orangeDeep, 4);
+        painter.setPen(level == current ? palette::white : palette::midGrey);
+        painter.drawText(cell, Qt::AlignCenter, level);
+        x = cell.right();
+    }
+    return image;
+}
+
+QImage drawButtonIcon(const QSize& size, const QStringList& arguments)
+{
+    const QString icon = argument(arguments, 0, "icon name");
+    const bool round = size.width() < 30;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(palette::white);
+    Canvas canvas(image);
+    QPainter& painter = canvas.painter;
+    const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
+    QLinearGradient shade(face.topLeft(), face.bottomLeft());
+    const QColor base = icon == QLatin1String("minus") ? palette::navySoft : (round ? palette::orange : palette::navyMid);
+    shade.setColorAt(0, base.lighter(115));
+    shade.setColorAt(1, base.darker(115));
+    painter.setPen(QPen(base.darker(140), 1));
+    painter.setBrush(shade);
+    round ? painter.drawEllipse(face) : painter.drawRoundedRect(face, 5, 5);
+    drawIcon(painter, icon, face.adjusted(4, 4, -4, -4), palette::white);
+    return image;
+}
+
+QImage drawPromotion(const QSize& size, const QStringList& arguments)
+{
+    const QString brand = argument(arguments, 0, "brand");
+    const QString product = argument(arguments, 1, "product");
+    const QString offer = argument(arguments, 2, "offer");
+    const QColor accent(argument(arguments, 3, "colour"));
+    QImage image(size, QImage::Format_RGB32);
+    Canvas canvas(image);
+    QPainter& painter = canvas.painter;
+    const QRectF all(QPointF(0, 0), QSizeF(size));
+    fillVertical(painter, all, palette::navyMid, palette::navy);
+    drawStripes(painter, QRectF(size.width() * 0.55, 0, size.width() * 0.45, size.height()), QColor(255, 255, 255, 18), 5);
+    painter.fillRect(QRectF(0, size.height() - 4, size.width(), 4), accent);
+    drawTub(painter, QRectF(10, 10, 44, size.height() - 22), accent);
+    drawFitted(painter, QRectF(64, 6, 110, 24), brand, [] {
+        TextStyle style = headingText(19, palette::white);
+        style.italic = true;
+        style.minPixels = 13;
+        style.flags = Qt::AlignLeft | Qt::AlignVCenter;
+        return style;
+    }());
+    TextStyle productStyle = bodyText(12, palette::lightGrey);
+    productStyle.minPixels = 9;
+    productStyle.flags = Qt::AlignLeft | Qt::AlignTop;
+    drawFitted(painter, QRectF(64, 32, 106, 18), product, productStyle);
+    drawBlock(painter, QRectF(64, size.height() - 22, 110, 16), QStringLiteral("Shop online \u25B8"),
+              headingText(10, palette::orange));
+    drawOfferBurst(painter, QPointF(size.width() - 31, size.height() / 2.0 - 1), 27, offer);
+    return image;
+}
+
+QImage drawAppIcon(const QSize& size, const QStringList& arguments)
+{
+    const QString icon = argument(arguments, 0, "icon name");
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    Canvas canvas(image);
+    QPainter& painter = canvas.painter;
+    const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(8, 8, -8, -8);
+    QLinearGradient shade(face.topLeft(), face.bottomRight());
+    shade.setColorAt(0, palette::navyMid);
+    shade.setColorAt(1, palette::navy);
+    painter.setPen(QPen(palette::orange, size.width() / 40.0));
+    painter.setBrush(shade);
+    painter.drawRoundedRect(face, size.width() / 6.0, size.width() / 6.0);
+    drawIcon(painter, icon, face.adjusted(face.width() * 0.12, face.height() * 0.12, -face.width() * 0.12,
+                                          -face.height() * 0.12), palette::orange);
+    return image;
+}

@@ -1,0 +1,54 @@
+#include "Manifest.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void fail(int line, const QString& why)
+{
+    throw std::runtime_error(QStringLiteral("manifest line %1: %2").arg(line).arg(why).toStdString());
+}
+
+QSize parseSize(const QString& text, int line)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        fail(line, QStringLiteral("size \"%1\" is not WIDTHxHEIGHT").arg(text));
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+}
+
+QList<PictureRow> parseManifest(const QString& text)
+{
+    static const QRegularExpression namePattern(QStringLiteral("^[A-Za-z0-9_]+$"));
+    QList<PictureRow> rows;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int index = 0; index < lines.size(); ++index) {
+        const QString line = lines[index].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList fields = line.split(QLatin1Char('|'));
+        for (QString& field : fields)
+            field = field.trimmed();
+        if (fields.size() < 3)
+            fail(index + 1, QStringLiteral("needs kind, name and size"));
+        if (!namePattern.match(fields[1]).hasMatch())
+            fail(index + 1, QStringLiteral("bad name \"%1\"").arg(fields[1]));
+        rows.append({fields[0], fields[1], parseSize(fields[2], index + 1), fields.mid(3)});
+    }
+    return rows;
+}
+
+QList<PictureFile> filesOf(const PictureRow& row)
+{
+    if (row.kind == QLatin1String("exercise"))
+        return {{row.name + QStringLiteral("_SMALL.jpg"), row.size, false},
+                {row.name + QStringLiteral("_BIG.jpg"), row.size * 2, true}};
+    if (row.kind == QLatin1String("appicon"))
+        return {{row.name + QStringLiteral(".png"), row.size, false}};
+    return {{row.name + QStringLiteral(".jpg"), row.size, false}};
+}
