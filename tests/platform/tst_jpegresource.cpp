@@ -1,0 +1,147 @@
+#include "AppError.h"
+#include "JpegResource.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// The catalogue's exercises; each must have both pictures, whatever the
+// generator's manifest says.
+const QStringList catalogue {
+    "10_MINUTE_TREADMILL", "20_MINUTE_TREADMILL", "25_MINUTE_TREADMILL", "30_MINUTE_TREADMILL",
+    "ALTERNATE_DUMBBELL_CURL", "BARBELL_UPRIGHT_ROWS", "BEHIND_THE_BACK_LAT_PULLDOWN", "DECLINE_BENCH_PRESS",
+    "DUMBBELL_SHOULDER_SHRUGS", "DUMBELL_FLAT_BENCH_FLYS", "DUMBELL_FLAT_BENCH_PRESS", "DUMBELL_INCLINE_BENCH_PRESS",
+    "DUMBELL_UPRIGHT_ROWS", "ELIPTICAL_MACHINE", "FLAT_BENCH_PRESS", "FOREARM_REVERSE_CURLS",
+    "FOREARM_WRIST_FLEXION", "FRONT_DUMBELL_RAISES", "HANGING_LEG_RAISE", "INCLINE_BENCH_PRESS", "LEG_RAISES",
+    "MACHINE_CALF_RAISES", "MACHINE_CRUNCHES", "MACHINE_CURLS", "MACHINE_DIPS", "MACHINE_HIP_ADDUCTION",
+    "MACHINE_LAT_PULL_DOWN", "MACHINE_LEG_CURLS", "MACHINE_LEG_EXTENSIONS", "MACHINE_LEG_PRESS",
+    "MACHINE_SEATED_CALF_RAISE", "MACHINE_SHOULDER_PRESS", "MACHINE_SQUAT", "REVERSE_CRUNCHES", "SEATED_CABLE_ROW",
+    "SIDE_DUMBELL_BENDS", "SIDE_DUMBELL_RAISES", "STAIR_STEPPER", "STANDING_CURL", "STANDING_FOREARM_REVERSE_CURLS",
+    "TRICEP_BEHIND_THE_BACK_CURLS", "TRICEP_CABLE_PUSH_DOWN", "TRICEP_KICKBACK", "T_BAR_ROWS",
+};
+
+// Cardio pictures are square, every other exercise picture twice as wide as high.
+const QSet<QString> squareExercises {"10_MINUTE_TREADMILL", "20_MINUTE_TREADMILL", "25_MINUTE_TREADMILL",
+                                     "30_MINUTE_TREADMILL", "ELIPTICAL_MACHINE"};
+
+QByteArray resourceBytes(const QString& name)
+{
+    QFile file(QStringLiteral(":/jpeg/%1.jpg").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// A drawn picture has many colours; a blank or single-colour one has few.
+int distinctColours(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+}
+
+class TestJpegResource : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsByNameInAnyCase_data();
+    void loadsByNameInAnyCase();
+    void missingNameIsReported_data();
+    void missingNameIsReported();
+    void damagedBytesThrow_data();
+    void damagedBytesThrow();
+    void everyExerciseHasBothPictures_data();
+    void everyExerciseHasBothPictures();
+};
+
+void TestJpegResource::loadsByNameInAnyCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small exercise") << "FLAT_BENCH_PRESS_SMALL" << QSize(144, 72);
+    QTest::newRow("big treadmill") << "10_MINUTE_TREADMILL_BIG" << QSize(144, 144);
+    QTest::newRow("level banner") << "EASYON" << QSize(199, 32);
+    QTest::newRow("promotion") << "ZESTMARCHSALE" << QSize(235, 82);
+    QTest::newRow("lower case") << "flat_bench_press_big" << QSize(288, 144);
+    QTest::newRow("mixed case") << "AboutBox" << QSize(699, 389);
+    QTest::newRow("from a description") << exercisePictureName("Flat Bench Press", "_SMALL") << QSize(144, 72);
+}
+
+void TestJpegResource::loadsByNameInAnyCase()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QVERIFY(hasJpegResource(name));
+    QCOMPARE(LoadJpegResource(name).size(), size);
+}
+
+void TestJpegResource::missingNameIsReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown") << "NOPE_SMALL" << "Resource NOPE_SMALL not found";
+    QTest::newRow("named as asked") << "nope_small" << "Resource nope_small not found";
+    QTest::newRow("no suffix") << "FLAT_BENCH_PRESS" << "Resource FLAT_BENCH_PRESS not found";
+    QTest::newRow("empty") << "" << "Resource  not found";
+}
+
+void TestJpegResource::missingNameIsReported()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QVERIFY(!hasJpegResource(name));
+    try {
+        LoadJpegResource(name);
+        QFAIL("a missing picture loaded");
+    } catch (const AppError& error) {
+        QCOMPARE(error.message(), message);
+    }
+}
+
+void TestJpegResource::damagedBytesThrow_data()
+{
+    const QByteArray whole = resourceBytes("EASYON");
+    QVERIFY(whole.size() > 1000);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("cut in half") << whole.left(whole.size() / 2);
+    QTest::newRow("header only") << whole.left(300);
+    QTest::newRow("last bytes missing") << whole.left(whole.size() - 2);
+    QTest::newRow("not a picture") << QByteArray("certainly not a JPEG file");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestJpegResource::damagedBytesThrow()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY_THROWS_EXCEPTION(AppError, decodeJpeg(bytes));
+    QCOMPARE(decodeJpeg(resourceBytes("EASYON")).size(), QSize(199, 32));
+}
+
+void TestJpegResource::everyExerciseHasBothPictures_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QSize>("small");
+    for (const QString& exercise : catalogue)
+        QTest::newRow(qPrintable(exercise)) << exercise
+                                            << (squareExercises.contains(exercise) ? QSize(72, 72) : QSize(144, 72));
+}
+
+void TestJpegResource::everyExerciseHasBothPictures()
+{
+    QFETCH(QString, exercise);
+    QFETCH(QSize, small);
+    const QImage smallPicture = LoadJpegResource(exercise + "_SMALL");
+    const QImage bigPicture = LoadJpegResource(exercise + "_BIG");
+    QCOMPARE(smallPicture.size(), small);
+    QCOMPARE(bigPicture.size(), small * 2);
+    QVERIFY2(distinctColours(smallPicture) > 40, "the small picture is nearly blank");
+}
+
+QTEST_GUILESS_MAIN(TestJpegResource)
+#include "tst_jpegresource.moc"
