@@ -91,12 +91,18 @@ void drawFieldBox(QPainter& painter, const QRectF& box)
     painter.restore();
 }
 
-void drawTitleBand(QPainter& painter, const QRectF& band, const QString& title, int pixels)
+void drawBand(QPainter& painter, const QRectF& band)
 {
     fillVertical(painter, band, palette::navyMid, palette::navy);
-    drawStripes(painter, QRectF(band.right() - band.height() * 2.5, band.top(), band.height() * 2.5, band.height()),
-                QColor(252, 124, 31, 70), 4);
+    const qreal stripes = qMin(band.height() * 2.8, band.width() / 3);
+    drawStripes(painter, QRectF(band.right() - stripes, band.top(), stripes, band.height()), QColor(252, 124, 31, 70),
+                qMax(2, int(stripes / 32)));
     painter.fillRect(QRectF(band.left(), band.bottom() - 3, band.width(), 3), palette::orange);
+}
+
+void drawTitleBand(QPainter& painter, const QRectF& band, const QString& title, int pixels)
+{
+    drawBand(painter, band);
     TextStyle style = headingText(pixels, palette::white);
     style.flags = Qt::AlignLeft | Qt::AlignVCenter;
     style.minPixels = pixels - 3;

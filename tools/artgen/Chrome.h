@@ -2,6 +2,7 @@
 
 #include "Palette.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -23,7 +24,10 @@ void drawPanel(QPainter& painter, const QRectF& box, const QColor& fill, const Q
 // A plain white field with a thin frame, where a line edit or label sits.
 void drawFieldBox(QPainter& painter, const QRectF& box);
 
-// A navy band with an orange rule under it and the title in white.
+// A navy band with orange stripes at its right end and an orange rule under it.
+void drawBand(QPainter& painter, const QRectF& band);
+
+// The band with the title in white.
 void drawTitleBand(QPainter& painter, const QRectF& band, const QString& title, int pixels);
 
 // The dumbbell mark and the word BrawnQuest, left-aligned in the box and as

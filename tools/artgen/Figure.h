@@ -30,7 +30,7 @@ struct Motion {
 
 struct Pose {
     const char* id;
-    QPointF hip;        // ignored when grounded
+    QPointF hip {};     // ignored when grounded
     double torso;       // direction from hip to shoulder
     Limb nearArm, farArm, nearLeg, farLeg;
     bool front = false;
@@ -38,7 +38,7 @@ struct Pose {
     double lift = 0;         // how far a grounded foot stands above the floor
     double footTilt = 0;     // raises the heel (calf raises)
     double thigh = 21;       // shorter when the thigh points at the viewer
-    QPointF anchor;          // equipment point, relative to the hip
+    QPointF anchor {};       // equipment point, relative to the hip
     std::array<Motion, 2> motions {};
 };
 

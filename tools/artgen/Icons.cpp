@@ -181,13 +181,6 @@ void check(QPainter& p, const QColor& ink)
     p.drawPolyline(std::array {QPointF(5, 12.5), QPointF(10, 17.5), QPointF(19, 6.5)}.data(), 3);
 }
 
-void cross(QPainter& p, const QColor& ink)
-{
-    p.setPen(strokePen(ink, 3));
-    p.drawLine(QPointF(6.5, 6.5), QPointF(17.5, 17.5));
-    p.drawLine(QPointF(17.5, 6.5), QPointF(6.5, 17.5));
-}
-
 void stopwatch(QPainter& p, const QColor& ink)
 {
     p.setPen(strokePen(ink, 1.8));
@@ -209,7 +202,7 @@ const IconEntry icons[] {
     {"globe", globe},       {"calendar", calendar}, {"scale", scale},       {"apple", apple},
     {"chart", chart},       {"first", first},       {"previous", previous}, {"next", next},
     {"last", last},         {"plus", plus},         {"minus", minus},       {"check", check},
-    {"cross", cross},       {"stopwatch", stopwatch},
+    {"stopwatch", stopwatch},
 };
 
 }

@@ -63,8 +63,7 @@ void drawPassSignup(QPainter& painter, const QSize& size)
 {
     fillVertical(painter, QRectF(0, 0, size.width(), size.height()), palette::white, palette::lightGrey);
     const QRectF band(0, 0, size.width(), 38);
-    fillVertical(painter, band, palette::navyMid, palette::navy);
-    painter.fillRect(QRectF(0, band.bottom() - 3, size.width(), 3), palette::orange);
+    drawBand(painter, band);
     TextStyle headline = headingText(19, palette::white);
     headline.flags = Qt::AlignCenter;
     drawFitted(painter, band.adjusted(6, 0, -6, -3), QStringLiteral("FREE 7 DAY GYM PASS"), headline);

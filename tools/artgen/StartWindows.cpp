@@ -10,9 +10,7 @@ namespace {
 // The start screen's title line: logo and version on the navy band.
 void drawVersionBand(QPainter& painter, const QRectF& band)
 {
-    fillVertical(painter, band, palette::navyMid, palette::navy);
-    drawStripes(painter, QRectF(band.right() - 150, band.top(), 150, band.height()), QColor(252, 124, 31, 70), 5);
-    painter.fillRect(QRectF(band.left(), band.bottom() - 3, band.width(), 3), palette::orange);
+    drawBand(painter, band);
     const qreal used = drawLogo(painter, QRectF(14, band.top() + 8, 260, band.height() - 16), true);
     TextStyle version = headingText(20, palette::white);
     version.flags = Qt::AlignLeft | Qt::AlignVCenter;
@@ -66,10 +64,7 @@ namespace {
 
 void drawWelcomeBand(QPainter& painter, const QSize& size)
 {
-    const QRectF band(0, 0, size.width(), 66);
-    fillVertical(painter, band, palette::navyMid, palette::navy);
-    drawStripes(painter, QRectF(band.right() - 190, 0, 190, band.height()), QColor(252, 124, 31, 70), 6);
-    painter.fillRect(QRectF(0, band.bottom() - 3, band.width(), 3), palette::orange);
+    drawBand(painter, QRectF(0, 0, size.width(), 66));
     drawLogo(painter, QRectF(20, 14, 300, 36), true);
 }
 
