@@ -14,8 +14,7 @@ constexpr QSize tabSize(120, 28);
 constexpr int tabsPerRow = 6;
 constexpr int tabRows = 2;
 
-// One picture tab: the label picture centred on a raised face, the current
-// tab lighter and joined to its page.
+// One picture tab: the label picture centred, the current tab outlined.
 class PictureTab final : public QAbstractButton {
 public:
     explicit PictureTab(QWidget* parent) : QAbstractButton(parent)
@@ -35,17 +34,19 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // The label carries its own face; the margins take its edge colour so
+        // that label and tab read as one, and the current tab is outlined.
         QPainter painter(this);
-        const QRect face = rect().adjusted(1, isChecked() ? 0 : 2, -1, 0);
-        painter.fillRect(rect(), palette().window());
-        painter.fillRect(face, isChecked() ? QColor(Qt::white) : QColor(0xe4, 0xe2, 0xdc));
-        painter.setPen(QColor(0x80, 0x80, 0x80));
-        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        const QColor face = m_label.isNull() ? palette().button().color() : m_label.pixelColor(0, m_label.height() / 2);
+        painter.fillRect(rect(), face);
         if (!m_label.isNull())
-            painter.drawImage(QPoint((width() - m_label.width()) / 2, face.top() + (face.height() - m_label.height()) / 2), m_label);
+            painter.drawImage(QPoint((width() - m_label.width()) / 2, (height() - m_label.height()) / 2), m_label);
+        const bool isCurrent = isChecked();
+        painter.setPen(QPen(isCurrent ? QColor(0xf0, 0x7c, 0x22) : QColor(0xa0, 0xa0, 0xa0), isCurrent ? 2 : 1));
+        painter.drawRect(isCurrent ? rect().adjusted(1, 1, -1, -1) : rect().adjusted(0, 0, -1, -1));
         if (hasFocus()) {
             painter.setPen(QPen(palette().highlight(), 1, Qt::DotLine));
-            painter.drawRect(face.adjusted(2, 2, -3, -3));
+            painter.drawRect(rect().adjusted(3, 3, -4, -4));
         }
     }
 
