@@ -1,5 +1,6 @@
 #include "AppWindows.h"
 #include "DailyReport.h"
+#include "FRMgOAL.h"
 #include "PictureTabs.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void missingPictureStopsAtItsRow();
     void emptyDayAndChangeExercisesWithoutDay();
     void changeExercisesRedrawsTheSheet();
+    void changeGoalAsksTheGoalWindow();
     void menuCommands();
     void closingEndsTheProgram();
     void exitEndsAtOnce();
@@ -330,6 +332,29 @@ void TestMainWindow::changeExercisesRedrawsTheSheet()
     QCOMPARE(grid().rowCount(), drawn);
     QCOMPARE(form().RowDescriptions().first(),
              Fixture::value(store(), QStringLiteral("SELECT Description FROM vwHistory LIMIT 1")).toString());
+}
+
+void TestMainWindow::changeGoalAsksTheGoalWindow()
+{
+    addToday(1, fiveExercises);
+    showForm();
+    clickTab(QStringLiteral("TabSheet1"));
+    // The goal window is modal: pick Weight Loss there once it is up.
+    QTimer pick;
+    connect(&pick, &QTimer::timeout, this, [this] {
+        auto* weightLoss = m_windows->foGoal->findChild<QWidget*>(QStringLiteral("imgWeightLoss"));
+        if (QApplication::activeModalWidget() == m_windows->foGoal)
+            QTest::mouseClick(weightLoss, Qt::LeftButton, {}, weightLoss->rect().center());
+    });
+    pick.start(10);
+    auto* button = form().findChild<QAbstractButton*>(QStringLiteral("btnChangeGoal"));
+    clickAt(button, button->rect().center());
+    pick.stop();
+
+    QCOMPARE(m_seams->prompter.texts(), QStringList{"Goal was successfully changed from Body Building to Weight Loss"});
+    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Wtype FROM MyWorkOuts")).toInt(), 2);
+    QCOMPARE(grid().rowCount(), Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM WorkoutHistory")).toInt());
+    QCOMPARE(grid().item(0, 3)->data(WorkoutSheetGrid::PictureNameRole).toString(), QStringLiteral("KELVAPRIMESALE"));
 }
 
 void TestMainWindow::menuCommands()
