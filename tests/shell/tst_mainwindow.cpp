@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void levelChangeStoresAndBannerWaits();
     void sheetBuild();
     void sheetClicks();
+    void workoutTabFromHiddenWindow();
     void missingPictureStopsAtItsRow();
     void emptyDayAndChangeExercisesWithoutDay();
     void changeExercisesRedrawsTheSheet();
@@ -142,6 +144,7 @@ void TestMainWindow::firstShowingOpensTheInteractivePage()
         QCOMPARE(QRect(tab->mapTo(form().centralWidget(), QPoint()), tab->size()), QRect(120 * (i % 6), 28 * (i / 6), 120, 28));
     }
     QCOMPARE(form().statusBar()->height(), 19);
+    QCOMPARE(form().isMaximized(), TForm1::opensMaximized(form().screen()->size()));
     QVERIFY(m_seams->prompter.shown.isEmpty());
 }
 
@@ -284,6 +287,21 @@ void TestMainWindow::sheetClicks()
     clickCell(2, 1, true);
     QVERIFY(m_windows->fmExercise->isVisible());
     QCOMPARE(m_windows->fmExercise->findChild<QLabel*>(QStringLiteral("lblName"))->text(), form().RowDescriptions().at(2));
+}
+
+void TestMainWindow::workoutTabFromHiddenWindow()
+{
+    // Hidden on the pass tab: only the workout tab's step runs when shown again.
+    addToday(1, {1, 2});
+    showForm();
+    clickTab(QStringLiteral("TabSheet6"));
+    m_windows->fmPrint->hide();
+    form().hide();
+    form().showWorkoutTab();
+    QCOMPARE(form().tabs().currentPage()->objectName(), QStringLiteral("TabSheet1"));
+    QCOMPARE(m_windows->fmPrint->openingsFromMainWindow(), 1);
+    QVERIFY(!m_windows->fmPrint->isVisible());
+    QCOMPARE(grid().rowCount(), 2);
 }
 
 void TestMainWindow::missingPictureStopsAtItsRow()
