@@ -30,7 +30,6 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("BrawnQuest"));
     // Windows hand over by hiding and showing one another; only the start
     // screen's closing ends the run.
     QApplication::setQuitOnLastWindowClosed(false);

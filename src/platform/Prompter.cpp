@@ -28,7 +28,7 @@ QMessageBox::Icon boxIcon(Prompter::Icon icon)
 
 void showBox(const QString& text, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, dialogParent());
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
     box.exec();
 }
 

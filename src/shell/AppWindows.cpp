@@ -41,7 +41,9 @@ struct AppWindows::Owned {
 
 AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<Owned>())
 {
-    QGuiApplication::setApplicationDisplayName(applicationTitle);
+    // The title names the message boxes; as a display name Qt would also
+    // append it to every window caption.
+    QCoreApplication::setApplicationName(applicationTitle);
     Owned& o = *m_owned;
     AboutBox = (o.aboutBox = std::make_unique<TAboutBox>(*this)).get();
     fmPrint = (o.fmPrint = std::make_unique<TfmPrint>()).get();

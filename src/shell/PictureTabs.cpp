@@ -34,15 +34,21 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        // The label carries its own face; the margins take its edge colour so
-        // that label and tab read as one, and the current tab is outlined.
+        // The label carries its own face; its edge columns are stretched over
+        // the tab's margins so that label and tab read as one.
         QPainter painter(this);
-        const QColor face = m_label.isNull() ? palette().button().color() : m_label.pixelColor(0, m_label.height() / 2);
-        painter.fillRect(rect(), face);
-        if (!m_label.isNull())
-            painter.drawImage(QPoint((width() - m_label.width()) / 2, (height() - m_label.height()) / 2), m_label);
+        if (m_label.isNull()) {
+            painter.fillRect(rect(), palette().button());
+        } else {
+            const QPoint at((width() - m_label.width()) / 2, (height() - m_label.height()) / 2);
+            const int labelHeight = m_label.height();
+            painter.drawImage(QRect(0, at.y(), at.x(), labelHeight), m_label, QRect(0, 0, 1, labelHeight));
+            const int right = at.x() + m_label.width();
+            painter.drawImage(QRect(right, at.y(), width() - right, labelHeight), m_label, QRect(m_label.width() - 1, 0, 1, labelHeight));
+            painter.drawImage(at, m_label);
+        }
         const bool isCurrent = isChecked();
-        painter.setPen(QPen(isCurrent ? QColor(0xf0, 0x7c, 0x22) : QColor(0xa0, 0xa0, 0xa0), isCurrent ? 2 : 1));
+        painter.setPen(QPen(isCurrent ? QColor(0xf0, 0x7c, 0x22) : QColor(0xc4, 0xc9, 0xd2), isCurrent ? 2 : 1));
         painter.drawRect(isCurrent ? rect().adjusted(1, 1, -1, -1) : rect().adjusted(0, 0, -1, -1));
         if (hasFocus()) {
             painter.setPen(QPen(palette().highlight(), 1, Qt::DotLine));

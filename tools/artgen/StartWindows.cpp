@@ -45,12 +45,29 @@ void drawPartners(QPainter& painter, const QRectF& box)
 
 }
 
+namespace {
+
+// What the pass area shows until a pass picture has been downloaded.
+void drawPassPlaceholder(QPainter& painter, const QRectF& area)
+{
+    const qreal side = 72;
+    drawIcon(painter, QStringLiteral("printer"), QRectF(area.center().x() - side / 2, area.center().y() - side, side, side),
+             palette::midGrey);
+    TextStyle hint = bodyText(13, palette::textSoft);
+    hint.flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    drawFitted(painter, QRectF(area.left() + 50, area.center().y() + 12, area.width() - 100, 44),
+               QStringLiteral("Your free 7 day gym pass appears here once you have signed up."), hint);
+}
+
+}
+
 void drawStartScreen(QPainter& painter, const QSize& size)
 {
     const QRectF all(QPointF(0, 0), QSizeF(size));
     fillVertical(painter, all, palette::paper, palette::lightGrey);
     drawVersionBand(painter, QRectF(0, 0, size.width(), 44));
     drawPanel(painter, QRectF(9, 49, 404, 304), palette::white, palette::midGrey, 0);
+    drawPassPlaceholder(painter, QRectF(10, 50, 402, 302));
     drawPartnerCall(painter, QRectF(428, 58, 252, 190));
     drawPartners(painter, QRectF(444, 252, 220, 76));
     drawButton(painter, QRectF(413, 338, 132, 25), QStringLiteral("PRINT FREE 7 DAY PASS"), ButtonTone::Calm);
