@@ -2,30 +2,22 @@
 // scan and the draw) on a copy of the shipped store, one day after another.
 // Usage: bench_newday [days]   (prints the median and the slowest day in ms)
 
+#include "BenchSupport.h"
 #include "GoalChoice.h"
 #include "data1.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <algorithm>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const int days = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 300;
-    QTemporaryDir folder;
-    const QString copy = folder.filePath(Tdm1::fileName);
-    if (!QFile::copy(QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb"), copy)) {
-        std::fprintf(stderr, "no shipped store in %s\n", BQ_PROGRAM_DIR);
-        return 1;
-    }
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    Tdm1 store(folder.path());
+    ShippedStoreCopy copy;
+    Tdm1& store = copy.store();
 
     std::vector<double> times;
     QDate day(2026, 1, 1);
@@ -39,7 +31,6 @@ int main(int argc, char* argv[])
         GoalChoice::startNewDay(store, day, 1 + i % 3);
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("new day over %d days: median %.3f ms, slowest %.3f ms\n", days, times[times.size() / 2], times.back());
+    printTimings(("new day over " + std::to_string(days) + " days").c_str(), times);
     return 0;
 }

@@ -2,6 +2,7 @@
 // loading the pictures, filling the grid and the daily report, sizing rows.
 // Usage: QT_QPA_PLATFORM=offscreen bench_sheet [builds]   (median and slowest in ms)
 
+#include "BenchSupport.h"
 #include "DailyReport.h"
 #include "SheetBuilder.h"
 #include "TodaySheet.h"
@@ -10,25 +11,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <algorithm>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int builds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 200;
-    QTemporaryDir folder;
-    const QString copy = folder.filePath(Tdm1::fileName);
-    if (!QFile::copy(QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb"), copy)) {
-        std::fprintf(stderr, "no shipped store in %s\n", BQ_PROGRAM_DIR);
-        return 1;
-    }
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    Tdm1 store(folder.path());
+    ShippedStoreCopy copy;
+    Tdm1& store = copy.store();
     const QDate today(2026, 12, 20);
     const qint64 day = store.insert(
         QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID) VALUES (?, 1, 0, 3, 1)"),
@@ -50,8 +42,7 @@ int main(int argc, char* argv[])
         buildTodaySheet(readTodaySheet(store, today), grid, report, state);
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    std::printf("sheet of %d exercises over %d builds: median %.3f ms, slowest %.3f ms\n", state.exerciseCount, builds,
-                times[times.size() / 2], times.back());
+    const std::string what = "sheet of " + std::to_string(state.exerciseCount) + " exercises over " + std::to_string(builds) + " builds";
+    printTimings(what.c_str(), times);
     return 0;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data1.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// A writable copy of the shipped store in a folder of its own.
+class ShippedStoreCopy final {
+public:
+    ShippedStoreCopy()
+    {
+        const QString copy = m_folder.filePath(Tdm1::fileName);
+        if (!QFile::copy(QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb"), copy))
+            throw std::runtime_error("no shipped store in " BQ_PROGRAM_DIR);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        m_store = std::make_unique<Tdm1>(m_folder.path());
+    }
+
+    Tdm1& store() { return *m_store; }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<Tdm1> m_store;
+};
+
+// Prints "WHAT: median X ms, slowest Y ms" over the timings in milliseconds.
+inline void printTimings(const char* what, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%s: median %.3f ms, slowest %.3f ms\n", what, times[times.size() / 2], times.back());
+}
