@@ -51,7 +51,7 @@ QWidget* WorkoutTab::createLeftPanel()
     m_levelBanner->setFixedSize(bannerSize);
     auto* tips = new QLabel(panel);
     tips->setObjectName(QStringLiteral("tips"));
-    tips->setAlignment(Qt::AlignCenter);
+    tips->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     tips->setAccessibleName(QStringLiteral("Quick tips"));
     guarded([&] { tips->setPixmap(QPixmap::fromImage(LoadJpegResource(QStringLiteral("TIPS")))); });
 
