@@ -15,6 +15,7 @@
 #include "Shell.h"
 #include "TodaySheet.h"
 #include "WebAddresses.h"
+#include "WindowPlacement.h"
 #include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
 #include "data1.h"
@@ -204,7 +205,7 @@ void TForm1::FormShow()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowState(windowState() | Qt::WindowMaximized);
     } else if (!m_hasBeenShown) {
-        move(screen()->availableGeometry().center() - rect().center());
+        centreOverOwner(*this);
     }
     m_hasBeenShown = true;
     guarded([&] { showLevelInForce(); });

@@ -14,14 +14,6 @@ QString daysAgo(int days)
     return storeDate(today.addDays(-days));
 }
 
-QList<int> exercisesOf(const Tdm1& store, qint64 workoutId)
-{
-    QList<int> ids;
-    for (const QSqlRecord& row : store.select(QStringLiteral("SELECT ExerciseID FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {workoutId}))
-        ids << row.value(0).toInt();
-    return ids;
-}
-
 void setLastUsed(const Tdm1& store, int exerciseId, const QVariant& day)
 {
     store.execute(QStringLiteral("UPDATE Workouts SET LastUsed = ? WHERE ID = ?"), {day, exerciseId});
@@ -126,7 +118,7 @@ void tst_Generation::draw()
 
     Generation::drawExercises(store(), day, QLatin1Char('B'), 1, countA, countB);
 
-    QCOMPARE(exercisesOf(store(), day), expected);
+    QCOMPARE(Fixture::exercisesOfDay(store(), day), expected);
     // The day keeps a copy of each catalogue weight.
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM WorkoutHistory WHERE Weight <> ExerciseID * 10")).toInt(), 0);
 }
@@ -168,7 +160,7 @@ void tst_Generation::redrawMovesToTheNextMuscleGroup()
     Generation::changeExercises(store(), today, random);
 
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT EID FROM MyWorkOuts WHERE ID = ?"), {day}).toInt(), nextEid);
-    QCOMPARE(exercisesOf(store(), day), expected);
+    QCOMPARE(Fixture::exercisesOfDay(store(), day), expected);
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps FROM Workouts WHERE ID = 30")).toInt(), 14);
     QVERIFY(random.ranges.isEmpty());
 }
@@ -189,7 +181,7 @@ void tst_Generation::customRedrawKeepsTheCount()
 
     Generation::changeExercises(store(), today, random);
 
-    QCOMPARE(exercisesOf(store(), day), (QList<int>{5, 1, 17, 17, 17, 5}));
+    QCOMPARE(Fixture::exercisesOfDay(store(), day), (QList<int>{5, 1, 17, 17, 17, 5}));
     QCOMPARE(random.ranges, (QList<std::pair<int, int>>(6, {0, 107})));
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT EID FROM MyWorkOuts WHERE ID = ?"), {day}).toInt(), 3);
 }

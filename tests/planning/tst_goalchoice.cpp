@@ -114,10 +114,7 @@ void tst_GoalChoice::newDayCountsAndDraws()
     const auto row = store().selectFirst(QStringLiteral("SELECT Wtype, Intensity FROM MyWorkOuts WHERE ID = ?"), {day.workoutId});
     QCOMPARE(row->value(0).toInt(), goalType);
     QCOMPARE(row->value(1).toInt(), intensity);
-    QList<int> drawn;
-    for (const QSqlRecord& r : store().select(QStringLiteral("SELECT ExerciseID FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {day.workoutId}))
-        drawn << r.value(0).toInt();
-    QCOMPARE(drawn, exercises);
+    QCOMPARE(Fixture::exercisesOfDay(store(), day.workoutId), exercises);
     QCOMPARE(rowsOf(store(), QStringLiteral("SELECT * FROM Totals ORDER BY WorkOutID")), totals);
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT WeightCalc FROM Workouts WHERE ID = 1")).toString(), storeDate(today));
 }

@@ -3,6 +3,7 @@
 #include "StoreBuilder.h"
 
 #include <QDir>
+#include <QSqlRecord>
 #include <QFile>
 #include <QTest>
 
@@ -96,6 +97,14 @@ void Fixture::addExercise(const Tdm1& store, qint64 workoutId, int exerciseId, i
 {
     store.execute(QStringLiteral("INSERT INTO WorkoutHistory (WorkoutID, Weight, ExerciseID) VALUES (?, ?, ?)"),
                   {workoutId, weight, exerciseId});
+}
+
+QList<int> Fixture::exercisesOfDay(const Tdm1& store, qint64 workoutId)
+{
+    QList<int> ids;
+    for (const QSqlRecord& row : store.select(QStringLiteral("SELECT ExerciseID FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {workoutId}))
+        ids << row.value(0).toInt();
+    return ids;
 }
 
 QVariant Fixture::value(const Tdm1& store, const QString& sql, const QVariantList& values)
