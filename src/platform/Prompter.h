@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -26,6 +27,9 @@ public:
     virtual std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) = 0;
     // The printer set-up dialog; false when cancelled (the printer keeps its settings).
     virtual bool setUpPrinter(QPrinter& printer) = 0;
+    // The print preview of the pages `paint` draws onto the printer it is
+    // handed; the user prints from the preview onto `printer`.
+    virtual void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 
     static Prompter& current();
     static void install(Prompter* prompter);  // not owned; nullptr restores the dialogs
@@ -38,4 +42,5 @@ public:
     void showError(const QString& text) override;
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
     bool setUpPrinter(QPrinter& printer) override;
+    void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 };

@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include "PrintTarget.h"
 #include "StoreBuilder.h"
 
 #include <QDir>
 #include <QSqlRecord>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 std::optional<QString> ScriptedPrompter::askText(const QString& caption, const QString& prompt, const QString&)
@@ -37,6 +40,7 @@ Seams::Seams(QDate today) : clock(today)
     Shell::install(&shell);
     Clock::install(&clock);
     RandomSource::install(&random);
+    PrintTarget::setFilesOnly(true);
 }
 
 Seams::~Seams()
@@ -45,6 +49,7 @@ Seams::~Seams()
     Shell::install(nullptr);
     Clock::install(nullptr);
     RandomSource::install(nullptr);
+    PrintTarget::setFilesOnly(false);
 }
 
 namespace {
@@ -85,6 +90,38 @@ FreshStore::FreshStore()
     StoreBuilder::build(m_dir.filePath(Tdm1::fileName),
                         {QStringLiteral(BQ_DATA_DIR "/schema.sql"), QStringLiteral(BQ_DATA_DIR "/catalogue.sql")});
     m_store = std::make_unique<Tdm1>(m_dir.path());
+}
+
+namespace {
+
+QString popplerOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}
+
+QString Pdf::text(const QString& path)
+{
+    return popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+QString Pdf::pageText(const QString& path, int page)
+{
+    const QString number = QString::number(page);
+    return popplerOutput(QStringLiteral("pdftotext"),
+                         {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, path, QStringLiteral("-")});
+}
+
+int Pdf::pageCount(const QString& path)
+{
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(popplerOutput(QStringLiteral("pdfinfo"), {path}));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 qint64 Fixture::addDay(const Tdm1& store, QDate day, int goalType, int eid, int intensity)

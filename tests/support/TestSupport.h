@@ -19,7 +19,7 @@
 class ScriptedPrompter final : public Prompter {
 public:
     struct Shown {
-        QString kind;  // "message", "typed", "error", "input", "printer"
+        QString kind;  // "message", "typed", "error", "input", "printer", "preview"
         QString text;
         std::optional<Icon> icon;
     };
@@ -32,6 +32,12 @@ public:
     {
         shown << Shown{QStringLiteral("printer"), QString(), std::nullopt};
         return printerAccepted;
+    }
+    // Prints from the preview at once, as a user pressing its print button.
+    void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        shown << Shown{QStringLiteral("preview"), QString(), std::nullopt};
+        paint(printer);
     }
 
     // Every shown text, in order.
@@ -105,6 +111,18 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<Tdm1> m_store;
 };
+
+// Reads printed PDF files back with poppler's pdftotext and pdfinfo.
+namespace Pdf {
+
+// The text of the whole file, page after page (form feeds between pages),
+// in reading layout; empty when the file is missing or unreadable.
+QString text(const QString& path);
+// The text of page `page` (from 1).
+QString pageText(const QString& path, int page);
+int pageCount(const QString& path);
+
+}
 
 // Shortcuts for test fixtures over a store.
 namespace Fixture {
