@@ -1,4 +1,5 @@
 #include "AppWindows.h"
+#include "CommandLine.h"
 #include "ProgramFolder.h"
 #include "frmAbout.h"
 
@@ -29,15 +30,21 @@ protected:
 
 int main(int argc, char* argv[])
 {
+    // Before QApplication, which would need a display to answer --help.
+    const CommandLine::Parsed options = CommandLine::parse(CommandLine::fromArgv(argc, argv));
+    if (options.action != CommandLine::Action::Run)
+        return CommandLine::answer(options);
+
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(BQ_APP_ID));
     // Windows hand over by hiding and showing one another; only the start
     // screen's closing ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
-    ProgramFolder::initFromArguments(QApplication::arguments(), QApplication::applicationDirPath());
+    ProgramFolder::setPath(options.dataDir.isEmpty() ? QApplication::applicationDirPath() : options.dataDir);
 
     AppWindows windows(ProgramFolder::path());
     QObject::connect(windows.AboutBox, &TAboutBox::programEndWanted, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });
-    if (QApplication::arguments().contains(QStringLiteral("--quit-after-show")))
+    if (options.quitAfterShow)
         windows.AboutBox->installEventFilter(new QuitAfterFirstPaint(&app));
     windows.start();
     return QApplication::exec();

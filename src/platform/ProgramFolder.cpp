@@ -20,12 +20,3 @@ QString ProgramFolder::file(const QString& name)
 {
     return QDir(folder).filePath(name);
 }
-
-void ProgramFolder::initFromArguments(const QStringList& arguments, const QString& executableFolder)
-{
-    const qsizetype at = arguments.indexOf(QStringLiteral("--data-dir"));
-    if (at >= 0 && at + 1 < arguments.size())
-        setPath(arguments.at(at + 1));
-    else
-        setPath(executableFolder);
-}
