@@ -145,3 +145,7 @@ JOIN MyWorkOuts ON MyWorkOuts.ID = WorkoutHistory.WorkoutID
 JOIN Workouts ON Workouts.ID = WorkoutHistory.ExerciseID
 LEFT JOIN Intensity ON Intensity.ID = MyWorkOuts.Intensity
 ORDER BY MyWorkOuts.ID, WorkoutHistory.HistoryID;
+
+-- The layout number of this schema (see src/store/StoreVersion.h): raise it
+-- with every change above, and add the step that upgrades older stores.
+PRAGMA user_version = 1;

@@ -1,6 +1,7 @@
 #include "data1.h"
 
 #include "AppError.h"
+#include "StoreVersion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +68,14 @@ void Tdm1::open()
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
         m_openError = storeMessage(probe.lastError());
+        db.close();
+        return;
+    }
+    probe.finish();
+    try {
+        StoreVersion::bringUpToDate(db, m_filePath);
+    } catch (const AppError& error) {
+        m_openError = error.message();
         db.close();
     }
 }

@@ -1,0 +1,133 @@
+// The store's layout number: upgrades of older stores, refusal of newer ones.
+#include "StoreVersion.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+int layoutOf(const Tdm1& store)
+{
+    return Fixture::value(store, QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+// Rewrites the layout number of the folder's store, as an older or a newer
+// program would have left it.
+void stampLayout(const ProgramCopy& program, int layout)
+{
+    const auto store = program.openStore();
+    store->execute(QStringLiteral("PRAGMA user_version = %1").arg(layout));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList copiesIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+}
+
+}
+
+class tst_StoreVersion final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shippedStoreIsAtTheProgramsLayout()
+    {
+        ProgramCopy program;
+        const auto store = program.openStore();
+        QVERIFY2(store->isOpen(), qPrintable(store->openError()));
+        QCOMPARE(layoutOf(*store), StoreVersion::programLayout());
+        QCOMPARE(copiesIn(program.path()), QStringList());
+    }
+
+    // A store from before layouts were numbered opens upgraded, with its rows,
+    // and the old file is kept beside it without replacing an earlier copy.
+    void olderStoreIsUpgradedKeepingACopy()
+    {
+        ProgramCopy program;
+        Fixture::addDay(*program.openStore(), QDate(2026, 12, 1), 1, 3);
+        stampLayout(program, 0);
+        const QByteArray oldFile = contentOf(program.file(Tdm1::fileName));
+        QFile earlier(program.file(QStringLiteral("myworkouts.mdb.layout0.bak")));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier copy");
+        earlier.close();
+
+        const auto store = program.openStore();
+        QVERIFY2(store->isOpen(), qPrintable(store->openError()));
+        QCOMPARE(layoutOf(*store), StoreVersion::programLayout());
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT EID FROM MyWorkOuts WHERE WorkOutDate = '2026-12-01'")).toInt(), 3);
+        QCOMPARE(copiesIn(program.path()), (QStringList{"myworkouts.mdb.layout0-2.bak", "myworkouts.mdb.layout0.bak"}));
+        QCOMPARE(contentOf(program.file(QStringLiteral("myworkouts.mdb.layout0-2.bak"))), oldFile);
+        QCOMPARE(contentOf(earlier.fileName()), QByteArray("an earlier copy"));
+    }
+
+    void stepsRunFromTheStoresLayoutOn()
+    {
+        ProgramCopy program;
+        const auto store = program.openStore();
+        const StoreVersion::Upgrades steps{
+            {QStringLiteral("CREATE TABLE Skipped (ID INTEGER)")},
+            {QStringLiteral("CREATE TABLE Extra (ID INTEGER)")},
+            {QStringLiteral("INSERT INTO Extra SELECT ID FROM Workouts")},
+        };
+        StoreVersion::bringUpToDate(store->dbConn(), store->filePath(), steps);
+        QCOMPARE(layoutOf(*store), 3);
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM Extra")).toInt(), 108);
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Skipped'")).toInt(), 0);
+        QCOMPARE(copiesIn(program.path()), QStringList{"myworkouts.mdb.layout1.bak"});
+    }
+
+    void failedUpgradeLeavesTheStoreAsItWas()
+    {
+        ProgramCopy program;
+        const auto store = program.openStore();
+        const StoreVersion::Upgrades steps{
+            {},
+            {QStringLiteral("CREATE TABLE Extra (ID INTEGER)"), QStringLiteral("DELETE FROM Workouts"),
+             QStringLiteral("INSERT INTO Nope VALUES (1)")},
+        };
+        try {
+            StoreVersion::bringUpToDate(store->dbConn(), store->filePath(), steps);
+            QFAIL("the upgrade must fail");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().startsWith(QDir::toNativeSeparators(store->filePath()) + " could not be upgraded from store layout 1 to 2"),
+                     qPrintable(error.message()));
+            QVERIFY2(error.message().contains(QStringLiteral("no such table: Nope")), qPrintable(error.message()));
+        }
+        QCOMPARE(layoutOf(*store), 1);
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM Workouts")).toInt(), 108);
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Extra'")).toInt(), 0);
+        QCOMPARE(copiesIn(program.path()), QStringList());
+    }
+
+    void newerStoreIsRefusedUnchanged()
+    {
+        ProgramCopy program;
+        stampLayout(program, StoreVersion::programLayout() + 1);
+        const QByteArray before = contentOf(program.file(Tdm1::fileName));
+        {
+            const auto store = program.openStore();
+            QVERIFY(!store->isOpen());
+            QCOMPARE(store->openError(),
+                     QStringLiteral("%1 was written by a newer version of BrawnQuest (store layout %2; this version knows layouts "
+                                    "up to %3). It has been left unchanged: open it with the newer version.")
+                         .arg(QDir::toNativeSeparators(program.file(Tdm1::fileName)))
+                         .arg(StoreVersion::programLayout() + 1)
+                         .arg(StoreVersion::programLayout()));
+            QVERIFY_THROWS_EXCEPTION(AppError, store->select(QStringLiteral("SELECT * FROM Workouts")));
+        }
+        QCOMPARE(contentOf(program.file(Tdm1::fileName)), before);
+        QCOMPARE(copiesIn(program.path()), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StoreVersion)
+#include "tst_storeversion.moc"
