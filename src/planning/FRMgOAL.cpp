@@ -61,20 +61,15 @@ TfoGoal::TfoGoal(QWidget* parent) : QDialog(parent)
 void TfoGoal::buildControls()
 {
     addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("GOALBG"), rect());
-    QWidget* previous = nullptr;
     for (std::size_t i = 0; i < goalRegions.size(); ++i) {
         const GoalRegion& region = goalRegions[i];
         auto* area = new ClickArea(QString::fromLatin1(region.accessibleName), region.geometry, this);
         area->setObjectName(QString::fromLatin1(region.objectName));
         connect(area, &ClickArea::clicked, this, [this, type = region.goalType] { goalClick(type); });
-        if (previous)
-            setTabOrder(previous, area);
         m_goalAreas[i] = area;
-        previous = area;
     }
     ClickArea* custom = addCustomLink(this);
     connect(custom, &ClickArea::clicked, this, &TfoGoal::customBuilderWanted);
-    setTabOrder(previous, custom);
 }
 
 void TfoGoal::openForNewDay()

@@ -3,12 +3,11 @@
 #include "ClickArea.h"
 #include "Clock.h"
 #include "HandlerGuard.h"
-#include "JpegResource.h"
+#include "PictureLabel.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace {
 
@@ -20,11 +19,7 @@ const QString explanation = QStringLiteral(
 
 QLabel* makeBackground(QWidget* window)
 {
-    auto* picture = new QLabel(window);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(0, 0, 400, 300);
-    guarded([&] { picture->setPixmap(QPixmap::fromImage(LoadJpegResource(QStringLiteral("YESTERDAY")))); });
-    return picture;
+    return addPictureLabel(window, QStringLiteral("Image1"), QStringLiteral("YESTERDAY"), QRect(0, 0, 400, 300));
 }
 
 QLabel* makeExplanation(QWidget* window)
@@ -70,7 +65,6 @@ void TForm2::buildControls()
     no->setObjectName(QStringLiteral("NoArea"));
     connect(yes, &ClickArea::clicked, this, &TForm2::YesClick);
     connect(no, &ClickArea::clicked, this, &TForm2::NoClick);
-    setTabOrder(yes, no);
 }
 
 void TForm2::openReview()

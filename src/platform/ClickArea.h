@@ -5,6 +5,12 @@
 // A transparent region over a background picture that reacts to the mouse as
 // the drawn button under it: hand cursor, a clicked signal, an accessible
 // name. An unavailable area ignores clicks.
+//
+// Keyboard: Tab and Backtab walk a window's areas in reading order (rows from
+// the top, left to right within a row), Space or Enter clicks the focused
+// one, and a focused area draws a focus frame. A window never opens with an
+// area focused: only the user's Tab gives an area the focus, so a stray Enter
+// cannot answer for them.
 class ClickArea final : public QWidget {
     Q_OBJECT
 public:
@@ -13,13 +19,24 @@ public:
     bool isAvailable() const { return m_available; }
     void setAvailable(bool available) { m_available = available; }
 
+    // Puts the click areas of `window` into reading order in its tab chain.
+    // Every showing of an area's window does this.
+    static void orderForReading(QWidget& window);
+
 Q_SIGNALS:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_available = true;
+    // The user moved the focus here; a window's own activation does not count.
+    bool m_isFocusChosen = false;
 };

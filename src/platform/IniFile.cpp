@@ -2,57 +2,76 @@
 
 #include "AppError.h"
 
+#include <QByteArrayList>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
-#include <QStringList>
 
 #include <optional>
 
 namespace {
 
-struct IniLines {
-    QStringList lines;
-    QString lineBreak = QStringLiteral("\n");
+// One line of the file as it is on disk: its bytes and its own line end, so
+// that writing a key puts every other line back byte for byte.
+struct RawLine {
+    QByteArray text;
+    QByteArray end;  // "\r\n", "\n" or empty for a last line without one
 };
 
-IniLines readLines(const QString& path)
+QList<RawLine> readLines(const QString& path)
 {
-    IniLines result;
+    QList<RawLine> lines;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return result;
-    const QString text = QString::fromUtf8(file.readAll());
-    if (text.contains(QLatin1String("\r\n")))
-        result.lineBreak = QStringLiteral("\r\n");
-    result.lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n")));
-    if (!result.lines.isEmpty() && result.lines.last().isEmpty())
-        result.lines.removeLast();
-    return result;
+        return lines;
+    const QByteArray bytes = file.readAll();
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype newline = bytes.indexOf('\n', start);
+        if (newline < 0) {
+            lines << RawLine{bytes.mid(start), {}};
+            break;
+        }
+        const bool crlf = newline > start && bytes.at(newline - 1) == '\r';
+        const qsizetype textEnd = crlf ? newline - 1 : newline;
+        lines << RawLine{bytes.mid(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")};
+        start = newline + 1;
+    }
+    return lines;
 }
 
-std::optional<QString> sectionName(const QString& line)
+// The line end for new lines: the file's first, or "\n".
+QByteArray lineEndOf(const QList<RawLine>& lines)
 {
-    const QString trimmed = line.trimmed();
-    if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')))
-        return trimmed.mid(1, trimmed.size() - 2).trimmed();
+    for (const RawLine& line : lines) {
+        if (!line.end.isEmpty())
+            return line.end;
+    }
+    return QByteArrayLiteral("\n");
+}
+
+std::optional<QString> sectionName(const QByteArray& line)
+{
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.startsWith('[') && trimmed.endsWith(']'))
+        return QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2)).trimmed();
     return std::nullopt;
 }
 
-bool isKeyLine(const QString& line, const QString& key)
+bool isKeyLine(const QByteArray& line, const QString& key)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    return equals > 0 && line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+    const qsizetype equals = line.indexOf('=');
+    return equals > 0 && QString::fromUtf8(line.left(equals)).trimmed().compare(key, Qt::CaseInsensitive) == 0;
 }
 
 // Index of the key's line inside the section, or -1; `sectionEnd` receives the
-// index after the section's last line (-1 when the section is missing).
-qsizetype findKey(const QStringList& lines, const QString& section, const QString& key, qsizetype& sectionEnd)
+// index after the section's last non-blank line (-1 when the section is missing).
+qsizetype findKey(const QList<RawLine>& lines, const QString& section, const QString& key, qsizetype& sectionEnd)
 {
     bool inSection = false;
     sectionEnd = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (const auto name = sectionName(lines.at(i))) {
+        const QByteArray& text = lines.at(i).text;
+        if (const auto name = sectionName(text)) {
             inSection = name->compare(section, Qt::CaseInsensitive) == 0;
             if (inSection)
                 sectionEnd = i + 1;
@@ -60,12 +79,21 @@ qsizetype findKey(const QStringList& lines, const QString& section, const QStrin
         }
         if (!inSection)
             continue;
-        if (isKeyLine(lines.at(i), key))
+        if (isKeyLine(text, key))
             return i;
-        if (!lines.at(i).trimmed().isEmpty())
+        if (!text.trimmed().isEmpty())
             sectionEnd = i + 1;
     }
     return -1;
+}
+
+// Inserts a line before `at`; a line before it without a line end gets one.
+void insertLine(QList<RawLine>& lines, qsizetype at, const QByteArray& text)
+{
+    const QByteArray end = lineEndOf(lines);
+    if (at > 0 && lines[at - 1].end.isEmpty())
+        lines[at - 1].end = end;
+    lines.insert(at, RawLine{text, end});
 }
 
 std::optional<int> wholeNumber(const QString& text)
@@ -84,13 +112,13 @@ bool IniFile::exists() const
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const IniLines ini = readLines(m_path);
+    const QList<RawLine> lines = readLines(m_path);
     qsizetype sectionEnd = -1;
-    const qsizetype at = findKey(ini.lines, section, key, sectionEnd);
+    const qsizetype at = findKey(lines, section, key, sectionEnd);
     if (at < 0)
         return defaultValue;
-    const QString& line = ini.lines.at(at);
-    return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
+    const QByteArray& line = lines.at(at).text;
+    return QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const
@@ -106,23 +134,27 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) const
 {
-    IniLines ini = readLines(m_path);
+    QList<RawLine> lines = readLines(m_path);
     qsizetype sectionEnd = -1;
-    const qsizetype at = findKey(ini.lines, section, key, sectionEnd);
-    const QString keyLine = key + QLatin1Char('=') + value;
+    const qsizetype at = findKey(lines, section, key, sectionEnd);
     if (at >= 0) {
-        const QString& old = ini.lines.at(at);
-        ini.lines[at] = old.left(old.indexOf(QLatin1Char('='))) + QLatin1Char('=') + value;
-    } else if (sectionEnd >= 0) {
-        ini.lines.insert(sectionEnd, keyLine);
+        QByteArray& text = lines[at].text;
+        text = text.left(text.indexOf('=') + 1) + value.toUtf8();
     } else {
-        ini.lines << QLatin1Char('[') + section + QLatin1Char(']') << keyLine;
+        if (sectionEnd < 0) {
+            insertLine(lines, lines.size(), '[' + section.toUtf8() + ']');
+            sectionEnd = lines.size();
+        }
+        insertLine(lines, sectionEnd, key.toUtf8() + '=' + value.toUtf8());
     }
 
+    QByteArray bytes;
+    for (const RawLine& line : lines)
+        bytes += line.text + line.end;
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         throw AppError(QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString()));
-    file.write((ini.lines.join(ini.lineBreak) + ini.lineBreak).toUtf8());
+    file.write(bytes);
     if (!file.commit())
         throw AppError(QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString()));
 }

@@ -53,15 +53,17 @@ void warnDecoding(j_common_ptr info, int level)
 
 }
 
-QImage decodeJpeg(const QByteArray& bytes)
+namespace {
+
+// Runs `read` on a decompressor over `bytes`; libjpeg's errors become AppError.
+template<typename Read>
+auto withDecompressor(const QByteArray& bytes, Read read)
 {
     jpeg_decompress_struct info {};
     DecoderError error {};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = failDecoding;
     error.manager.emit_message = warnDecoding;
-
-    QImage image;
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&info);
         throw AppError(QString::fromLocal8Bit(error.message));
@@ -69,15 +71,37 @@ QImage decodeJpeg(const QByteArray& bytes)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
+    auto result = read(info);
     jpeg_destroy_decompress(&info);
+    return result;
+}
+
+QByteArray resourceBytes(const QString& name)
+{
+    const auto found = resourcesByName().constFind(name.toUpper());
+    QFile file(found == resourcesByName().cend() ? QString() : found.value());
+    if (found == resourcesByName().cend() || !file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+    return file.readAll();
+}
+
+}
+
+QImage decodeJpeg(const QByteArray& bytes)
+{
+    // The image is filled inside the decoder's jump scope: declare it outside.
+    QImage image;
+    withDecompressor(bytes, [&image](jpeg_decompress_struct& info) {
+        info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&info);
+        image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        return true;
+    });
     return image;
 }
 
@@ -88,13 +112,14 @@ bool hasJpegResource(const QString& name)
 
 QImage LoadJpegResource(const QString& name)
 {
-    const auto found = resourcesByName().constFind(name.toUpper());
-    if (found == resourcesByName().cend())
-        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
-    QFile file(found.value());
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
-    return decodeJpeg(file.readAll());
+    return decodeJpeg(resourceBytes(name));
+}
+
+QSize jpegResourceSize(const QString& name)
+{
+    return withDecompressor(resourceBytes(name), [](const jpeg_decompress_struct& info) {
+        return QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    });
 }
 
 QString exercisePictureName(const QString& description, const QString& suffix)

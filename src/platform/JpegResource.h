@@ -9,6 +9,10 @@
 // unknown name and the decoder's message for a damaged picture.
 QImage LoadJpegResource(const QString& name);
 
+// The size of a compiled-in picture, read from its header without decoding
+// it. Throws as LoadJpegResource does.
+QSize jpegResourceSize(const QString& name);
+
 // True when a picture of that name is compiled in.
 bool hasJpegResource(const QString& name);
 

@@ -1,19 +1,38 @@
 #pragma once
 
-#include "HandlerGuard.h"
-#include "JpegResource.h"
-
+#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 
-// A label showing one of the compiled-in pictures at a fixed place, as the
-// windows' backgrounds and drawn bars are. A missing picture is reported and
-// leaves the label empty, so the window still works.
-inline QLabel* addPictureLabel(QWidget* parent, const QString& objectName, const QString& resource, const QRect& geometry)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    guarded([&] { label->setPixmap(QPixmap::fromImage(LoadJpegResource(resource))); });
-    return label;
-}
+// A label showing one of the compiled-in pictures, as the windows'
+// backgrounds, banners and drawn bars are. Most windows of a run are never
+// opened, so a picture is decoded when its label is first shown (or at once
+// when the name changes on a visible label), and then kept for the label's
+// life: every picture is decoded at most once per label. A missing or damaged
+// picture is reported through the error guard at that showing and leaves the
+// label empty, so the window still works.
+class PictureLabel final : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureLabel(QWidget* parent, const QString& pictureName = {});
+    Q_DISABLE_COPY_MOVE(PictureLabel)
+
+    const QString& pictureName() const { return m_pictureName; }
+    // An empty name empties the label. On a visible label the picture is
+    // decoded now and a failure throws AppError.
+    void setPictureName(const QString& name);
+    // True once the current picture has been decoded.
+    bool isPictureDecoded() const { return m_decoded.contains(m_pictureName); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showPicture();
+
+    QString m_pictureName;
+    QHash<QString, QPixmap> m_decoded;
+};
+
+// A picture label at a fixed place.
+QLabel* addPictureLabel(QWidget* parent, const QString& objectName, const QString& resource, const QRect& geometry);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -30,6 +31,8 @@ QMessageBox::Icon boxIcon(Prompter::Icon icon)
 void showBox(const QString& text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
+    // The texts come from the user, a file or a server: never render them as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -63,9 +66,15 @@ void DialogPrompter::showError(const QString& text)
 
 std::optional<QString> DialogPrompter::askText(const QString& caption, const QString& prompt, const QString& initial)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), caption, prompt, QLineEdit::Normal, initial, &ok);
-    return ok ? std::optional<QString>(text) : std::nullopt;
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initial);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 bool DialogPrompter::setUpPrinter(QPrinter& printer)

@@ -2,22 +2,18 @@
 
 #include "HandlerGuard.h"
 #include "JpegResource.h"
+#include "PictureLabel.h"
 
 #include <QGridLayout>
-#include <QLabel>
-#include <QPixmap>
 
 namespace {
 
+// Sized from the picture's header; decoded when the page is first shown.
 QLabel* pictureLabel(const QString& pictureName, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new PictureLabel(parent, pictureName);
     label->setObjectName(pictureName.toLower());
-    guarded([&] {
-        const QPixmap picture = QPixmap::fromImage(LoadJpegResource(pictureName));
-        label->setPixmap(picture);
-        label->setFixedSize(picture.size());
-    });
+    guarded([&] { label->setFixedSize(jpegResourceSize(pictureName)); });
     return label;
 }
 

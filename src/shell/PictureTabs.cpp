@@ -1,5 +1,6 @@
 #include "PictureTabs.h"
 
+#include "AppError.h"
 #include "JpegResource.h"
 
 #include <QAbstractButton>
@@ -25,9 +26,12 @@ public:
         setFocusPolicy(Qt::TabFocus);
     }
 
-    void setLabel(const QImage& label)
+    // The picture is decoded at the tab's first paint with it, and kept.
+    void setLabel(const QString& name)
     {
-        m_label = label;
+        if (!hasJpegResource(name))
+            throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+        m_labelName = name;
         update();
     }
 
@@ -37,15 +41,16 @@ protected:
         // The label carries its own face; its edge columns are stretched over
         // the tab's margins so that label and tab read as one.
         QPainter painter(this);
-        if (m_label.isNull()) {
+        const QImage picture = label();
+        if (picture.isNull()) {
             painter.fillRect(rect(), palette().button());
         } else {
-            const QPoint at((width() - m_label.width()) / 2, (height() - m_label.height()) / 2);
-            const int labelHeight = m_label.height();
-            painter.drawImage(QRect(0, at.y(), at.x(), labelHeight), m_label, QRect(0, 0, 1, labelHeight));
-            const int right = at.x() + m_label.width();
-            painter.drawImage(QRect(right, at.y(), width() - right, labelHeight), m_label, QRect(m_label.width() - 1, 0, 1, labelHeight));
-            painter.drawImage(at, m_label);
+            const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
+            const int labelHeight = picture.height();
+            painter.drawImage(QRect(0, at.y(), at.x(), labelHeight), picture, QRect(0, 0, 1, labelHeight));
+            const int right = at.x() + picture.width();
+            painter.drawImage(QRect(right, at.y(), width() - right, labelHeight), picture, QRect(picture.width() - 1, 0, 1, labelHeight));
+            painter.drawImage(at, picture);
         }
         const bool isCurrent = isChecked();
         painter.setPen(QPen(isCurrent ? QColor(0xf0, 0x7c, 0x22) : QColor(0xc4, 0xc9, 0xd2), isCurrent ? 2 : 1));
@@ -57,7 +62,25 @@ protected:
     }
 
 private:
-    QImage m_label;
+    // A damaged picture leaves the tab plain: a paint cannot report it.
+    QImage label()
+    {
+        if (m_labelName.isEmpty())
+            return {};
+        auto found = m_decoded.constFind(m_labelName);
+        if (found == m_decoded.cend()) {
+            QImage decoded;
+            try {
+                decoded = LoadJpegResource(m_labelName).convertToFormat(QImage::Format_RGB32);
+            } catch (const AppError&) {
+            }
+            found = m_decoded.insert(m_labelName, decoded);
+        }
+        return found.value();
+    }
+
+    QString m_labelName;
+    QHash<QString, QImage> m_decoded;
 };
 
 }
@@ -88,7 +111,7 @@ void PictureTabs::addPage(QWidget* page, const QString& accessibleName)
 
 void PictureTabs::setLabel(QWidget* page, const QString& name)
 {
-    static_cast<PictureTab*>(tabOf(page))->setLabel(LoadJpegResource(name));
+    static_cast<PictureTab*>(tabOf(page))->setLabel(name);
     m_labelNames.insert(page, name);
 }
 

@@ -1,12 +1,9 @@
 #include "WorkoutTab.h"
 
-#include "HandlerGuard.h"
-#include "JpegResource.h"
+#include "PictureLabel.h"
 #include "WorkoutSheetGrid.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,14 +43,13 @@ QWidget* WorkoutTab::createLeftPanel()
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("leftPanel"));
     panel->setFixedWidth(leftPanelWidth);
-    m_levelBanner = new QLabel(panel);
+    m_levelBanner = new PictureLabel(panel);
     m_levelBanner->setObjectName(QStringLiteral("levelBanner"));
     m_levelBanner->setFixedSize(bannerSize);
-    auto* tips = new QLabel(panel);
+    auto* tips = new PictureLabel(panel, QStringLiteral("TIPS"));
     tips->setObjectName(QStringLiteral("tips"));
     tips->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     tips->setAccessibleName(QStringLiteral("Quick tips"));
-    guarded([&] { tips->setPixmap(QPixmap::fromImage(LoadJpegResource(QStringLiteral("TIPS")))); });
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(1, 0, 1, 0);
@@ -96,10 +92,10 @@ QWidget* WorkoutTab::createSheetArea()
 
 void WorkoutTab::setLevelBanner(const QString& name)
 {
-    m_levelBanner->clear();
-    m_levelBannerName.clear();
-    if (name.isEmpty())
-        return;
-    m_levelBanner->setPixmap(QPixmap::fromImage(LoadJpegResource(name)));
-    m_levelBannerName = name;
+    m_levelBanner->setPictureName(name);
+}
+
+const QString& WorkoutTab::levelBannerName() const
+{
+    return m_levelBanner->pictureName();
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QImage;
-class QLabel;
+class PictureLabel;
 class QPushButton;
 class WorkoutSheetGrid;
 
@@ -20,9 +20,10 @@ public:
     QPushButton& button1() const { return *m_button1; }
 
     // Shows the stored picture `name` in the level banner; empty name empties it.
-    // Throws AppError for a missing picture, leaving the banner empty.
+    // A visible banner decodes it at once and throws AppError for a missing
+    // picture, leaving the banner empty; a hidden one at its next showing.
     void setLevelBanner(const QString& name);
-    const QString& levelBannerName() const { return m_levelBannerName; }
+    const QString& levelBannerName() const;
 
 Q_SIGNALS:
     void changeGoalClicked();
@@ -32,8 +33,7 @@ private:
     QWidget* createLeftPanel();
     QWidget* createSheetArea();
 
-    QLabel* m_levelBanner = nullptr;
+    PictureLabel* m_levelBanner = nullptr;
     WorkoutSheetGrid* m_grid = nullptr;
     QPushButton* m_button1 = nullptr;
-    QString m_levelBannerName;
 };

@@ -17,6 +17,7 @@
 #include "frmRegWeb.h"
 #include "FRMgOAL.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -27,6 +28,44 @@ namespace {
 
 // After four closings, or once a pass has been fetched, the offer is over.
 constexpr int signUpOffers = 4;
+
+// Swallows every user input event while it lives: input during the about
+// pause is dropped, not delivered late.
+class InputDiscarder final : public QObject {
+public:
+    InputDiscarder() { qApp->installEventFilter(this); }
+    ~InputDiscarder() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(InputDiscarder)
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!event->spontaneous())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 QImage readPassPicture(const QString& path)
 {
@@ -65,7 +104,6 @@ void TAboutBox::buildControls()
     m_actionAreas = {freePass, start};
     connect(freePass, &ClickArea::clicked, this, &TAboutBox::imgFreePassClick);
     connect(start, &ClickArea::clicked, this, &TAboutBox::imgStartClick);
-    setTabOrder(freePass, start);
 }
 
 void TAboutBox::showStartScreen()
@@ -85,11 +123,17 @@ void TAboutBox::showAsAboutBox()
         area->setAvailable(false);
     showStartScreen();
     repaint();
-    // Paints keep coming, input waits until the pause is over.
-    QEventLoop pause;
-    QTimer::singleShot(m_aboutPause, &pause, &QEventLoop::quit);
-    pause.exec(QEventLoop::ExcludeUserInputEvents);
-    hide();
+    {
+        // Paints keep coming; clicks and keys of the pause are dropped, also
+        // those still queued when it ends.
+        const InputDiscarder discarder;
+        QEventLoop pause;
+        QTimer::singleShot(m_aboutPause, &pause, &QEventLoop::quit);
+        pause.exec();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        hide();
+    }
     for (ClickArea* area : m_actionAreas)
         area->setAvailable(true);
 }

@@ -51,7 +51,6 @@ void TfmSplash::buildControls()
     ClickArea* next = addLink(this, QStringLiteral("lblContinue"), QStringLiteral("CONTINUE >>"), QPoint(568, 397), continueFont);
     connect(noShow, &ClickArea::clicked, this, &TfmSplash::lblNoShowClick);
     connect(next, &ClickArea::clicked, this, &TfmSplash::lblContinueClick);
-    setTabOrder(noShow, next);
 }
 
 void TfmSplash::lblNoShowClick()

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "frmYesterday.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -19,6 +20,14 @@ void click(TForm2& window, QPoint at)
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
 }
 
+// Yesterday's body-building day with one exercise, waiting for its review.
+qint64 addDayToReview(const Tdm1& store, QDate yesterday)
+{
+    const qint64 day = Fixture::addDay(store, yesterday, 1, 1);
+    Fixture::addExercise(store, day, 1, 1);
+    return day;
+}
+
 }
 
 class TestYesterday final : public QObject {
@@ -31,6 +40,7 @@ private Q_SLOTS:
     void answerRecordsAndHandsOver();
     void failedAnswerKeepsWindowOpen();
     void closeBoxRecordsNothing();
+    void keyboardAnswersOnlyAfterTab();
 };
 
 void TestYesterday::looksAsDescribed()
@@ -135,8 +145,7 @@ void TestYesterday::closeBoxRecordsNothing()
 {
     Seams seams;
     FreshStore fresh;
-    const qint64 day = Fixture::addDay(fresh.store(), seams.clock.yesterday(), 1, 1);
-    Fixture::addExercise(fresh.store(), day, 1, 1);
+    const qint64 day = addDayToReview(fresh.store(), seams.clock.yesterday());
     const QStringList before = reviewTablesDump(fresh.store());
     TForm2 window;
     QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
@@ -148,6 +157,33 @@ void TestYesterday::closeBoxRecordsNothing()
     QCOMPARE(mainWindowWanted.count(), 1);
     QVERIFY(!window.isVisible());
     QCOMPARE(reviewTablesDump(fresh.store()), before);
+}
+
+// A window opens with no area focused, so a stray Enter answers nothing; Tab
+// moves to YES first, and Enter then answers it.
+void TestYesterday::keyboardAnswersOnlyAfterTab()
+{
+    Seams seams;
+    FreshStore fresh;
+    const qint64 day = addDayToReview(fresh.store(), seams.clock.yesterday());
+    const QStringList before = reviewTablesDump(fresh.store());
+    TForm2 window;
+    QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
+    window.openReview();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    QCOMPARE(reviewTablesDump(fresh.store()), before);
+    QVERIFY(window.isVisible());
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+
+    QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("YesArea"));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+
+    QCOMPARE(mainWindowWanted.count(), 1);
+    QVERIFY(Fixture::value(fresh.store(), QStringLiteral("SELECT Complete FROM MyWorkOuts WHERE ID = ?"), {day}).toBool());
 }
 
 QTEST_MAIN(TestYesterday)

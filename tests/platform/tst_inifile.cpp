@@ -117,6 +117,48 @@ private Q_SLOTS:
         QCOMPARE(fileText(), after);
     }
 
+    // Lines in another encoding, mixed line ends and bytes that are no text
+    // at all come back exactly as they were; only the key's line changes.
+    void writingOneKeyKeepsOtherBytes_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("Latin-1 line")
+            << QByteArray("[URLS]\r\nhome=https://m\xfcller.example/\r\n[WEBREG]\r\nATT=1\r\n")
+            << QByteArray("[URLS]\r\nhome=https://m\xfcller.example/\r\n[WEBREG]\r\nATT=5\r\n");
+        QTest::newRow("mixed line ends")
+            << QByteArray("[URLS]\nreg=a\r\nir=b\n[WEBREG]\r\nATT=1\nSTATE=0\r\n")
+            << QByteArray("[URLS]\nreg=a\r\nir=b\n[WEBREG]\r\nATT=5\nSTATE=0\r\n");
+        QTest::newRow("last line without an end gets one before a new line")
+            << QByteArray("[WEBREG]\r\nSTATE=0")
+            << QByteArray("[WEBREG]\r\nSTATE=0\r\nATT=5\r\n");
+    }
+    void writingOneKeyKeepsOtherBytes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        writeFile(before);
+        IniFile(m_path).writeInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 5);
+        QCOMPARE(fileText(), after);
+    }
+
+    void writingIntoRandomBytesOnlyAppends()
+    {
+        QByteArray noise(4096, 0);
+        quint32 seed = 12345;
+        for (char& byte : noise) {
+            seed = seed * 1103515245 + 12345;
+            byte = char(seed >> 16);
+        }
+        noise.append('x');  // a last line without a line end
+        writeFile(noise);
+        IniFile(m_path).writeInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 5);
+        const QByteArray after = fileText();
+        QVERIFY(after.startsWith(noise));
+        const QByteArray added = after.mid(noise.size());
+        QVERIFY2(added == "\n[WEBREG]\nATT=5\n" || added == "\r\n[WEBREG]\r\nATT=5\r\n", added.constData());
+    }
+
     void unwritableFileReportsIt()
     {
         const IniFile ini(m_dir.filePath(QStringLiteral("no/such/folder/settings.ini")));

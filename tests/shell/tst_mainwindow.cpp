@@ -1,6 +1,8 @@
 #include "AppWindows.h"
+#include "ClickArea.h"
 #include "DailyReport.h"
 #include "FRMgOAL.h"
+#include "PictureLabel.h"
 #include "PictureTabs.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
@@ -13,6 +15,7 @@
 #include "frmMain.h"
 #include "frmPrint.h"
 #include "frmQuick.h"
+#include "frmYesterday.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -60,6 +63,10 @@ private Q_SLOTS:
     void changeExercisesRedrawsTheSheet();
     void changeGoalAsksTheGoalWindow();
     void menuCommands();
+    void aboutPauseDropsInput();
+    void picturesWaitForTheirShowing();
+    void picturePagesFillTheirTab_data();
+    void picturePagesFillTheirTab();
     void closingEndsTheProgram();
     void exitEndsAtOnce();
     void opensMaximized_data();
@@ -396,6 +403,70 @@ void TestMainWindow::menuCommands()
     QVERIFY(shownDuringPause);
     QVERIFY(!m_windows->AboutBox->isVisible());
     QVERIFY(form().isVisible());
+}
+
+// Clicks and keys during the about box's pause reach nothing, then or later:
+// no free pass window, no new day, the store as it was.
+void TestMainWindow::aboutPauseDropsInput()
+{
+    addToday(1, fiveExercises);
+    showForm();
+    m_windows->AboutBox->markSignUpChecked();
+    m_windows->AboutBox->setAboutPause(std::chrono::milliseconds(300));
+    const QVariant daysBefore = Fixture::value(store(), QStringLiteral("SELECT COUNT(*) || '/' || SUM(WType) FROM MyWorkOuts"));
+    QTimer::singleShot(100, this, [this] {
+        QWindow* aboutBox = m_windows->AboutBox->windowHandle();
+        QTest::mouseClick(aboutBox, Qt::LeftButton, {}, QPoint(413 + 66, 338 + 12));
+        QTest::mouseClick(aboutBox, Qt::LeftButton, {}, QPoint(558 + 60, 337 + 12));
+        QTest::keyClick(aboutBox, Qt::Key_Tab);
+        QTest::keyClick(aboutBox, Qt::Key_Return);
+    });
+
+    form().findChild<QAction*>(QStringLiteral("About2"))->trigger();
+    QTest::qWait(50);
+
+    QVERIFY(!m_windows->AboutBox->isVisible());
+    QVERIFY(!m_windows->fmPrint->isVisible());
+    QVERIFY(!m_windows->foGoal->isVisible());
+    QVERIFY(form().isVisible());
+    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) || '/' || SUM(WType) FROM MyWorkOuts")), daysBefore);
+    QCOMPARE(m_seams->prompter.texts(), QStringList());
+}
+
+// No window's picture is decoded at start-up; showing the main window
+// decodes the Interactive page's, and the pages not shown keep waiting.
+void TestMainWindow::picturesWaitForTheirShowing()
+{
+    const QList<QWidget*> windows{m_windows->AboutBox, &form(), m_windows->foGoal, m_windows->Form2, m_windows->fmPrint};
+    for (QWidget* window : windows) {
+        for (const PictureLabel* label : window->findChildren<PictureLabel*>())
+            QVERIFY2(!label->isPictureDecoded(), qPrintable(label->pictureName()));
+    }
+    showForm();
+    QVERIFY(form().findChild<PictureLabel*>(QStringLiteral("interactive"))->isPictureDecoded());
+    QVERIFY(!form().findChild<PictureLabel*>(QStringLiteral("mailfriend"))->isPictureDecoded());
+    QVERIFY(!m_windows->foGoal->findChild<PictureLabel*>()->isPictureDecoded());
+}
+
+void TestMainWindow::picturePagesFillTheirTab_data()
+{
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Interactive") << "TabSheet4" << "interactive";
+    QTest::newRow("Email A Friend") << "TabSheet3" << "mailfriend";
+}
+void TestMainWindow::picturePagesFillTheirTab()
+{
+    QFETCH(QString, pageName);
+    QFETCH(QString, picture);
+    showForm();
+    clickTab(pageName);
+    const auto* label = page(pageName)->findChild<PictureLabel*>(picture);
+    QCOMPARE(page(pageName)->size(), QSize(792, 471));
+    QCOMPARE(label->geometry(), QRect(QPoint(0, 0), page(pageName)->size()));
+    QCOMPARE(label->pixmap().size(), QSize(792, 471));
+    for (const ClickArea* area : label->findChildren<ClickArea*>())
+        QVERIFY(QRect(0, 0, 792, 471).contains(area->mapTo(page(pageName), area->rect().bottomRight())));
 }
 
 void TestMainWindow::closingEndsTheProgram()

@@ -1,0 +1,65 @@
+#include "Prompter.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Reads the open box's text labels, then closes it.
+void readAndClose(QStringList& texts)
+{
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                texts << label->text();
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+            }
+        }
+        QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+    });
+}
+
+}
+
+class TestPrompter final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every text comes from the user, a file or a server: markup in it is
+    // shown as it was typed.
+    void boxesShowPlainText_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("message") << "message" << "<h1>BIG</h1>";
+        QTest::newRow("typed") << "typed" << "<img src='/some/file.png'>";
+        QTest::newRow("error") << "error" << "'<b>x</b>' is not a valid integer value";
+        QTest::newRow("input prompt") << "input" << "<i>Notes</i>";
+    }
+    void boxesShowPlainText()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        DialogPrompter prompter;
+        QStringList shown;
+        readAndClose(shown);
+        if (kind == QLatin1String("message"))
+            prompter.showMessage(text);
+        else if (kind == QLatin1String("typed"))
+            prompter.showTyped(text, Prompter::Icon::Information);
+        else if (kind == QLatin1String("error"))
+            prompter.showError(text);
+        else
+            QCOMPARE(prompter.askText(QStringLiteral("Caption"), text, QString()), std::nullopt);
+        QVERIFY2(shown.contains(text), qPrintable(shown.join(QLatin1Char('|'))));
+    }
+};
+
+QTEST_MAIN(TestPrompter)
+#include "tst_prompter.moc"
