@@ -1,0 +1,84 @@
+#include "Bmi.h"
+
+#include "AppError.h"
+#include "CsvReader.h"
+#include "NumberFormat.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int firstChartRow = 2;
+
+[[noreturn]] void cannotOpen(const QString& path, const QString& reason)
+{
+    throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
+}
+
+QByteArray readAtMost(const QString& path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        cannotOpen(path, file.errorString());
+    // Read one byte past the limit rather than trust size(): a pipe or a
+    // growing file has none.
+    QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit)
+        cannotOpen(path, QStringLiteral("The file is larger than 1 MB."));
+    return bytes;
+}
+
+}
+
+qint64 Bmi::bmi(qint64 pounds, int feet, int inches)
+{
+    const qint64 height = qint64(feet) * 12 + inches;
+    return std::llabs(pounds * 703 / (height * height));
+}
+
+QString Bmi::category(qint64 bmi)
+{
+    if (bmi <= 18)
+        return QStringLiteral("Underweight");
+    if (bmi <= 25)
+        return QStringLiteral("Desirable");
+    if (bmi <= 29)
+        return QStringLiteral("Health Risks");
+    if (bmi <= 40)
+        return QStringLiteral("Obese");
+    return QStringLiteral("Extremely Obese");
+}
+
+qint64 Bmi::chartColumn(qint64 bmi)
+{
+    return bmi - 18;
+}
+
+Bmi::Chart Bmi::readChart(const QString& path)
+{
+    Chart chart;
+    chart.rows = Csv::parse(QString::fromUtf8(readAtMost(path, maxChartBytes)));
+    for (qsizetype line = 0; line < chart.rows.size(); ++line) {
+        const qsizetype fields = chart.rows.at(line).size();
+        if (fields > maxChartFields)
+            cannotOpen(path, QStringLiteral("Line %1 has more than %2 fields.").arg(line + 1).arg(maxChartFields));
+        chart.columnCount = std::max(chart.columnCount, int(fields));
+    }
+    return chart;
+}
+
+std::optional<Bmi::Cell> Bmi::markedCell(const Chart& chart, int heightInches, qint64 bmi)
+{
+    const qint64 column = chartColumn(bmi);
+    for (int row = firstChartRow; row < chart.rows.size(); ++row) {
+        if (NumberFormat::toInteger(chart.rows.at(row).value(0)) != heightInches)
+            continue;
+        if (column < 0 || column >= chart.columnCount)
+            return std::nullopt;
+        return Cell{row, int(column)};
+    }
+    return std::nullopt;
+}
