@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AppWindows.h"
+#include "BmiPage.h"
 #include "BusyCursor.h"
 #include "Clock.h"
 #include "DailyReport.h"
@@ -131,7 +132,7 @@ void TForm1::createPages()
         {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
         {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
         {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
-        {plainPage(QStringLiteral("TabSheet7"), m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
+        {new BmiPage(m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
         {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
         {plainPage(QStringLiteral("TabSheet8"), m_tabs), QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
         {plainPage(QStringLiteral("TabSheet9"), m_tabs), QStringLiteral("TAB12"), QStringLiteral("Calorie History")},

@@ -1,0 +1,174 @@
+#include "BmiPage.h"
+
+#include "Bmi.h"
+#include "BmiChartGrid.h"
+#include "HandlerGuard.h"
+#include "ProgramFolder.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+constexpr int largestWeight = 99999;
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    return new QLabel(text, parent);
+}
+
+QListWidget* numberList(const QString& objectName, const QString& accessibleName, int first, int last, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(objectName);
+    list->setAccessibleName(accessibleName);
+    for (int number = first; number <= last; ++number)
+        list->addItem(QString::number(number));
+    list->setFixedSize(44, 100);
+    return list;
+}
+
+// Focus makes an item current without selecting it: only a selection counts.
+std::optional<int> selectedNumber(const QListWidget& list)
+{
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    return selected.first()->text().toInt();
+}
+
+// The spin box's text, not its value: an emptied box counts as 0.
+qint64 typedWeight(const QSpinBox& box)
+{
+    bool ok = false;
+    const qint64 pounds = box.cleanText().toLongLong(&ok);
+    return ok ? pounds : 0;
+}
+
+}
+
+BmiPage::BmiPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet7"));
+    m_chart = new BmiChartGrid(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(createInputs());
+    top->addWidget(createResult(), 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(top);
+    layout->addWidget(m_chart, 1);
+    setTabOrder(m_feet, m_inches);
+    setTabOrder(m_inches, m_weight);
+    setTabOrder(m_weight, m_calculate);
+    loadChart();
+}
+
+QWidget* BmiPage::createInputs()
+{
+    auto* group = new QGroupBox(QStringLiteral("Personal Info"), this);
+    m_feet = numberList(QStringLiteral("ft"), QStringLiteral("feet"), 1, 7, group);
+    m_inches = numberList(QStringLiteral("inch"), QStringLiteral("inches"), 0, 11, group);
+    m_weight = new QSpinBox(group);
+    m_weight->setObjectName(QStringLiteral("weight"));
+    m_weight->setAccessibleName(QStringLiteral("pounds"));
+    m_weight->setRange(0, largestWeight);
+    m_weight->setValue(150);
+    m_weight->setFixedWidth(70);
+
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(caption(QStringLiteral("Height"), group), 0, 0, Qt::AlignTop);
+    grid->addWidget(m_feet, 0, 1);
+    grid->addWidget(caption(QStringLiteral("feet"), group), 0, 2, Qt::AlignTop);
+    grid->addWidget(m_inches, 0, 3);
+    grid->addWidget(caption(QStringLiteral("inches"), group), 0, 4, Qt::AlignTop);
+    grid->addWidget(caption(QStringLiteral("Weight"), group), 1, 0);
+    grid->addWidget(m_weight, 1, 1, 1, 3);
+    grid->addWidget(caption(QStringLiteral("pounds"), group), 1, 4);
+    return group;
+}
+
+QWidget* BmiPage::createResult()
+{
+    auto* area = new QWidget(this);
+    m_calculate = new QPushButton(QStringLiteral("Calculate BMI"), area);
+    m_calculate->setObjectName(QStringLiteral("btnBMI"));
+    m_calculate->setAccessibleName(QStringLiteral("Calculate BMI"));
+    connect(m_calculate, &QPushButton::clicked, this, &BmiPage::btnBMIClick);
+
+    m_result = new QLabel(area);
+    m_result->setObjectName(QStringLiteral("lblRes"));
+    QFont large = m_result->font();
+    large.setPointSize(14);
+    large.setBold(true);
+    m_result->setFont(large);
+    auto* explanation = caption(QStringLiteral("According to the Panel on Energy, Obesity, and Body Weight Standards as "
+                                               "published in American Journal of Clinical Nutrition, your category is:"),
+                                area);
+    explanation->setWordWrap(true);
+    m_category = new QLabel(area);
+    m_category->setObjectName(QStringLiteral("lblOp"));
+    m_category->setAlignment(Qt::AlignCenter);
+    QFont bold = m_category->font();
+    bold.setBold(true);
+    m_category->setFont(bold);
+    showResult(QStringLiteral("0"), QString());
+
+    auto* result = new QHBoxLayout;
+    result->addWidget(m_calculate);
+    result->addSpacing(16);
+    result->addWidget(caption(QStringLiteral("Result:"), area));
+    result->addWidget(m_result, 1);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(8, 8, 0, 0);
+    layout->addLayout(result);
+    layout->addWidget(explanation);
+    layout->addWidget(m_category);
+    layout->addStretch(1);
+    return area;
+}
+
+void BmiPage::loadChart()
+{
+    guarded([&] { m_chart->load(Bmi::readChart(ProgramFolder::file(QStringLiteral("t1.csv")))); });
+}
+
+void BmiPage::btnBMIClick()
+{
+    guarded([&] {
+        const qint64 pounds = typedWeight(*m_weight);
+        if (pounds == 0) {
+            Prompter::current().showTyped(QStringLiteral("Please enter a valid weight!"), Prompter::Icon::Error);
+            return;
+        }
+        const std::optional<int> feet = selectedNumber(*m_feet);
+        const std::optional<int> inches = selectedNumber(*m_inches);
+        if (!feet || !inches) {
+            Prompter::current().showTyped(QStringLiteral("Please select a valid height!"), Prompter::Icon::Error);
+            return;
+        }
+        showResult(QString(), m_category->text());
+        const qint64 bmi = Bmi::bmi(pounds, *feet, *inches);
+        if (const auto cell = Bmi::markedCell(m_chart->chart(), *feet * 12 + *inches, bmi))
+            m_chart->mark(*cell);
+        showResult(QString::number(bmi), Bmi::category(bmi));
+    });
+}
+
+// The labels carry their values as accessible names, so a screen reader
+// reads the result rather than a bare number.
+void BmiPage::showResult(const QString& bmi, const QString& category)
+{
+    m_result->setText(bmi);
+    m_result->setAccessibleName(QStringLiteral("Result: %1").arg(bmi));
+    m_category->setText(category);
+    m_category->setAccessibleName(QStringLiteral("Category: %1").arg(category));
+}

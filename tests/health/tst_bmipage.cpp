@@ -1,0 +1,220 @@
+#include "BmiChartGrid.h"
+#include "BmiPage.h"
+#include "ProgramFolder.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+using Cells = QList<std::pair<int, int>>;  // (row, column) in the chart's own numbering
+
+const QByteArray shippedChart = [] {
+    QFile file(QStringLiteral(BQ_DATA_DIR "/t1.csv"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}();
+
+// A BMI page over a program folder holding `chart` as t1.csv (none when null).
+struct Page {
+    Seams seams;
+    QTemporaryDir folder;
+    std::unique_ptr<BmiPage> page;
+
+    explicit Page(const QByteArray& chart = shippedChart)
+    {
+        ProgramFolder::setPath(folder.path());
+        QFile file(folder.filePath(QStringLiteral("t1.csv")));
+        if (!chart.isNull() && file.open(QIODevice::WriteOnly))
+            file.write(chart);
+        file.close();
+        page = std::make_unique<BmiPage>();
+    }
+
+    template <typename T>
+    T* find(const char* name) const { return page->findChild<T*>(QLatin1String(name)); }
+    BmiChartGrid& chart() const { return page->chart(); }
+    QString result() const { return find<QLabel>("lblRes")->text(); }
+    QString category() const { return find<QLabel>("lblOp")->text(); }
+
+    // Types `weight` over the box's text and picks the height (-1: no pick).
+    void calculate(const QString& weight, int feet, int inches)
+    {
+        auto* edit = find<QSpinBox>("weight")->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, weight);
+        pick(find<QListWidget>("ft"), QString::number(feet));
+        pick(find<QListWidget>("inch"), QString::number(inches));
+        find<QPushButton>("btnBMI")->click();
+    }
+
+    static void pick(QListWidget* list, const QString& item)
+    {
+        const QList<QListWidgetItem*> found = list->findItems(item, Qt::MatchExactly);
+        if (!found.isEmpty())
+            list->setCurrentItem(found.first());
+    }
+
+    Cells marks() const
+    {
+        Cells cells;
+        for (int row = 0; row < chart().chartRowCount(); ++row)
+            for (int column = 0; column < chart().chartColumnCount(); ++column)
+                if (chart().isMarked(row, column))
+                    cells << std::pair{row, column};
+        return cells;
+    }
+};
+
+// The chart row headed `inches` in the shipped chart.
+int rowOf(int inches)
+{
+    return inches - 48 + 2;
+}
+
+}
+
+class tst_BmiPage final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsAsDescribed()
+    {
+        const Page page;
+        QVERIFY(page.seams.prompter.shown.isEmpty());
+        QCOMPARE(page.find<QSpinBox>("weight")->value(), 150);
+        QCOMPARE(page.find<QListWidget>("ft")->count(), 7);
+        QCOMPARE(page.find<QListWidget>("inch")->item(11)->text(), QStringLiteral("11"));
+        QVERIFY(page.find<QListWidget>("ft")->selectedItems().isEmpty());
+        QVERIFY(page.find<QListWidget>("inch")->selectedItems().isEmpty());
+        QCOMPARE(page.result(), QStringLiteral("0"));
+        QCOMPARE(page.category(), QString());
+        for (const char* name : {"ft", "inch", "weight", "btnBMI"})
+            QVERIFY2(!page.find<QWidget>(name)->accessibleName().isEmpty(), name);
+        QCOMPARE(page.find<QSpinBox>("weight")->accessibleName(), QStringLiteral("pounds"));
+    }
+
+    void chartHeadingsAndSizes()
+    {
+        const Page page;
+        const BmiChartGrid& chart = page.chart();
+        QCOMPARE(chart.chartRowCount(), 39);
+        QCOMPARE(chart.chartColumnCount(), 23);
+        QCOMPARE(chart.text(0, 0), QStringLiteral("BMI >>"));
+        QCOMPARE(chart.text(0, 1), QStringLiteral("19"));
+        QCOMPARE(chart.text(1, 0), QStringLiteral("Height (inches)"));
+        QCOMPARE(chart.text(1, 1), QStringLiteral("WEIGHT IN POUNDS"));
+        QCOMPARE(chart.columnSpan(0, 0), 22);
+        QCOMPARE(chart.text(rowOf(70), 0), QStringLiteral("70"));
+        QCOMPARE(chart.verticalHeader()->width(), 55);
+        QCOMPARE(chart.horizontalHeader()->height(), 20);
+        QCOMPARE(chart.rowHeight(0), 40);
+        QCOMPARE(chart.rowHeight(5), 20);
+        QVERIFY(chart.columnWidth(3) >= chart.fontMetrics().horizontalAdvance(QStringLiteral("146")) + 10);
+    }
+
+    void calculate_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<int>("feet");
+        QTest::addColumn<int>("inches");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<Cells>("marks");
+        const QString weightMessage = QStringLiteral("Please enter a valid weight!");
+        const QString heightMessage = QStringLiteral("Please select a valid height!");
+        QTest::newRow("150 lb at 5 ft 10") << "150" << 5 << 10 << QStringList() << "21" << "Desirable"
+                                          << Cells{{rowOf(70), 3}};
+        QTest::newRow("100 lb marks nothing") << "100" << 5 << 10 << QStringList() << "14" << "Underweight"
+                                              << Cells{};
+        QTest::newRow("12 inches, not in the chart") << "150" << 1 << 0 << QStringList() << "732" << "Extremely Obese"
+                                                     << Cells{};
+        QTest::newRow("BMI 18 marks the height") << "126" << 5 << 10 << QStringList() << "18" << "Underweight"
+                                                 << Cells{{rowOf(70), 0}};
+        QTest::newRow("BMI 40 marks the last column") << "279" << 5 << 10 << QStringList() << "40" << "Obese"
+                                                      << Cells{{rowOf(70), 22}};
+        QTest::newRow("weight 0") << "0" << 5 << 10 << QStringList{weightMessage} << "0" << ""
+                                  << Cells{};
+        QTest::newRow("emptied weight") << "" << 5 << 10 << QStringList{weightMessage} << "0" << ""
+                                        << Cells{};
+        QTest::newRow("no inches") << "150" << 5 << -1 << QStringList{heightMessage} << "0" << ""
+                                   << Cells{};
+        QTest::newRow("no height, no weight") << "0" << -1 << -1 << QStringList{weightMessage} << "0" << ""
+                                              << Cells{};
+    }
+    void calculate()
+    {
+        QFETCH(QString, weight);
+        QFETCH(int, feet);
+        QFETCH(int, inches);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, result);
+        QFETCH(QString, category);
+        QFETCH(Cells, marks);
+        Page page;
+        page.calculate(weight, feet, inches);
+        QCOMPARE(page.seams.prompter.texts(), messages);
+        for (const ScriptedPrompter::Shown& box : page.seams.prompter.shown)
+            QCOMPARE(box.icon, std::optional(Prompter::Icon::Error));
+        QCOMPARE(page.result(), result);
+        QCOMPARE(page.category(), category);
+        QCOMPARE(page.find<QLabel>("lblRes")->accessibleName(), QStringLiteral("Result: ") + result);
+        QCOMPARE(page.marks(), marks);
+    }
+
+    void marksAccumulateAndMessagesChangeNothing()
+    {
+        Page page;
+        page.calculate(QStringLiteral("150"), 5, 10);
+        page.calculate(QStringLiteral("200"), 6, 0);
+        page.calculate(QStringLiteral("0"), 5, 10);
+        QCOMPARE(page.result(), QStringLiteral("27"));
+        QCOMPARE(page.category(), QStringLiteral("Health Risks"));
+        QCOMPARE(page.marks(), (Cells{{rowOf(70), 3}, {rowOf(72), 9}}));
+        QCOMPARE(page.chart().text(rowOf(72), 9), QStringLiteral("199"));
+    }
+
+    void heightCellThatIsNoNumber()
+    {
+        Page page("BMI,19,20,21\nHeight (inches),WEIGHT IN POUNDS\n69,129,136,143\n\"7 0\",133,140,147\n70,133,140,147\n");
+        page.calculate(QStringLiteral("100"), 5, 9);
+        QCOMPARE(page.category(), QStringLiteral("Underweight"));
+        page.calculate(QStringLiteral("150"), 5, 10);
+        QCOMPARE(page.seams.prompter.texts(), QStringList{QStringLiteral("'7 0' is not a valid integer value")});
+        QCOMPARE(page.result(), QString());
+        QCOMPARE(page.category(), QStringLiteral("Underweight"));
+        QVERIFY(page.marks().isEmpty());
+    }
+
+    void unreadableChartStillComputes_data()
+    {
+        QTest::addColumn<QByteArray>("chart");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("2 MB") << QByteArray(2 * 1024 * 1024, '7');
+        QTest::newRow("300 fields") << "BMI" + QByteArray(300, ',') + "\n70,1\n";
+    }
+    void unreadableChartStillComputes()
+    {
+        QFETCH(QByteArray, chart);
+        Page page(chart);
+        QCOMPARE(page.seams.prompter.shown.size(), 1);
+        QCOMPARE(page.seams.prompter.shown.first().kind, QStringLiteral("error"));
+        QVERIFY(page.seams.prompter.shown.first().text.startsWith(QStringLiteral("Cannot open file")));
+        QCOMPARE(page.chart().chartRowCount(), 0);
+        page.calculate(QStringLiteral("150"), 5, 10);
+        QCOMPARE(page.seams.prompter.shown.size(), 1);
+        QCOMPARE(page.result(), QStringLiteral("21"));
+        QCOMPARE(page.category(), QStringLiteral("Desirable"));
+    }
+};
+
+QTEST_MAIN(tst_BmiPage)
+#include "tst_bmipage.moc"
