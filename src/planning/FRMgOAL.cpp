@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "ClickArea.h"
 #include "Clock.h"
+#include "CustomWorkout.h"
 #include "GoalChoice.h"
 #include "HandlerGuard.h"
 #include "LinkLabel.h"
@@ -113,7 +114,20 @@ void TfoGoal::startNewDay(int goalType)
         return;
     m_chosenGoal = goalType;
     accept();
-    if (day.reviewWanted)
+    handOver(day.reviewWanted);
+}
+
+void TfoGoal::customDaySaved(bool isReviewDue)
+{
+    m_chosenGoal = CustomWorkout::goalType;
+    accept();
+    if (!m_isChangeMode)
+        handOver(isReviewDue);
+}
+
+void TfoGoal::handOver(bool isReviewDue)
+{
+    if (isReviewDue)
         Q_EMIT reviewWanted();
     else
         Q_EMIT mainWindowWanted();

@@ -18,9 +18,14 @@ public:
     // New-day mode, not modal.
     void openForNewDay();
     // Change mode, modal, the old goal's region unavailable; nullopt when the
-    // window was closed without a choice. From the first call on the window
-    // stays in change mode.
+    // window was closed without a choice, 4 when the custom builder has made
+    // today a custom day. From the first call on the window stays in change
+    // mode.
     std::optional<int> chooseNewGoal(int oldGoalType);
+    // The custom builder opened from here has stored today's workout: the
+    // window closes, so no second click can make another day; in new-day
+    // mode it then hands over to the review or the main window.
+    void customDaySaved(bool isReviewDue);
 
     void done(int result) override;
 
@@ -34,6 +39,7 @@ private:
     void buildControls();
     void goalClick(int goalType);
     void startNewDay(int goalType);
+    void handOver(bool isReviewDue);
     void setAllGoalsAvailable();
 
     std::array<ClickArea*, 3> m_goalAreas {};

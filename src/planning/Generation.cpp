@@ -148,7 +148,7 @@ void changeExercises(Tdm1& store, QDate today, RandomSource& random)
     redrawToday(store, today, *goalType, random);
 }
 
-QString changeGoal(Tdm1& store, QDate today, RandomSource& random,
+std::optional<QString> changeGoal(Tdm1& store, QDate today, RandomSource& random,
                    const std::function<std::optional<int>(int oldGoalType)>& chooseGoal)
 {
     const auto oldType = todaysGoalType(store, today);
@@ -157,6 +157,8 @@ QString changeGoal(Tdm1& store, QDate today, RandomSource& random,
     // Asked before the transaction opens: the store is not held while the
     // user makes up their mind.
     const std::optional<int> chosen = chooseGoal(*oldType);
+    if (chosen == 4)
+        return std::nullopt;
 
     StoreTransaction transaction(store);
     if (chosen)

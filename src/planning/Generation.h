@@ -56,12 +56,13 @@ void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random);
 void changeExercises(Tdm1& store, QDate today, RandomSource& random);
 
 // "CHANGE GOAL": `chooseGoal` is asked for the new goal given the old type
-// (the goal window in change mode; nullopt keeps the goal). Applies the goal
-// change and the redraw as one transaction and returns the message to show,
-// "Goal was successfully changed from X to Y"; a custom day's counters are
-// left alone. Throws AppError "Did not find exercises for today!" without a
-// day, before asking.
-QString changeGoal(Tdm1& store, QDate today, RandomSource& random,
+// (the goal window in change mode; nullopt keeps the goal, 4 says the custom
+// builder has already made today a custom day, and then nothing more is done
+// and nullopt is returned). Otherwise applies the goal change and the redraw
+// as one transaction and returns the message to show, "Goal was successfully
+// changed from X to Y"; a custom day's counters are left alone. Throws
+// AppError "Did not find exercises for today!" without a day, before asking.
+std::optional<QString> changeGoal(Tdm1& store, QDate today, RandomSource& random,
                    const std::function<std::optional<int>(int oldGoalType)>& chooseGoal);
 
 }

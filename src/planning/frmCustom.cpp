@@ -1,13 +1,190 @@
 #include "frmCustom.h"
 
+#include "BusyCursor.h"
+#include "Clock.h"
+#include "CustomWorkout.h"
+#include "HandlerGuard.h"
+#include "WindowPlacement.h"
+#include "data1.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace {
+
+constexpr int rowHeight = 12;
+
+enum class Arrow { Right, Left, DoubleLeft };
+
+// The move buttons' arrows: green for one entry, blue for all of them.
+QIcon arrowIcon(Arrow arrow)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(arrow == Arrow::DoubleLeft ? QColor(40, 90, 200) : QColor(30, 150, 60));
+    const auto head = [&](qreal tipX, qreal direction) {
+        QPainterPath path;
+        path.moveTo(tipX, 8);
+        path.lineTo(tipX + 7 * direction, 2);
+        path.lineTo(tipX + 7 * direction, 14);
+        path.closeSubpath();
+        painter.drawPath(path);
+    };
+    if (arrow == Arrow::Right) {
+        painter.drawRect(QRectF(2, 6, 7, 4));
+        head(15, -1);
+    } else if (arrow == Arrow::Left) {
+        painter.drawRect(QRectF(7, 6, 7, 4));
+        head(1, 1);
+    } else {
+        head(1, 1);
+        head(8, 1);
+    }
+    return QIcon(pixmap);
+}
+
+void appendEntry(QListWidget& list, QListWidgetItem* item)
+{
+    item->setSizeHint(QSize(0, rowHeight));
+    list.addItem(item);
+}
+
+// Moves one entry to the end of `to` and selects it there; the source list
+// selects the entry that took its place, or its new last entry.
+void moveEntry(QListWidget& from, QListWidget& to, int row)
+{
+    QListWidgetItem* item = from.takeItem(row);
+    appendEntry(to, item);
+    to.setCurrentItem(item);
+    if (from.count() == 0)
+        return;
+    from.setCurrentRow(std::min(row, from.count() - 1));
+}
+
+// A move button with nothing selected does nothing.
+void moveSelected(QListWidget& from, QListWidget& to)
+{
+    const QList<QListWidgetItem*> selected = from.selectedItems();
+    if (!selected.isEmpty())
+        moveEntry(from, to, from.row(selected.first()));
+}
+
+QStringList entries(const QListWidget& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.count(); ++row)
+        texts << list.item(row)->text();
+    return texts;
+}
+
+}
+
 TfmCustom::TfmCustom(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmCustom"));
     setWindowTitle(QStringLiteral("Custom Workout"));
+    setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(503, 465);
+    buildControls();
+}
+
+void TfmCustom::buildControls()
+{
+    m_listBox1 = addList(QStringLiteral("ListBox1"), QStringLiteral("Exercises to choose from..."), QStringLiteral("Exercises"), 8);
+    addMoveButton(QStringLiteral("BitBtn1"), QStringLiteral("Move to custom workout"), arrowIcon(Arrow::Right), 72,
+                  &TfmCustom::BitBtn1Click);
+    addMoveButton(QStringLiteral("BitBtn2"), QStringLiteral("Move back"), arrowIcon(Arrow::Left), 112,
+                  &TfmCustom::BitBtn2Click);
+    addMoveButton(QStringLiteral("BitBtn3"), QStringLiteral("Move all back"), arrowIcon(Arrow::DoubleLeft), 272,
+                  &TfmCustom::BitBtn3Click);
+    m_listBox2 = addList(QStringLiteral("ListBox2"), QStringLiteral("Custom Workout"), QStringLiteral("Custom workout"), 280);
+    auto* save = new QPushButton(QStringLiteral("SAVE"), this);
+    save->setObjectName(QStringLiteral("Button1"));
+    save->setAccessibleName(QStringLiteral("SAVE"));
+    save->setGeometry(343, 392, 75, 25);
+    save->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &TfmCustom::Button1Click);
+}
+
+QListWidget* TfmCustom::addList(const QString& objectName, const QString& heading, const QString& accessibleName, int left)
+{
+    auto* caption = new QLabel(heading, this);
+    caption->setGeometry(left, 12, 200, 16);
+    auto* list = new QListWidget(this);
+    list->setObjectName(objectName);
+    list->setAccessibleName(accessibleName);
+    list->setGeometry(left, 32, 200, 353);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(9);
+    list->setFont(font);
+    caption->setBuddy(list);
+    return list;
+}
+
+void TfmCustom::addMoveButton(const QString& objectName, const QString& accessibleName, const QIcon& icon, int top,
+                              void (TfmCustom::*move)())
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(objectName);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(accessibleName);
+    button->setIcon(icon);
+    button->setGeometry(232, top, 30, 25);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, move);
 }
 
 void TfmCustom::openBuilder()
 {
+    if (!m_isFilled)
+        guarded([this] { fillChoiceList(); });
     show();
+    centreOverOwner(*this);
+    raise();
+    activateWindow();
+}
+
+void TfmCustom::fillChoiceList()
+{
+    const QStringList names = CustomWorkout::exerciseNames(Tdm1::current());
+    for (const QString& name : names)
+        appendEntry(*m_listBox1, new QListWidgetItem(name));
+    m_isFilled = true;
+}
+
+void TfmCustom::BitBtn1Click()
+{
+    moveSelected(*m_listBox1, *m_listBox2);
+}
+
+void TfmCustom::BitBtn2Click()
+{
+    moveSelected(*m_listBox2, *m_listBox1);
+}
+
+void TfmCustom::BitBtn3Click()
+{
+    while (m_listBox2->count() > 0)
+        moveEntry(*m_listBox2, *m_listBox1, 0);
+}
+
+void TfmCustom::Button1Click()
+{
+    CustomWorkout::SavedDay day;
+    const bool stored = guarded([&] {
+        const BusyCursor busy;
+        day = CustomWorkout::save(Tdm1::current(), Clock::current().today(), entries(*m_listBox2));
+    });
+    if (!stored)
+        return;
+    hide();
+    Q_EMIT saved(day.reviewWanted);
 }

@@ -2,16 +2,38 @@
 
 #include <QDialog>
 
-// The custom workout builder.
+class QListWidget;
+
+// The custom workout builder: the user moves exercise names from the
+// catalogue list into the custom list and saves them as today's workout.
+// Both lists keep their contents for the whole run. Opened by the goal
+// window, whose child window it is, so it stays usable while that window is
+// modal.
 class TfmCustom final : public QDialog {
     Q_OBJECT
 public:
     explicit TfmCustom(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TfmCustom)
 
+    // Shows the builder, filling the choice list on the first opening of the run.
     void openBuilder();
 
 Q_SIGNALS:
-    void reviewWanted();
-    void mainWindowWanted();
+    // Today's custom workout is stored and the builder has closed.
+    void saved(bool isReviewDue);
+
+private:
+    void buildControls();
+    QListWidget* addList(const QString& objectName, const QString& heading, const QString& accessibleName, int left);
+    void addMoveButton(const QString& objectName, const QString& accessibleName, const QIcon& icon, int top,
+                       void (TfmCustom::*move)());
+    void fillChoiceList();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void Button1Click();
+
+    QListWidget* m_listBox1 = nullptr;
+    QListWidget* m_listBox2 = nullptr;
+    bool m_isFilled = false;
 };

@@ -57,7 +57,8 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
     fmQuick = (o.fmQuick = std::make_unique<TfmQuick>()).get();
     fmDis = (o.fmDis = std::make_unique<TfmDis>()).get();
     fmQREP = (o.fmQREP = std::make_unique<TfmQREP>()).get();
-    fmCustom = (o.fmCustom = std::make_unique<TfmCustom>()).get();
+    // A child of the goal window, so that window's modality does not block it.
+    fmCustom = (o.fmCustom = std::make_unique<TfmCustom>(foGoal)).get();
     Form4 = (o.form4 = std::make_unique<TForm4>()).get();
     Form1 = (o.form1 = std::make_unique<TForm1>(*this)).get();
     fmRegWeb = (o.fmRegWeb = std::make_unique<TfmRegWeb>()).get();
@@ -99,8 +100,8 @@ void AppWindows::wire()
     QObject::connect(foGoal, &TfoGoal::mainWindowWanted, Form1, &TForm1::showMainWindow);
     QObject::connect(foGoal, &TfoGoal::customBuilderWanted, fmCustom, &TfmCustom::openBuilder);
     QObject::connect(foGoal, &TfoGoal::closedWithoutChoice, AboutBox, &TAboutBox::showStartScreen);
-    QObject::connect(fmCustom, &TfmCustom::reviewWanted, Form2, &TForm2::openReview);
-    QObject::connect(fmCustom, &TfmCustom::mainWindowWanted, Form1, &TForm1::showMainWindow);
+    QObject::connect(foGoal, &QDialog::finished, fmCustom, &QWidget::hide);
+    QObject::connect(fmCustom, &TfmCustom::saved, foGoal, &TfoGoal::customDaySaved);
     QObject::connect(Form2, &TForm2::mainWindowWanted, Form1, &TForm1::showMainWindow);
     QObject::connect(fmExercise, &TfmExercise::stored, Form1, &TForm1::rebuildSheet);
     QObject::connect(fmPrint, &TfmPrint::signUpCheckDone, AboutBox, &TAboutBox::markSignUpChecked);

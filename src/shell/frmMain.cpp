@@ -292,10 +292,12 @@ void TForm1::dbgrd1DblClickCell(int row)
 void TForm1::changeGoalClick()
 {
     guarded([&] {
-        const QString message = Generation::changeGoal(
+        const std::optional<QString> message = Generation::changeGoal(
             Tdm1::current(), Clock::current().today(), RandomSource::current(),
             [this](int oldGoalType) { return m_windows.foGoal->chooseNewGoal(oldGoalType); });
-        Prompter::current().showMessage(message);
+        if (message)
+            Prompter::current().showMessage(*message);
+        m_todayWType = IntensityLevels::todayGoalType(Tdm1::current(), Clock::current().today());
         rebuildSheet();
     });
 }

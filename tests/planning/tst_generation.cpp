@@ -39,6 +39,7 @@ private Q_SLOTS:
     void commandsWithoutADay();
     void changeGoal_data();
     void changeGoal();
+    void changeGoalAfterACustomSave();
     void failedRedrawLeavesTodayAsItWas_data();
     void failedRedrawLeavesTodayAsItWas();
 
@@ -242,10 +243,11 @@ void tst_Generation::changeGoal()
     ScriptedRandom random({0});
     int askedWith = 0;
 
-    const QString shown = Generation::changeGoal(store(), today, random, [&](int old) { askedWith = old; return chosen; });
+    const std::optional<QString> shown =
+        Generation::changeGoal(store(), today, random, [&](int old) { askedWith = old; return chosen; });
 
     QCOMPARE(askedWith, oldType);
-    QCOMPARE(shown, message);
+    QCOMPARE(shown.value_or(QStringLiteral("(none)")), message);
     const auto row = store().selectFirst(QStringLiteral("SELECT Wtype, Intensity, EID FROM MyWorkOuts WHERE ID = ?"), {day});
     QCOMPARE(row->value(0).toInt(), newType);
     QCOMPARE(row->value(1).toInt(), newIntensity);
@@ -260,6 +262,22 @@ void tst_Generation::changeGoal()
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM WorkoutHistory JOIN Workouts ON Workouts.ID = ExerciseID "
                                                     "WHERE WorkoutID = ? AND Option = ? AND MuscleGroup = 3"), {day, letter}).toInt(), 5);
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM WorkoutHistory")).toInt(), 5);
+}
+
+void tst_Generation::changeGoalAfterACustomSave()
+{
+    const qint64 day = Fixture::addDay(store(), today, 4, 2, 1);
+    Fixture::addExercise(store(), day, 10, 1);
+    const QVariant totals = Fixture::value(store(), QStringLiteral("SELECT group_concat(RunningTot || ':' || ConsTot) FROM Totals"));
+    ScriptedRandom random({0});
+
+    // The builder has already stored today's list: nothing is redrawn and no message is due.
+    const std::optional<QString> shown = Generation::changeGoal(store(), today, random, [](int) { return std::optional<int>(4); });
+
+    QVERIFY(!shown);
+    QCOMPARE(Fixture::exercisesOfDay(store(), day), QList<int>{10});
+    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT EID FROM MyWorkOuts")).toInt(), 2);
+    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT group_concat(RunningTot || ':' || ConsTot) FROM Totals")), totals);
 }
 
 void tst_Generation::failedRedrawLeavesTodayAsItWas_data()
