@@ -11,6 +11,7 @@
 #include "IntensityLevels.h"
 #include "InteractiveTab.h"
 #include "PictureTabs.h"
+#include "PrintTab.h"
 #include "PicturePage.h"
 #include "RandomSource.h"
 #include "Shell.h"
@@ -121,7 +122,7 @@ void TForm1::createPages()
 
     m_workoutTab = new WorkoutTab(m_tabs);
     m_interactiveTab = new InteractiveTab(m_tabs);
-    auto* printPage = new PicturePage(QStringLiteral("TabSheet5"), QStringLiteral("PRINTING"), QPoint(188, 102), m_tabs);
+    auto* printPage = new PrintTab(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
 
@@ -146,9 +147,11 @@ void TForm1::createPages()
 
     m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
                 {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
+                {printPage, [this, printPage] { printPage->printDailyReport(m_windows.fmQuick->page(), m_windows.fmQREP->page(), m_sheet.exerciseCount); }},
                 {passPage, [this] { TabSheet6Show(); }},
                 {mailPage, [this] { TabSheet3Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
+    connect(printPage, &PrintTab::printed, this, &TForm1::showWorkoutTab);
     connect(&m_workoutTab->button1(), &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(&m_workoutTab->grid(), &WorkoutSheetGrid::exerciseWanted, this, &TForm1::dbgrd1DblClickCell);
     connect(&m_workoutTab->grid(), &WorkoutSheetGrid::shopWanted, this, [] { Shell::current().open(WebAddresses::shop()); });

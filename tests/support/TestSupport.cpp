@@ -124,6 +124,15 @@ int Pdf::pageCount(const QString& path)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
+int Pdf::imagesOnPage(const QString& path, int page)
+{
+    const QString number = QString::number(page);
+    const QString list = popplerOutput(QStringLiteral("pdfimages"),
+                                       {QStringLiteral("-list"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, path});
+    // Two heading lines, then one line a picture.
+    return std::max(0, int(list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2);
+}
+
 qint64 Fixture::addDay(const Tdm1& store, QDate day, int goalType, int eid, int intensity)
 {
     return store.insert(QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID) VALUES (?, ?, 0, ?, ?)"),

@@ -1,0 +1,80 @@
+#include "PrintTab.h"
+
+#include "BusyCursor.h"
+#include "Clock.h"
+#include "PictureLabel.h"
+#include "PrintTarget.h"
+#include "Prompter.h"
+#include "ReportPainting.h"
+
+#include <QCoreApplication>
+#include <QPrinter>
+
+// What the user chose in the set-up dialog, kept from job to job.
+struct PrinterChoice {
+    QString printerName;
+    int copies = 1;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+
+    void applyTo(QPrinter& printer) const
+    {
+        printer.setPrinterName(printerName);
+        printer.setCopyCount(copies);
+        printer.setPageOrientation(orientation);
+        printer.setDuplex(duplex);
+    }
+    static PrinterChoice of(const QPrinter& printer)
+    {
+        return {printer.printerName(), printer.copyCount(), printer.pageLayout().orientation(), printer.duplex()};
+    }
+};
+
+namespace {
+constexpr int page1Exercises = 6;
+}
+
+PrintTab::PrintTab(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet5"));
+    const QRect place(188, 102, 409, 257);
+    m_printing = addPictureLabel(this, QStringLiteral("imgPrinting"), QStringLiteral("PRINTING"), place);
+    m_printed = addPictureLabel(this, QStringLiteral("imgPrinted"), QStringLiteral("PRINTED"), place);
+    m_printing->setAccessibleName(QStringLiteral("Your workout is being printed"));
+    m_printed->setAccessibleName(QStringLiteral("Printing complete"));
+    m_printed->hide();
+}
+
+PrintTab::~PrintTab() = default;
+
+void PrintTab::printDailyReport(const ReportPage1& page1, const ReportPage2& page2, int exerciseCount)
+{
+    showPrinting(true);
+    PrintTarget target(QStringLiteral("workout"), Clock::current().today());
+    ReportPainting::setUpDailyReportPage(target.printer());
+    if (target.isPrinter())
+        setUpPrinter(target.printer());
+    {
+        const BusyCursor busy;
+        ReportPainting::printDailyReport(target.printer(), page1, page2, exerciseCount > page1Exercises);
+    }
+    target.announce(this);
+    Q_EMIT printed();
+    showPrinting(false);
+}
+
+void PrintTab::setUpPrinter(QPrinter& printer)
+{
+    if (m_choice)
+        m_choice->applyTo(printer);
+    if (Prompter::current().setUpPrinter(printer))
+        m_choice = std::make_unique<PrinterChoice>(PrinterChoice::of(printer));
+}
+
+void PrintTab::showPrinting(bool isPrinting)
+{
+    m_printed->setVisible(!isPrinting);
+    m_printing->setVisible(isPrinting);
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
