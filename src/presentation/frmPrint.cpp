@@ -38,6 +38,7 @@ void TfmPrint::buildControls()
     auto* print = new ClickArea(QStringLiteral("Print the free pass"), QRect(225, 341, 120, 28), this);
     print->setObjectName(QStringLiteral("Image4"));
     connect(back, &ClickArea::clicked, this, &TfmPrint::reject);
+    connect(print, &ClickArea::clicked, this, &TfmPrint::passPreviewWanted);
 }
 
 void TfmPrint::openFromStartScreen()

@@ -26,6 +26,7 @@ Q_SIGNALS:
     void signUpCheckDone();   // closing: the start screen stops offering the sign-up
     void startScreenWanted();
     void workoutTabWanted();
+    void passPreviewWanted();  // PRINT
 
 private:
     void buildControls();

@@ -1,6 +1,34 @@
 #include "frmPrintPass.h"
 
+#include "Clock.h"
+#include "HandlerGuard.h"
+#include "PrintTarget.h"
+#include "Prompter.h"
+#include "ReportPainting.h"
+#include "WebAddresses.h"
+
+#include <QPrinter>
+
 TForm3::TForm3(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TForm3"));
+    setFixedSize(720, 841);
+}
+
+QString TForm3::gymsAddress()
+{
+    const QString site = WebAddresses::home();
+    return site + (site.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + QStringLiteral("gyms.html");
+}
+
+void TForm3::showPreview()
+{
+    guarded([this] {
+        PrintTarget target(QStringLiteral("pass"), Clock::current().today());
+        ReportPainting::setUpPassPage(target.printer());
+        Prompter::current().previewPrint(target.printer(), [this](QPrinter& printer) {
+            ReportPainting::printPassPage(printer, m_passPicture, gymsAddress());
+        });
+    });
+    close();
 }

@@ -107,4 +107,5 @@ void AppWindows::wire()
     QObject::connect(fmPrint, &TfmPrint::signUpCheckDone, AboutBox, &TAboutBox::markSignUpChecked);
     QObject::connect(fmPrint, &TfmPrint::startScreenWanted, AboutBox, &TAboutBox::showStartScreen);
     QObject::connect(fmPrint, &TfmPrint::workoutTabWanted, Form1, &TForm1::showWorkoutTab);
+    QObject::connect(fmPrint, &TfmPrint::passPreviewWanted, Form3, &TForm3::showPreview);
 }

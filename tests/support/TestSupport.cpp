@@ -117,10 +117,15 @@ QString Pdf::pageText(const QString& path, int page)
                          {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"), number, path, QStringLiteral("-")});
 }
 
+QString Pdf::info(const QString& path)
+{
+    return popplerOutput(QStringLiteral("pdfinfo"), {path});
+}
+
 int Pdf::pageCount(const QString& path)
 {
     static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = pages.match(popplerOutput(QStringLiteral("pdfinfo"), {path}));
+    const QRegularExpressionMatch match = pages.match(info(path));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 

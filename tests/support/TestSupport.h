@@ -121,6 +121,8 @@ QString text(const QString& path);
 // The text of page `page` (from 1).
 QString pageText(const QString& path, int page);
 int pageCount(const QString& path);
+// pdfinfo's report: "Page size:       612 x 792 pts (letter)" and so on.
+QString info(const QString& path);
 // The number of pictures drawn on page `page` (from 1).
 int imagesOnPage(const QString& path, int page);
 
