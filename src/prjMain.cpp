@@ -1,6 +1,7 @@
 #include "AppWindows.h"
 #include "CommandLine.h"
 #include "ProgramFolder.h"
+#include "ProgramRun.h"
 #include "frmAbout.h"
 
 #include <QApplication>
@@ -42,10 +43,10 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(options.dataDir.isEmpty() ? QApplication::applicationDirPath() : options.dataDir);
 
-    AppWindows windows(ProgramFolder::path());
-    QObject::connect(windows.AboutBox, &TAboutBox::programEndWanted, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });
+    ProgramRun run(ProgramFolder::path());
+    QObject::connect(&run, &ProgramRun::programEndWanted, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });
     if (options.quitAfterShow)
-        windows.AboutBox->installEventFilter(new QuitAfterFirstPaint(&app));
-    windows.start();
+        run.windows().AboutBox->installEventFilter(new QuitAfterFirstPaint(&app));
+    run.start();
     return QApplication::exec();
 }

@@ -6,7 +6,7 @@ mode=${1:-run}
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libjpeg62-turbo-dev libsqlite3-dev
-          fonts-dejavu-core fonts-liberation poppler-utils)
+          fonts-dejavu-core fonts-liberation poppler-utils python3)
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 missing=()

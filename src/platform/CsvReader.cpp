@@ -56,7 +56,8 @@ QString Csv::formatLine(const QStringList& fields)
     QStringList out;
     out.reserve(fields.size());
     for (const QString& field : fields) {
-        if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))) {
+        if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
+            || field.contains(QLatin1Char('\r'))) {
             QString escaped = field;
             escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
             out << QLatin1Char('"') + escaped + QLatin1Char('"');

@@ -18,7 +18,8 @@ QStringList parseLine(const QString& line);
 QList<QStringList> parse(const QString& text);
 // Throws AppError naming the file when it cannot be read.
 QList<QStringList> readFile(const QString& path);
-// The line that parseLine reads back as `fields`; quotes only where needed.
+// The line that parseLine reads back as `fields`; quotes only where needed
+// (around a comma, a quote or a line break, as RFC 4180 has it).
 QString formatLine(const QStringList& fields);
 
 }

@@ -1,6 +1,7 @@
 #include "Prompter.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -88,4 +89,23 @@ void DialogPrompter::previewPrint(QPrinter& printer, const std::function<void(QP
     QPrintPreviewDialog dialog(&printer, dialogParent());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* target) { paint(*target); });
     dialog.exec();
+}
+
+namespace {
+
+std::optional<QString> chosenFile(const QString& path)
+{
+    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+}
+
+}
+
+std::optional<QString> DialogPrompter::askSaveFile(const QString& caption, const QString& suggestedPath, const QString& filter)
+{
+    return chosenFile(QFileDialog::getSaveFileName(dialogParent(), caption, suggestedPath, filter));
+}
+
+std::optional<QString> DialogPrompter::askOpenFile(const QString& caption, const QString& folder, const QString& filter)
+{
+    return chosenFile(QFileDialog::getOpenFileName(dialogParent(), caption, folder, filter));
 }

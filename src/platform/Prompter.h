@@ -30,6 +30,11 @@ public:
     // The print preview of the pages `paint` draws onto the printer it is
     // handed; the user prints from the preview onto `printer`.
     virtual void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
+    // A file chooser for a file to write, starting at `suggestedPath`; replacing
+    // an existing file is confirmed there. nullopt when cancelled.
+    virtual std::optional<QString> askSaveFile(const QString& caption, const QString& suggestedPath, const QString& filter) = 0;
+    // A file chooser for an existing file to read; nullopt when cancelled.
+    virtual std::optional<QString> askOpenFile(const QString& caption, const QString& folder, const QString& filter) = 0;
 
     static Prompter& current();
     static void install(Prompter* prompter);  // not owned; nullptr restores the dialogs
@@ -43,4 +48,6 @@ public:
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
     bool setUpPrinter(QPrinter& printer) override;
     void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
+    std::optional<QString> askSaveFile(const QString& caption, const QString& suggestedPath, const QString& filter) override;
+    std::optional<QString> askOpenFile(const QString& caption, const QString& folder, const QString& filter) override;
 };

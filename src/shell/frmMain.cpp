@@ -15,6 +15,7 @@
 #include "PicturePage.h"
 #include "RandomSource.h"
 #include "Shell.h"
+#include "StoreFileMenu.h"
 #include "TodaySheet.h"
 #include "WebAddresses.h"
 #include "WindowPlacement.h"
@@ -90,6 +91,7 @@ bool TForm1::opensMaximized(const QSize& screenSize)
 void TForm1::createMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    connect(new StoreFileMenu(*file), &StoreFileMenu::storeRestored, this, &TForm1::storeRestored);
     file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
 
     QMenu* intensity = menuBar()->addMenu(QStringLiteral("Intensity"));

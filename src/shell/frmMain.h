@@ -40,6 +40,10 @@ public:
     // The window opens maximised only on a screen of exactly 800 x 600.
     static bool opensMaximized(const QSize& screenSize);
 
+Q_SIGNALS:
+    // A restored store is in place: every window must start over on it.
+    void storeRestored();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -99,6 +99,14 @@ void Tdm1::reopen()
         throw AppError(m_openError);
 }
 
+void Tdm1::close()
+{
+    if (m_transactionDepth > 0)
+        throw AppError(QStringLiteral("The store cannot be closed inside a transaction"));
+    dbConn().close();
+    m_openError = QStringLiteral("The database is not open");
+}
+
 QSqlQuery Tdm1::run(const QString& sql, const QVariantList& values) const
 {
     if (!isOpen())

@@ -34,6 +34,8 @@ public:
     QSqlDatabase dbConn() const;
     // Closes the connection and opens it again.
     void reopen();
+    // Closes the connection so the file can be replaced; reopen() opens it again.
+    void close();
 
     QList<QSqlRecord> select(const QString& sql, const QVariantList& values = {}) const;
     std::optional<QSqlRecord> selectFirst(const QString& sql, const QVariantList& values = {}) const;

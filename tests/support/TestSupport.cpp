@@ -18,6 +18,15 @@ std::optional<QString> ScriptedPrompter::askText(const QString& caption, const Q
     return inputAnswers.takeFirst();
 }
 
+std::optional<QString> ScriptedPrompter::nextFile(const QString& caption, const QString& startPath)
+{
+    shown << Shown{QStringLiteral("file"), caption, std::nullopt};
+    filesOffered << startPath;
+    if (fileAnswers.isEmpty())
+        return std::nullopt;
+    return fileAnswers.takeFirst();
+}
+
 QStringList ScriptedPrompter::texts() const
 {
     QStringList result;

@@ -19,7 +19,7 @@
 class ScriptedPrompter final : public Prompter {
 public:
     struct Shown {
-        QString kind;  // "message", "typed", "error", "input", "printer", "preview"
+        QString kind;  // "message", "typed", "error", "input", "printer", "preview", "file"
         QString text;
         std::optional<Icon> icon;
     };
@@ -40,6 +40,16 @@ public:
         paint(printer);
     }
 
+    // Both file choosers take the next of `fileAnswers`; the caption is recorded.
+    std::optional<QString> askSaveFile(const QString& caption, const QString& suggestedPath, const QString&) override
+    {
+        return nextFile(caption, suggestedPath);
+    }
+    std::optional<QString> askOpenFile(const QString& caption, const QString& folder, const QString&) override
+    {
+        return nextFile(caption, folder);
+    }
+
     // Every shown text, in order.
     QStringList texts() const;
     void clear() { shown.clear(); }
@@ -47,6 +57,11 @@ public:
     QList<Shown> shown;
     QList<std::optional<QString>> inputAnswers;  // consumed front first; empty means "cancel"
     bool printerAccepted = true;
+    QList<std::optional<QString>> fileAnswers;  // consumed front first; empty means "cancel"
+    QStringList filesOffered;                    // the path each file chooser started at
+
+private:
+    std::optional<QString> nextFile(const QString& caption, const QString& startPath);
 };
 
 class RecordingShell final : public Shell {

@@ -1,0 +1,34 @@
+#include "ProgramRun.h"
+
+#include "AppWindows.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+ProgramRun::ProgramRun(QString programFolder) : m_programFolder(std::move(programFolder))
+{
+    createWindows();
+}
+
+ProgramRun::~ProgramRun() = default;
+
+void ProgramRun::createWindows()
+{
+    m_windows = std::make_unique<AppWindows>(m_programFolder);
+    connect(m_windows->AboutBox, &TAboutBox::programEndWanted, this, &ProgramRun::programEndWanted);
+    // Queued: the windows go only once the menu command that restored has returned.
+    connect(m_windows->Form1, &TForm1::storeRestored, this, &ProgramRun::startOver, Qt::QueuedConnection);
+}
+
+void ProgramRun::start()
+{
+    m_windows->start();
+}
+
+void ProgramRun::startOver()
+{
+    // The old data module closes before the new one opens the same file.
+    m_windows.reset();
+    createWindows();
+    start();
+    Q_EMIT restarted();
+}

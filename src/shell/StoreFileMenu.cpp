@@ -1,0 +1,113 @@
+#include "StoreFileMenu.h"
+
+#include "BusyCursor.h"
+#include "Clock.h"
+#include "HandlerGuard.h"
+#include "StoreExport.h"
+#include "StoreFiles.h"
+#include "data1.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QMenu>
+#include <QStandardPaths>
+
+namespace {
+
+const QString storeFilter = QStringLiteral("BrawnQuest databases (*.mdb);;All files (*)");
+const QString csvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+
+QString documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+// A name in the user's documents that carries today's date, e.g. brawnquest-backup-2026-12-21.mdb.
+QString suggestedFile(const QString& baseName, const QString& extension)
+{
+    return QDir(documentsFolder())
+        .filePath(QStringLiteral("%1-%2.%3").arg(baseName, storeDate(Clock::current().today()), extension));
+}
+
+void addCommand(QMenu& menu, const QString& caption, const char* name, StoreFileMenu* target, void (StoreFileMenu::*handler)())
+{
+    QAction* action = menu.addAction(caption, target, handler);
+    action->setObjectName(QLatin1String(name));
+}
+
+void tellDone(const QString& text)
+{
+    Prompter::current().showTyped(text, Prompter::Icon::Information);
+}
+
+}
+
+StoreFileMenu::StoreFileMenu(QMenu& menu) : QObject(&menu)
+{
+    addCommand(menu, QStringLiteral("Back Up Database..."), "BackUp1", this, &StoreFileMenu::BackUp1Click);
+    addCommand(menu, QStringLiteral("Restore Database..."), "Restore1", this, &StoreFileMenu::Restore1Click);
+    menu.addSeparator();
+    addCommand(menu, QStringLiteral("Export Workouts (CSV)..."), "ExportWorkouts1", this, &StoreFileMenu::ExportWorkouts1Click);
+    addCommand(menu, QStringLiteral("Export Food Diary (CSV)..."), "ExportFoodDiary1", this, &StoreFileMenu::ExportFoodDiary1Click);
+    menu.addSeparator();
+}
+
+void StoreFileMenu::BackUp1Click()
+{
+    guarded([&] {
+        const auto target = Prompter::current().askSaveFile(QStringLiteral("Back Up Database"),
+                                                            suggestedFile(QStringLiteral("brawnquest-backup"), QStringLiteral("mdb")),
+                                                            storeFilter);
+        if (!target)
+            return;
+        {
+            const BusyCursor busy;
+            StoreFiles::backUp(Tdm1::current(), *target);
+        }
+        tellDone(QStringLiteral("The database was backed up to \"%1\".").arg(QDir::toNativeSeparators(*target)));
+    });
+}
+
+void StoreFileMenu::Restore1Click()
+{
+    guarded([&] {
+        const auto candidate = Prompter::current().askOpenFile(QStringLiteral("Restore Database"), documentsFolder(), storeFilter);
+        if (!candidate)
+            return;
+        QString kept;
+        {
+            const BusyCursor busy;
+            kept = StoreFiles::restore(Tdm1::current(), *candidate, QDateTime::currentDateTime());
+        }
+        tellDone(QStringLiteral("The database was restored from \"%1\". The replaced database was kept as \"%2\".\n"
+                                "The program now starts over on the restored database.")
+                     .arg(QDir::toNativeSeparators(*candidate), QDir::toNativeSeparators(kept)));
+        Q_EMIT storeRestored();
+    });
+}
+
+template <typename Write>
+void StoreFileMenu::exportTo(const QString& caption, const QString& baseName, Write write)
+{
+    guarded([&] {
+        const auto target = Prompter::current().askSaveFile(caption, suggestedFile(baseName, QStringLiteral("csv")), csvFilter);
+        if (!target)
+            return;
+        {
+            const BusyCursor busy;
+            write(Tdm1::current(), *target);
+        }
+        tellDone(QStringLiteral("The file \"%1\" was written.").arg(QDir::toNativeSeparators(*target)));
+    });
+}
+
+void StoreFileMenu::ExportWorkouts1Click()
+{
+    exportTo(QStringLiteral("Export Workouts"), QStringLiteral("brawnquest-workouts"), &StoreExport::writeWorkouts);
+}
+
+void StoreFileMenu::ExportFoodDiary1Click()
+{
+    exportTo(QStringLiteral("Export Food Diary"), QStringLiteral("brawnquest-food-diary"), &StoreExport::writeFoodDiary);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class Tdm1;
+
+// The store's records as CSV files a spreadsheet opens as they are: UTF-8
+// with a byte-order mark, a header line, fields quoted where RFC 4180 asks
+// (commas, quotes, line breaks), lines ended by CR LF, dates as YYYY-MM-DD.
+// Functions over the store; they know no window. Throws AppError with the
+// file system's or the store's text; a file that cannot be completed is not
+// left behind half written.
+namespace StoreExport {
+
+// One line per exercise of every workout day, in date order:
+//   Date,Goal,Exercise,Weight,Note,Current Reps,Current Time
+//   2026-12-20,Body Building,Bench Press,95,"Felt strong, slept well",10,0
+// Weight is the day's own; a day stores no reps or time, so those are the
+// catalogue's current values. The note is the day's first note. A day
+// without exercises still gets one line, with its note.
+void writeWorkouts(const Tdm1& store, const QString& path);
+
+// One line per food diary entry, by day, then BREAKFAST, LUNCH, DINNER, SNACKS:
+//   Date,Meal,Food,Food Code,Calories
+//   2026-12-20,LUNCH,"Butter, salted",1001,1075.5
+void writeFoodDiary(const Tdm1& store, const QString& path);
+
+}

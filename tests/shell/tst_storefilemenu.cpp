@@ -1,0 +1,132 @@
+// The File menu's commands on the whole store, and the start-over after a restore.
+#include "AppWindows.h"
+#include "IniFile.h"
+#include "ProgramFolder.h"
+#include "ProgramRun.h"
+#include "StoreFiles.h"
+#include "TestSupport.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_StoreFileMenu final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_seams = std::make_unique<Seams>(QDate(2026, 12, 21));
+        m_copy = std::make_unique<ProgramCopy>();
+        ProgramFolder::setPath(m_copy->path());
+        // No splash and no sign-up offer: the start screen comes up at once.
+        IniFile(m_copy->file(QStringLiteral("settings.ini"))).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+        IniFile(m_copy->file(QStringLiteral("regkey1.ini"))).writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), true);
+        m_run = std::make_unique<ProgramRun>(m_copy->path());
+        m_run->start();
+    }
+
+    void cleanup()
+    {
+        m_run.reset();
+        m_copy.reset();
+        m_seams.reset();
+    }
+
+    void commandsStandAboveExit()
+    {
+        const QMenu* file = m_run->windows().Form1->menuBar()->findChildren<QMenu*>().constFirst();
+        QStringList captions;
+        for (const QAction* action : file->actions())
+            captions << action->text();
+        QCOMPARE(captions, (QStringList{"Back Up Database...", "Restore Database...", "", "Export Workouts (CSV)...",
+                                        "Export Food Diary (CSV)...", "", "Exit"}));
+    }
+
+    void backUpWritesTheChosenFileAndSaysWhere()
+    {
+        const QString target = m_out.filePath(QStringLiteral("saved.mdb"));
+        m_seams->prompter.fileAnswers << target;
+        trigger("BackUp1");
+        QVERIFY(m_seams->prompter.filesOffered.constFirst().endsWith(QStringLiteral("/brawnquest-backup-2026-12-21.mdb")));
+        QCOMPARE(StoreFiles::storeProblem(store(), target), QString());
+        QCOMPARE(m_seams->prompter.texts().constLast(), QStringLiteral("The database was backed up to \"%1\".").arg(target));
+    }
+
+    void cancelledChoosersDoNothing()
+    {
+        for (const char* command : {"BackUp1", "Restore1", "ExportWorkouts1", "ExportFoodDiary1"})
+            trigger(command);
+        QCOMPARE(m_seams->prompter.texts(), (QStringList{"Back Up Database", "Restore Database", "Export Workouts", "Export Food Diary"}));
+    }
+
+    void restoreStartsOverOnTheRestoredStore()
+    {
+        const QString saved = m_out.filePath(QStringLiteral("saved.mdb"));
+        StoreFiles::backUp(store(), saved);
+        Fixture::addDay(store(), QDate(2026, 12, 21), 1, 1);
+        m_run->windows().Form1->showMainWindow();
+        const Tdm1* before = &store();
+        QSignalSpy restarted(m_run.get(), &ProgramRun::restarted);
+
+        m_seams->prompter.fileAnswers << saved;
+        trigger("Restore1");
+
+        QVERIFY(restarted.wait(5000));
+        QVERIFY(&store() != before);
+        QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toInt(), 0);
+        QVERIFY(m_run->windows().AboutBox->isVisible());
+        QVERIFY(!m_run->windows().Form1->isVisible());
+        QVERIFY(m_seams->prompter.texts().constLast().startsWith(QStringLiteral("The database was restored from")));
+    }
+
+    void refusedRestoreKeepsTheWindowsAndTheStore()
+    {
+        const QString junk = m_out.filePath(QStringLiteral("notes.txt"));
+        QFile file(junk);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+        file.close();
+        QSignalSpy restarted(m_run.get(), &ProgramRun::restarted);
+        m_seams->prompter.fileAnswers << junk;
+        trigger("Restore1");
+        QCOMPARE(m_seams->prompter.shown.constLast().kind, QStringLiteral("error"));
+        QVERIFY(m_seams->prompter.texts().constLast().contains(QStringLiteral("it is not a BrawnQuest database")));
+        QVERIFY(!restarted.wait(300));
+        QVERIFY(store().isOpen());
+    }
+
+    void exportsWriteTheChosenFiles()
+    {
+        const QString workouts = m_out.filePath(QStringLiteral("w.csv"));
+        const QString diary = m_out.filePath(QStringLiteral("d.csv"));
+        m_seams->prompter.fileAnswers << workouts << diary;
+        trigger("ExportWorkouts1");
+        trigger("ExportFoodDiary1");
+        QVERIFY(QFile::exists(workouts) && QFile::exists(diary));
+        QVERIFY(m_seams->prompter.filesOffered.at(1).endsWith(QStringLiteral("/brawnquest-food-diary-2026-12-21.csv")));
+        QCOMPARE(m_seams->prompter.texts().constLast(), QStringLiteral("The file \"%1\" was written.").arg(diary));
+    }
+
+private:
+    Tdm1& store() const { return *m_run->windows().dm1; }
+    void trigger(const char* name)
+    {
+        auto* action = m_run->windows().Form1->findChild<QAction*>(QLatin1String(name));
+        QVERIFY(action);
+        action->trigger();
+    }
+
+    std::unique_ptr<Seams> m_seams;
+    std::unique_ptr<ProgramCopy> m_copy;
+    std::unique_ptr<ProgramRun> m_run;
+    QTemporaryDir m_out;
+};
+
+QTEST_MAIN(tst_StoreFileMenu)
+#include "tst_storefilemenu.moc"

@@ -1,0 +1,135 @@
+// The CSV exports, read back by Python's csv module as a spreadsheet would.
+#include "StoreExport.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+// The file's rows as Python's csv module reads them.
+Rows readWithPython(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, json, sys\n"
+                                 "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                                 "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                  path});
+    if (!python.waitForFinished(20000) || python.exitCode() != 0)
+        qWarning() << python.readAllStandardError();
+    Rows rows;
+    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        QStringList fields;
+        for (const QJsonValue& field : row.toArray())
+            fields << field.toString();
+        rows << fields;
+    }
+    return rows;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString trickyNote = QStringLiteral("Felt strong, \"really\" strong\nslept well\r\nnext: legs");
+
+}
+
+class tst_StoreExport final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("python3 is needed to read the files back");
+    }
+
+    void workoutsReadBackAsStored()
+    {
+        FreshStore fresh;
+        Tdm1& store = fresh.store();
+        store.execute(QStringLiteral("UPDATE Workouts SET Description = 'Curl, \"hammer\"', Reps = 14, Time = 0 WHERE ID = 2"));
+        const qint64 first = Fixture::addDay(store, QDate(2026, 12, 19), 1, 1);
+        Fixture::addExercise(store, first, 1, 95);
+        Fixture::addExercise(store, first, 2, 30);
+        store.execute(QStringLiteral("INSERT INTO NOtes (WID, Notes) VALUES (?, ?), (?, 'a later note')"), {first, trickyNote, first});
+        const qint64 custom = Fixture::addDay(store, QDate(2026, 12, 20), 4, 1);
+        Fixture::addExercise(store, custom, 1, 97);
+        Fixture::addDay(store, QDate(2026, 12, 18), 2, 4);  // no exercises, listed first by date
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("workouts.csv"));
+        StoreExport::writeWorkouts(store, path);
+
+        const Rows expected{
+            {"Date", "Goal", "Exercise", "Weight", "Note", "Current Reps", "Current Time"},
+            {"2026-12-18", "Weight Loss", "", "", "", "", ""},
+            {"2026-12-19", "Body Building", "Flat Bench Press", "95", trickyNote, "10", "0"},
+            {"2026-12-19", "Body Building", "Curl, \"hammer\"", "30", trickyNote, "14", "0"},
+            {"2026-12-20", "Custom Workout", "Flat Bench Press", "97", "", "10", "0"},
+        };
+        QCOMPARE(readWithPython(path), expected);
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "Date,Goal,"));
+        QVERIFY(bytes.endsWith("\r\n"));
+    }
+
+    void foodDiaryReadsBackInMealOrder()
+    {
+        FreshStore fresh;
+        Tdm1& store = fresh.store();
+        const QString insert = QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES (?, ?, ?, ?, ?)");
+        store.execute(insert, {"2026-12-20", "Snack bar", 19000, 120.0, "SNACKS"});
+        store.execute(insert, {"2026-12-20", "Butter, salted \"light\"", 1001, 1075.5, "LUNCH"});
+        store.execute(insert, {"2026-12-19", "Oatmeal\nwith milk", 8120, 0.1 + 0.2, "DINNER"});
+        store.execute(insert, {"2026-12-20", "Coffee", 14209, 2.0, "BREAKFAST"});
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("diary.csv"));
+        StoreExport::writeFoodDiary(store, path);
+
+        const Rows expected{
+            {"Date", "Meal", "Food", "Food Code", "Calories"},
+            {"2026-12-19", "DINNER", "Oatmeal\nwith milk", "8120", "0.3"},
+            {"2026-12-20", "BREAKFAST", "Coffee", "14209", "2"},
+            {"2026-12-20", "LUNCH", "Butter, salted \"light\"", "1001", "1075.5"},
+            {"2026-12-20", "SNACKS", "Snack bar", "19000", "120"},
+        };
+        QCOMPARE(readWithPython(path), expected);
+    }
+
+    void emptyDiaryGivesTheHeaderOnly()
+    {
+        FreshStore fresh;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("diary.csv"));
+        StoreExport::writeFoodDiary(fresh.store(), path);
+        QCOMPARE(readWithPython(path), Rows({{"Date", "Meal", "Food", "Food Code", "Calories"}}));
+    }
+
+    void unwritableFileIsReported()
+    {
+        FreshStore fresh;
+        try {
+            StoreExport::writeWorkouts(fresh.store(), QStringLiteral("/nonexistent-folder/workouts.csv"));
+            QFAIL("expected an error");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().startsWith(QStringLiteral("\"/nonexistent-folder/workouts.csv\" could not be written")),
+                     qPrintable(error.message()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StoreExport)
+#include "tst_storeexport.moc"
