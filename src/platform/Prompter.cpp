@@ -65,6 +65,14 @@ void DialogPrompter::showError(const QString& text)
     showBox(text, QMessageBox::Critical);
 }
 
+bool DialogPrompter::askYesNo(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
+                    dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<QString> DialogPrompter::askText(const QString& caption, const QString& prompt, const QString& initial)
 {
     QInputDialog dialog(dialogParent());

@@ -23,6 +23,8 @@ public:
     virtual void showTyped(const QString& text, Icon icon) = 0;
     // The application's standard error box for an error that ended a handler.
     virtual void showError(const QString& text) = 0;
+    // A question box with the question icon and the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) = 0;
     // The printer set-up dialog; false when cancelled (the printer keeps its settings).
@@ -45,6 +47,7 @@ public:
     void showMessage(const QString& text) override;
     void showTyped(const QString& text, Icon icon) override;
     void showError(const QString& text) override;
+    bool askYesNo(const QString& text) override;
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
     bool setUpPrinter(QPrinter& printer) override;
     void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;

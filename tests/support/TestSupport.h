@@ -19,7 +19,7 @@
 class ScriptedPrompter final : public Prompter {
 public:
     struct Shown {
-        QString kind;  // "message", "typed", "error", "input", "printer", "preview", "file"
+        QString kind;  // "message", "typed", "error", "question", "input", "printer", "preview", "file"
         QString text;
         std::optional<Icon> icon;
     };
@@ -27,6 +27,11 @@ public:
     void showMessage(const QString& text) override { shown << Shown{QStringLiteral("message"), text, std::nullopt}; }
     void showTyped(const QString& text, Icon icon) override { shown << Shown{QStringLiteral("typed"), text, icon}; }
     void showError(const QString& text) override { shown << Shown{QStringLiteral("error"), text, Icon::Error}; }
+    bool askYesNo(const QString& text) override
+    {
+        shown << Shown{QStringLiteral("question"), text, Icon::Question};
+        return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
+    }
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
     bool setUpPrinter(QPrinter&) override
     {
@@ -55,6 +60,7 @@ public:
     void clear() { shown.clear(); }
 
     QList<Shown> shown;
+    QList<bool> questionAnswers;                  // consumed front first; empty means "No"
     QList<std::optional<QString>> inputAnswers;  // consumed front first; empty means "cancel"
     bool printerAccepted = true;
     QList<std::optional<QString>> fileAnswers;  // consumed front first; empty means "cancel"
