@@ -8,6 +8,7 @@
 #include "FRMgOAL.h"
 #include "Generation.h"
 #include "HandlerGuard.h"
+#include "HeartRatePage.h"
 #include "IntensityLevels.h"
 #include "InteractiveTab.h"
 #include "PictureTabs.h"
@@ -22,6 +23,7 @@
 #include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
 #include "data1.h"
+#include "fmHCALC.h"
 #include "frmAbout.h"
 #include "frmDis.h"
 #include "frmExercise.h"
@@ -127,6 +129,7 @@ void TForm1::createPages()
     auto* printPage = new PrintTab(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
+    auto* heartRatePage = new HeartRatePage(m_tabs);
 
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
@@ -139,7 +142,7 @@ void TForm1::createPages()
         {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
         {plainPage(QStringLiteral("TabSheet8"), m_tabs), QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
         {plainPage(QStringLiteral("TabSheet9"), m_tabs), QStringLiteral("TAB12"), QStringLiteral("Calorie History")},
-        {plainPage(QStringLiteral("TabSheet10"), m_tabs), QStringLiteral("TAB13"), QStringLiteral("Heart Rate")},
+        {heartRatePage, QStringLiteral("TAB13"), QStringLiteral("Heart Rate")},
     };
     for (const TabEntry& entry : entries) {
         m_tabs->addPage(entry.page, entry.accessibleName);
@@ -154,6 +157,8 @@ void TForm1::createPages()
                 {mailPage, [this] { TabSheet3Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
     connect(printPage, &PrintTab::printed, this, &TForm1::showWorkoutTab);
+    connect(heartRatePage, &HeartRatePage::pulseCounterWanted, this, [this] { m_windows.Form4->openCounter(); });
+    connect(m_windows.Form4, &TForm4::heartRateCounted, heartRatePage, &HeartRatePage::showCurrentHeartRate);
     connect(&m_workoutTab->button1(), &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(&m_workoutTab->grid(), &WorkoutSheetGrid::exerciseWanted, this, &TForm1::dbgrd1DblClickCell);
     connect(&m_workoutTab->grid(), &WorkoutSheetGrid::shopWanted, this, [] { Shell::current().open(WebAddresses::shop()); });

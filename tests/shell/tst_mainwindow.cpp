@@ -9,6 +9,7 @@
 #include "TodaySheet.h"
 #include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
+#include "fmHCALC.h"
 #include "frmAbout.h"
 #include "frmDis.h"
 #include "frmExercise.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void exitEndsAtOnce();
     void opensMaximized_data();
     void opensMaximized();
+    void pulseCountReachesTheHeartRatePage();
 
 private:
     TForm1& form() { return *m_windows->Form1; }
@@ -503,6 +505,23 @@ void TestMainWindow::opensMaximized()
     QFETCH(QSize, screen);
     QFETCH(bool, maximized);
     QCOMPARE(TForm1::opensMaximized(screen), maximized);
+}
+
+void TestMainWindow::pulseCountReachesTheHeartRatePage()
+{
+    showForm();
+    clickTab(QStringLiteral("TabSheet10"));
+    TForm4& counter = *m_windows->Form4;
+    counter.timer().setInterval(1);
+    m_seams->prompter.questionAnswers << true;
+    m_seams->prompter.inputAnswers << QStringLiteral("18");
+    QTimer::singleShot(0, &counter, [&counter] {
+        QVERIFY(QTest::qWaitForWindowExposed(&counter));
+        QTest::mouseClick(counter.windowHandle(), Qt::LeftButton, {}, QPoint(250, 318));
+    });
+    QTimer::singleShot(5000, &counter, &QDialog::reject);  // never hang on a stuck count
+    page(QStringLiteral("TabSheet10"))->findChild<QAbstractButton*>(QStringLiteral("btnPulse"))->click();
+    QCOMPARE(page(QStringLiteral("TabSheet10"))->findChild<QLabel*>(QStringLiteral("lblTM"))->text(), QStringLiteral("72"));
 }
 
 QTEST_MAIN(TestMainWindow)
