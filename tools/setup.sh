@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds, then either starts
-# the program (run) or runs every test (test).
+# the program (run), runs every test (test), or builds the Debian package and
+# checks it with Debian's own tools (package).
 set -euo pipefail
 mode=${1:-run}
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libjpeg62-turbo-dev libsqlite3-dev
-          fonts-dejavu-core fonts-liberation poppler-utils python3)
+          fonts-dejavu-core fonts-liberation poppler-utils python3 dpkg-dev)
+configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+case "$mode" in
+  run|test) ;;
+  package)
+    packages+=(lintian desktop-file-utils appstream)
+    configure+=(-DBQ_HARDENING=ON) ;;
+  *) echo "usage: tools/setup.sh run|test|package" >&2; exit 2 ;;
+esac
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
 missing=()
@@ -18,11 +27,24 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja "${configure[@]}"
 cmake --build build --parallel
 
+check_package() {
+  (cd build && cpack -G DEB)
+  local deb root
+  deb=$(ls build/brawnquest_*_"$(dpkg --print-architecture)".deb)
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' RETURN
+  dpkg-deb -x "$deb" "$root"
+  lintian --fail-on error --tag-display-limit 0 "$deb"
+  desktop-file-validate "$root"/usr/share/applications/*.desktop
+  appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+  echo "$deb: lintian, desktop-file-validate and appstreamcli found no errors. Install it with: apt install ./$deb"
+}
+
 case "$mode" in
-  run)  exec build/program/brawnquest ;;
-  test) QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)" ;;
-  *)    echo "usage: tools/setup.sh run|test" >&2; exit 2 ;;
+  run)     exec build/program/brawnquest ;;
+  test)    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)" ;;
+  package) check_package ;;
 esac

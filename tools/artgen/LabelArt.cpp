@@ -168,7 +168,8 @@ QImage drawAppIcon(const QSize& size, const QStringList& arguments)
     image.fill(Qt::transparent);
     Canvas canvas(image);
     QPainter& painter = canvas.painter;
-    const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(8, 8, -8, -8);
+    const qreal margin = size.width() / 32.0;
+    const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin);
     QLinearGradient shade(face.topLeft(), face.bottomRight());
     shade.setColorAt(0, palette::navyMid);
     shade.setColorAt(1, palette::navy);

@@ -49,6 +49,6 @@ QList<PictureFile> filesOf(const PictureRow& row)
         return {{row.name + QStringLiteral("_SMALL.jpg"), row.size, false},
                 {row.name + QStringLiteral("_BIG.jpg"), row.size * 2, true}};
     if (row.kind == QLatin1String("appicon"))
-        return {{row.name + QStringLiteral(".png"), row.size, false}};
+        return {{QStringLiteral("%1_%2x%3.png").arg(row.name).arg(row.size.width()).arg(row.size.height()), row.size, false}};
     return {{row.name + QStringLiteral(".jpg"), row.size, false}};
 }

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build and checks it from outside: its
+# file list and control fields, and the program extracted from it, which
+# answers --version and --help with no display and starts on a copy of its
+# data that a later package never replaces.
+# Usage: check_package.sh BUILD_DIR VERSION APP_ID
+set -euo pipefail
+build=$1 version=$2 id=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$work/out/brawnquest_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $(basename "$deb") in: $(ls "$work/out")"
+
+# Every file the package promises, and in the program folder nothing else
+# (a developer's run leaves settings, pictures and PDFs in build/program).
+dpkg-deb -c "$deb" | awk '{ print $6 $7 $8 }' | sed 's|^\./||' >"$work/files"
+for file in usr/bin/brawnquest'->'../lib/brawnquest/brawnquest-launch \
+            usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+            usr/share/icons/hicolor/{48x48,128x128,256x256}/apps/brawnquest.png \
+            usr/share/man/man1/brawnquest.1.gz usr/share/doc/brawnquest/{copyright,changelog.gz}; do
+  grep -qxF "$file" "$work/files" || fail "the package lacks $file"
+done
+program_files=$(grep '^usr/lib/brawnquest/.*[^/]$' "$work/files" | sort | tr '\n' ' ')
+expected="usr/lib/brawnquest/brawnquest usr/lib/brawnquest/brawnquest-launch usr/lib/brawnquest/help/default.htm \
+usr/lib/brawnquest/myworkouts.mdb usr/lib/brawnquest/regkey1.ini usr/lib/brawnquest/t1.csv "
+[ "$program_files" = "$expected" ] || fail "program folder holds: $program_files"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6widgets6 libqt6core6 libjpeg62-turbo libc6; do
+  [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+launcher=$work/root/usr/bin/brawnquest
+mkdir "$work/home"
+# No display, no Qt platform, a home of its own: answers, exit codes, and
+# nothing written.
+quiet() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$work/home" "$@"; }
+[ "$(quiet "$launcher" --version)" = "BrawnQuest $version" ] || fail "--version"
+quiet "$launcher" --help | head -1 | grep -qx 'Usage: brawnquest \[OPTION\]...' || fail "--help"
+[ -z "$(ls -A "$work/home")" ] || fail "--help or --version wrote into the home folder"
+status=0; quiet "$launcher" --frobnicate 2>"$work/err" || status=$?
+[ "$status" = 2 ] && head -1 "$work/err" | grep -qx "brawnquest: Unknown option 'frobnicate'." || fail "unknown option: $status"
+rm -rf "${work:?}/home/.local"
+
+# The first start copies the data into the user's folder and runs on it.
+data=$work/home/.local/share/brawnquest
+mkdir -p "$data"
+printf '[Settings]\nnoshow=1\n' >"$data/settings.ini"
+printf '[WEBREG]\nSTATE=1\nATT=4\n' >"$data/regkey1.ini"
+start() { env -u DISPLAY -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 60 "$launcher" --quit-after-show; }
+start || fail "the first start ended with $?"
+for file in myworkouts.mdb t1.csv help/default.htm; do
+  cmp -s "$data/$file" "$work/root/usr/lib/brawnquest/$file" || fail "the first start did not copy $file"
+done
+grep -q 'ATT=4' "$data/regkey1.ini" || fail "the user's regkey1.ini was replaced"
+
+# A later package (extracted over a fresh tree) leaves the user's copies alone.
+echo 'the user was here' >>"$data/t1.csv"
+cp "$data/myworkouts.mdb" "$work/store-before"
+rm -rf "$work/root" && dpkg-deb -x "$deb" "$work/root"
+start || fail "the second start ended with $?"
+tail -1 "$data/t1.csv" | grep -qx 'the user was here' || fail "a later start replaced t1.csv"
+cmp -s "$data/myworkouts.mdb" "$work/store-before" || fail "a later start replaced the store"
+[ -z "$(ls "$data" | grep -E '\.(part|bak)$')" ] || fail "left behind: $(ls "$data")"
+echo "package $(basename "$deb") checked"
