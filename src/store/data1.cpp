@@ -72,6 +72,7 @@ void Tdm1::open()
         return;
     }
     probe.finish();
+    // Before any check of the tables and views: an upgrade may be what adds them.
     try {
         StoreVersion::bringUpToDate(db, m_filePath);
     } catch (const AppError& error) {
