@@ -52,8 +52,8 @@ TfoGoal::TfoGoal(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TfoGoal"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    // No caption of its own: the title bar falls back to the application's title.
-    setWindowTitle(QString());
+    // An empty caption: Qt would show the application's name for an empty title.
+    setWindowTitle(QStringLiteral(" "));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(698, 397);
     buildControls();

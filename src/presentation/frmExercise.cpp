@@ -4,9 +4,11 @@
 #include "HandlerGuard.h"
 #include "JpegResource.h"
 #include "NumberFormat.h"
+#include "Prompter.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -16,11 +18,14 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int withoutLoad = 0;
 constexpr int byTime = -1;
+constexpr int fewestReps = 1;
+constexpr int mostReps = 100;
 
 // 1 to 20 as the list shows them, in text order: "1", "10", "11", ... "19", "2", "20", "3", ...
 QStringList repsChoices()
@@ -155,20 +160,61 @@ void TfmExercise::BitBtn1Click()
 {
     guarded([&] {
         const auto substitute = ExerciseChanges::substituteExercise(Tdm1::current(), m_shown, m_rowExerciseIDs, m_todayWorkoutID);
-        if (substitute)
+        if (substitute) {
             showExercise(*substitute);
+            m_isSubstituted = true;
+        }
         m_substitute->setEnabled(false);
     });
+}
+
+// Reps beyond the list are allowed, but 0 would turn the exercise into a
+// timed one and a negative count reads as nonsense on the sheet.
+std::optional<std::pair<int, int>> TfmExercise::typedValues() const
+{
+    int reps = m_shown.reps;
+    if (m_reps->isEnabled()) {
+        reps = NumberFormat::toInteger(m_reps->currentText());
+        if (reps < fewestReps || reps > mostReps) {
+            Prompter::current().showMessage(QStringLiteral("Reps must be a whole number from 1 to 100"));
+            return std::nullopt;
+        }
+    }
+    int weight = m_shown.weight;
+    if (m_weight->isEnabled() && !m_weight->isHidden()) {
+        if (m_weight->cleanText().trimmed().isEmpty()) {
+            Prompter::current().showMessage(QStringLiteral("Please enter a weight"));
+            return std::nullopt;
+        }
+        m_weight->interpretText();
+        weight = m_weight->value();
+    }
+    return std::pair{reps, weight};
 }
 
 void TfmExercise::BitBtn2Click()
 {
     guarded([&] {
-        const int reps = m_reps->isEnabled() ? NumberFormat::toInteger(m_reps->currentText()) : m_shown.reps;
-        const int weight = m_weight->isEnabled() && !m_weight->isHidden() ? m_weight->value() : m_shown.weight;
-        ExerciseChanges::storeExercise(Tdm1::current(), m_shown.id, reps, weight, m_todayWorkoutID, Clock::current().today());
+        const auto values = typedValues();
+        if (!values)
+            return;
+        ExerciseChanges::storeExercise(Tdm1::current(), m_shown.id, values->first, values->second, m_todayWorkoutID,
+                                       Clock::current().today());
+        m_isSubstituted = false;
         m_substitute->setEnabled(true);
         hide();
         Q_EMIT stored();
     });
+}
+
+// The close box some window managers draw anyway: the view closes without
+// storing reps or weight. A substitution already made is in today's rows, so
+// the sheet is rebuilt for it.
+void TfmExercise::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    hide();
+    m_substitute->setEnabled(true);
+    if (std::exchange(m_isSubstituted, false))
+        Q_EMIT stored();
 }

@@ -5,13 +5,17 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 
 // The exercise view: reps and weight of one exercise, and its substitution
-// for today. Modeless; its only way out is "Ok", which stores the values.
+// for today. Modeless; its way out is "Ok", which stores the values (a close
+// box, where a window manager draws one, closes it without storing).
 class TfmExercise final : public QDialog {
     Q_OBJECT
 public:
@@ -34,7 +38,10 @@ public:
     void reject() override {}
 
 Q_SIGNALS:
-    void stored(); // "Ok" stored the values: today's sheet must be rebuilt
+    void stored(); // today's rows changed: the sheet must be rebuilt
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -43,8 +50,11 @@ private:
     void showPicture(const QString& description);
     void BitBtn1Click();
     void BitBtn2Click();
+    // The typed reps and weight, or nullopt when refused with a message.
+    std::optional<std::pair<int, int>> typedValues() const;
 
     int m_todayWorkoutID = 0;
+    bool m_isSubstituted = false;  // in this opening
     QStringList m_rowExerciseIDs;
     ExerciseChanges::ShownExercise m_shown;
     QLabel* m_name = nullptr;

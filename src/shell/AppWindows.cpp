@@ -18,6 +18,7 @@
 
 #include "IniFile.h"
 #include "ProgramFolder.h"
+#include "WindowFrames.h"
 #include "Prompter.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,7 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
     // The title names the message boxes; as a display name Qt would also
     // append it to every window caption.
     QCoreApplication::setApplicationName(applicationTitle);
+    WindowFrames::watchWindows();
     Owned& o = *m_owned;
     AboutBox = (o.aboutBox = std::make_unique<TAboutBox>(*this)).get();
     fmPrint = (o.fmPrint = std::make_unique<TfmPrint>()).get();

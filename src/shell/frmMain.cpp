@@ -305,9 +305,11 @@ void TForm1::changeGoalClick()
         const std::optional<QString> message = Generation::changeGoal(
             Tdm1::current(), Clock::current().today(), RandomSource::current(),
             [this](int oldGoalType) { return m_windows.foGoal->chooseNewGoal(oldGoalType); });
-        if (message)
+        if (message) {
             Prompter::current().showMessage(*message);
-        m_todayWType = IntensityLevels::todayGoalType(Tdm1::current(), Clock::current().today());
+            // Today's goal type changed: the Intensity menu must act on the new one.
+            showLevelInForce();
+        }
         rebuildSheet();
     });
 }

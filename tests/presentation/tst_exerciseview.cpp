@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -75,6 +76,9 @@ private Q_SLOTS:
     void everyCandidateOnTheSheet();
     void repsThatAreNoNumber();
     void secondDoubleClickShowsTheNewExercise();
+    void typedValuesOutOfRange_data();
+    void typedValuesOutOfRange();
+    void closeBoxStoresNothing();
 };
 
 void TestExerciseView::looksAsDescribed()
@@ -238,6 +242,76 @@ void TestExerciseView::secondDoubleClickShowsTheNewExercise()
     QCOMPARE(today.catalogue(61).value("Weight").toInt(), 30);
     QCOMPARE(today.catalogue(62).value("Weight").toInt(), 0);
     QVERIFY(today.catalogue(62).value("LastChanged").isNull());
+}
+
+void TestExerciseView::typedValuesOutOfRange_data()
+{
+    QTest::addColumn<QString>("reps");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("message");  // empty: stored
+    const QString repsMessage = QStringLiteral("Reps must be a whole number from 1 to 100");
+    QTest::newRow("0 reps") << "0" << "95" << repsMessage;
+    QTest::newRow("-3 reps") << "-3" << "95" << repsMessage;
+    QTest::newRow("largest integer") << "2147483647" << "95" << repsMessage;
+    QTest::newRow("101 reps") << "101" << "95" << repsMessage;
+    QTest::newRow("25 reps, beyond the list") << "25" << "95" << "";
+    QTest::newRow("100 reps") << "100" << "95" << "";
+    QTest::newRow("emptied weight") << "12" << "" << "Please enter a weight";
+}
+void TestExerciseView::typedValuesOutOfRange()
+{
+    QFETCH(QString, reps);
+    QFETCH(QString, weight);
+    QFETCH(QString, message);
+    Today today({61});
+    QSignalSpy stored(&today.view, &TfmExercise::stored);
+    today.open(61);
+    today.seams.prompter.clear();
+    const QSqlRecord before = today.catalogue(61);
+    today.reps()->setEditText(reps);
+    auto* weightText = today.weight()->findChild<QLineEdit*>();
+    weightText->selectAll();
+    QTest::keyClick(weightText, Qt::Key_Backspace);
+    QTest::keyClicks(weightText, weight);
+
+    today.click(okButton);
+
+    if (message.isEmpty()) {
+        QCOMPARE(today.seams.prompter.texts(), QStringList());
+        QCOMPARE(today.catalogue(61).value("Reps").toInt(), reps.toInt());
+        QCOMPARE(today.catalogue(61).value("Weight").toInt(), weight.toInt());
+        QCOMPARE(stored.count(), 1);
+        return;
+    }
+    QCOMPARE(today.seams.prompter.texts(), QStringList{message});
+    QCOMPARE(stored.count(), 0);
+    QVERIFY(today.view.isVisible());
+    QCOMPARE(today.catalogue(61), before);
+    QCOMPARE(today.todaysRows(), (QList<std::pair<int, int>>{{61, 1}}));
+}
+
+// A close box drawn by the window manager closes the view; typed values are
+// dropped, and the sheet is rebuilt only for a substitution already made.
+void TestExerciseView::closeBoxStoresNothing()
+{
+    Today today({61});
+    QSignalSpy stored(&today.view, &TfmExercise::stored);
+    today.open(61);
+    const QSqlRecord before = today.catalogue(61);
+    today.reps()->setEditText(QStringLiteral("15"));
+    today.weight()->setValue(95);
+
+    QVERIFY(today.view.close());
+
+    QVERIFY(!today.view.isVisible());
+    QCOMPARE(stored.count(), 0);
+    QCOMPARE(today.catalogue(61), before);
+
+    today.open(61);
+    today.click(substituteButton);
+    QVERIFY(today.view.close());
+    QCOMPARE(stored.count(), 1);
+    QVERIFY(today.substitute()->isEnabled());
 }
 
 QTEST_MAIN(TestExerciseView)

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void emptyDayAndChangeExercisesWithoutDay();
     void changeExercisesRedrawsTheSheet();
     void changeGoalAsksTheGoalWindow();
+    void intensityAfterGoalChange();
     void menuCommands();
     void aboutPauseDropsInput();
     void picturesWaitForTheirShowing();
@@ -382,6 +383,37 @@ void TestMainWindow::changeGoalAsksTheGoalWindow()
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Wtype FROM MyWorkOuts")).toInt(), 2);
     QCOMPARE(grid().rowCount(), Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM WorkoutHistory")).toInt());
     QCOMPARE(grid().item(0, 3)->data(WorkoutSheetGrid::PictureNameRole).toString(), QStringLiteral("KELVAPRIMESALE"));
+}
+
+// After the goal change the Intensity menu shows and sets Weight Loss's
+// level, not Body Building's, as a new showing of the window would.
+void TestMainWindow::intensityAfterGoalChange()
+{
+    addToday(1, fiveExercises);
+    store().execute(QStringLiteral("UPDATE Totals SET CurrentIntensity = 6 WHERE WorkOutID = 2"));
+    showForm();
+    clickTab(QStringLiteral("TabSheet1"));
+    QVERIFY(form().findChild<QAction*>(QStringLiteral("intermediate1"))->isChecked());
+    QTimer pick;
+    connect(&pick, &QTimer::timeout, this, [this] {
+        if (QApplication::activeModalWidget() == m_windows->foGoal)
+            m_windows->foGoal->findChild<ClickArea*>(QStringLiteral("imgWeightLoss"))->clicked();
+    });
+    pick.start(10);
+    form().findChild<QAbstractButton*>(QStringLiteral("btnChangeGoal"))->click();
+    pick.stop();
+
+    QCOMPARE(form().TodayWType(), 2);
+    QVERIFY(form().findChild<QAction*>(QStringLiteral("Advanced1"))->isChecked());
+    QCOMPARE(form().tabs().labelName(page(QStringLiteral("TabSheet1"))), QStringLiteral("TAB07"));
+    QCOMPARE(form().workoutTab().levelBannerName(), QStringLiteral("ADVANCEDON"));
+    const QString levels = QStringLiteral("SELECT group_concat(CurrentIntensity) FROM (SELECT CurrentIntensity FROM Totals ORDER BY WorkOutID)");
+
+    form().findChild<QAction*>(QStringLiteral("Easy1"))->trigger();
+    QCOMPARE(Fixture::value(store(), levels).toString(), QStringLiteral("2,4,8,1"));
+    QCOMPARE(form().workoutTab().levelBannerName(), QStringLiteral("ADVANCEDON"));
+    form().findChild<QAction*>(QStringLiteral("Advanced1"))->trigger();
+    QCOMPARE(Fixture::value(store(), levels).toString(), QStringLiteral("2,6,8,1"));
 }
 
 void TestMainWindow::menuCommands()

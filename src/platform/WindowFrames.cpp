@@ -1,0 +1,103 @@
+#include "WindowFrames.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <array>
+
+#include <xcb/xcb.h>
+
+namespace WindowFrames {
+
+namespace {
+
+bool isFixedSize(const QWidget& window)
+{
+    return window.minimumSize() == window.maximumSize();
+}
+
+// Framed windows only: frameless ones and pop-ups Qt describes well itself.
+bool isFramed(const QWidget& window)
+{
+    const Qt::WindowType type = window.windowType();
+    return window.isWindow() && (type == Qt::Window || type == Qt::Dialog)
+        && !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+void sendHints(const QWidget& window)
+{
+    // The offscreen platform offers the interface too, without a connection.
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    static const char atomName[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof atomName - 1, atomName), nullptr);
+    if (!atom)
+        return;
+    const MotifHints hints = motifHints(window.windowFlags(), isFixedSize(window));
+    const std::array<quint32, 5> value{hints.flags, hints.functions, hints.decorations, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom->atom,
+                        atom->atom, 32, value.size(), value.data());
+    xcb_flush(connection);
+    free(atom);
+}
+
+class FrameWatcher final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !isFramed(*window))
+            return false;
+        // A window's show event comes after Qt has written its own hints and
+        // before the window is mapped.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            sendHints(*window);
+        else if (event->type() == QEvent::WindowStateChange && isFixedSize(*window)
+                 && window->windowState().testFlag(Qt::WindowMaximized))
+            window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        return false;
+    }
+};
+
+}
+
+MotifHints motifHints(Qt::WindowFlags windowFlags, bool isFixedSize)
+{
+    MotifHints hints{hasFunctions | hasDecorations, canMove, border | title};
+    if (!isFixedSize) {
+        hints.functions |= canResize;
+        hints.decorations |= resizeHandles;
+    }
+    const auto has = [&](Qt::WindowType flag) { return windowFlags.testFlag(flag); };
+    if (has(Qt::WindowSystemMenuHint))
+        hints.decorations |= menu;
+    if (has(Qt::WindowMinimizeButtonHint)) {
+        hints.functions |= canMinimize;
+        hints.decorations |= minimizeButton;
+    }
+    if (has(Qt::WindowMaximizeButtonHint) && !isFixedSize) {
+        hints.functions |= canMaximize;
+        hints.decorations |= maximizeButton;
+    }
+    if (has(Qt::WindowCloseButtonHint))
+        hints.functions |= canClose;
+    return hints;
+}
+
+void watchWindows()
+{
+    static FrameWatcher* watcher = nullptr;
+    if (watcher)
+        return;
+    watcher = new FrameWatcher(qApp);
+    qApp->installEventFilter(watcher);
+}
+
+}
