@@ -305,11 +305,11 @@ void TForm1::changeGoalClick()
         const std::optional<QString> message = Generation::changeGoal(
             Tdm1::current(), Clock::current().today(), RandomSource::current(),
             [this](int oldGoalType) { return m_windows.foGoal->chooseNewGoal(oldGoalType); });
-        if (message) {
+        if (message)
             Prompter::current().showMessage(*message);
-            // Today's goal type changed: the Intensity menu must act on the new one.
+        // A new goal type (a custom day too): the Intensity menu must act on it.
+        if (IntensityLevels::todayGoalType(Tdm1::current(), Clock::current().today()) != m_todayWType)
             showLevelInForce();
-        }
         rebuildSheet();
     });
 }
