@@ -1,5 +1,7 @@
 #include "BmiChartGrid.h"
 
+#include "BmiChartModel.h"
+
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,18 +15,13 @@ constexpr int captionRowHeight = 40;
 constexpr int widthBeyondContent = 10;
 const QColor ivory(255, 255, 240);
 
-QFont markFont(QFont font)
-{
-    font.setBold(true);
-    return font;
 }
 
-}
-
-BmiChartGrid::BmiChartGrid(QWidget* parent) : QTableWidget(parent)
+BmiChartGrid::BmiChartGrid(QWidget* parent) : QTableView(parent), m_model(new BmiChartModel(this))
 {
     setObjectName(QStringLiteral("grdMain"));
     setAccessibleName(QStringLiteral("BMI chart"));
+    setModel(m_model);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setEditTriggers(NoEditTriggers);
     setSelectionMode(NoSelection);
@@ -62,34 +59,27 @@ BmiChartGrid::BmiChartGrid(QWidget* parent) : QTableWidget(parent)
 
 void BmiChartGrid::load(const Bmi::Chart& chart)
 {
-    m_chart = chart;
-    setUpdatesEnabled(false);
-    clear();
-    setRowCount(std::max(chartRowCount() - 1, 0));
-    setColumnCount(std::max(chartColumnCount() - 1, 0));
-    fillCells();
-    fitColumns();
-    writeHeadings();
-    setUpdatesEnabled(true);
+    clearSpans();
+    m_model->setChart(chart);
+    m_hasFittedColumns = false;
+    if (isVisible())
+        fitColumns();
+    if (m_corner)
+        m_corner->setText(m_model->chartText(0, 0));
+    if (m_model->rowCount() == 0)
+        return;
+    verticalHeader()->resizeSection(0, captionRowHeight);
+    if (m_model->columnCount() > 1)
+        setSpan(0, 0, 1, m_model->columnCount());
 }
 
-// Every cell gets an item, ragged lines included, so any cell can be marked.
-void BmiChartGrid::fillCells()
+// Measuring every text is most of the loading's cost, and most runs never
+// show the chart: the columns are fitted when it is first shown.
+void BmiChartGrid::showEvent(QShowEvent* event)
 {
-    for (int row = 0; row < chartRowCount(); ++row) {
-        for (int column = 0; column < chartColumnCount(); ++column) {
-            auto* item = new QTableWidgetItem(row == 1 ? QString() : m_chart.rows.at(row).value(column));
-            item->setTextAlignment(Qt::AlignCenter);
-            if (row == 0 && column > 0)
-                setHorizontalHeaderItem(column - 1, item);
-            else if (column == 0 && row > 0)
-                setVerticalHeaderItem(row - 1, item);
-            else if (row > 0)
-                setItem(row - 1, column - 1, item);
-            else
-                delete item;  // the corner: a label, not an item
-        }
-    }
+    if (!m_hasFittedColumns)
+        fitColumns();
+    QTableView::showEvent(event);
 }
 
 // The widest text of each column, its bold heading included, plus a margin.
@@ -97,6 +87,7 @@ void BmiChartGrid::fillCells()
 // longer fit the page.)
 void BmiChartGrid::fitColumns()
 {
+    m_hasFittedColumns = true;
     const QFontMetrics plain(font());
     const QFontMetrics heading(horizontalHeader()->font());
     for (int column = 1; column < chartColumnCount(); ++column) {
@@ -107,59 +98,37 @@ void BmiChartGrid::fitColumns()
     }
 }
 
-void BmiChartGrid::writeHeadings()
+const Bmi::Chart& BmiChartGrid::chart() const
 {
-    if (m_corner)
-        m_corner->setText(chartRowCount() > 0 ? QStringLiteral("BMI >>") : QString());
-    if (chartRowCount() < 2)
-        return;
-    verticalHeaderItem(0)->setText(QStringLiteral("Height (inches)"));
-    verticalHeaderItem(0)->setData(Qt::TextAlignmentRole, int(Qt::AlignCenter) | int(Qt::TextWordWrap));
-    verticalHeader()->resizeSection(0, captionRowHeight);
-    if (columnCount() == 0)
-        return;
-    if (columnCount() > 1)
-        setSpan(0, 0, 1, columnCount());
-    QTableWidgetItem* caption = item(0, 0);
-    caption->setText(QStringLiteral("WEIGHT IN POUNDS"));
-    caption->setFont(markFont(font()));
+    return m_model->chart();
 }
 
-QTableWidgetItem* BmiChartGrid::cellItem(int row, int column) const
+int BmiChartGrid::chartRowCount() const
 {
-    if (row < 0 || column < 0 || row >= chartRowCount() || column >= chartColumnCount() || (row == 0 && column == 0))
-        return nullptr;
-    if (row == 0)
-        return horizontalHeaderItem(column - 1);
-    if (column == 0)
-        return verticalHeaderItem(row - 1);
-    return item(row - 1, column - 1);
+    return m_model->chartRowCount();
+}
+
+int BmiChartGrid::chartColumnCount() const
+{
+    return m_model->chartColumnCount();
 }
 
 QString BmiChartGrid::text(int row, int column) const
 {
-    if (row == 0 && column == 0 && m_corner)
-        return m_corner->text();
-    const QTableWidgetItem* cell = cellItem(row, column);
-    return cell ? cell->text() : QString();
+    return m_model->chartText(row, column);
 }
 
 bool BmiChartGrid::isMarked(int row, int column) const
 {
-    const QTableWidgetItem* cell = cellItem(row, column);
-    return cell && cell->foreground().color() == Qt::red && cell->font().bold();
+    return m_model->isMarked(row, column);
 }
 
 void BmiChartGrid::mark(Bmi::Cell cell)
 {
-    QTableWidgetItem* marked = cellItem(cell.row, cell.column);
-    if (!marked)
-        return;
-    marked->setForeground(Qt::red);
-    marked->setFont(markFont(font()));
-    if (cell.row == 0 || columnCount() == 0)
+    m_model->mark(cell);
+    if (cell.row == 0 || m_model->columnCount() == 0)
         return;
     // A height cell is always in view sideways: keep the chart where it is.
     const int column = cell.column > 0 ? cell.column - 1 : std::max(columnAt(0), 0);
-    scrollTo(model()->index(cell.row - 1, column));
+    scrollTo(m_model->index(cell.row - 1, column));
 }

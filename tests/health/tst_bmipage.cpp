@@ -104,6 +104,8 @@ private Q_SLOTS:
     void chartHeadingsAndSizes()
     {
         const Page page;
+        page.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.page.get()));
         const BmiChartGrid& chart = page.chart();
         QCOMPARE(chart.chartRowCount(), 39);
         QCOMPARE(chart.chartColumnCount(), 23);
