@@ -130,5 +130,5 @@ void BmiChartGrid::mark(Bmi::Cell cell)
         return;
     // A height cell is always in view sideways: keep the chart where it is.
     const int column = cell.column > 0 ? cell.column - 1 : std::max(columnAt(0), 0);
-    scrollTo(m_model->index(cell.row - 1, column));
+    scrollTo(m_model->index(cell.row - 1, column), PositionAtCenter);
 }

@@ -27,6 +27,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Calculate Your BPM"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(502, 402);
     addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("PULSE"), rect());
 
