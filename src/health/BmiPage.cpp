@@ -45,13 +45,22 @@ std::optional<int> selectedNumber(const QListWidget& list)
     return selected.first()->text().toInt();
 }
 
-// The spin box's text, not its value: an emptied box counts as 0.
-qint64 typedWeight(const QSpinBox& box)
-{
-    bool ok = false;
-    const qint64 pounds = box.cleanText().toLongLong(&ok);
-    return ok ? pounds : 0;
-}
+// An emptied box means no weight, 0, where Qt's spin box would bring back its
+// last value as soon as it loses the focus.
+class WeightBox final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& input, int& position) const override
+    {
+        return input.trimmed().isEmpty() ? QValidator::Acceptable : QSpinBox::validate(input, position);
+    }
+    int valueFromText(const QString& text) const override
+    {
+        return text.trimmed().isEmpty() ? 0 : QSpinBox::valueFromText(text);
+    }
+};
 
 }
 
@@ -77,7 +86,7 @@ QWidget* BmiPage::createInputs()
     auto* group = new QGroupBox(QStringLiteral("Personal Info"), this);
     m_feet = numberList(QStringLiteral("ft"), QStringLiteral("feet"), 1, 7, group);
     m_inches = numberList(QStringLiteral("inch"), QStringLiteral("inches"), 0, 11, group);
-    m_weight = new QSpinBox(group);
+    m_weight = new WeightBox(group);
     m_weight->setObjectName(QStringLiteral("weight"));
     m_weight->setAccessibleName(QStringLiteral("pounds"));
     m_weight->setRange(0, largestWeight);
@@ -144,7 +153,7 @@ void BmiPage::loadChart()
 void BmiPage::btnBMIClick()
 {
     guarded([&] {
-        const qint64 pounds = typedWeight(*m_weight);
+        const qint64 pounds = m_weight->value();
         if (pounds == 0) {
             Prompter::current().showTyped(QStringLiteral("Please enter a valid weight!"), Prompter::Icon::Error);
             return;

@@ -169,7 +169,22 @@ private Q_SLOTS:
         QCOMPARE(page.result(), result);
         QCOMPARE(page.category(), category);
         QCOMPARE(page.find<QLabel>("lblRes")->accessibleName(), QStringLiteral("Result: ") + result);
+        QCOMPARE(page.find<QLabel>("lblOp")->accessibleName(), QStringLiteral("Category: ") + category);
         QCOMPARE(page.marks(), marks);
+    }
+
+    // Leaving the box for the button must not bring back the last weight.
+    void emptiedWeightStaysEmptyWhenTheButtonIsClicked()
+    {
+        Page page;
+        page.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.page.get()));
+        auto* weight = page.find<QSpinBox>("weight");
+        weight->setFocus();
+        weight->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClick(weight->findChild<QLineEdit*>(), Qt::Key_Delete);
+        QTest::mouseClick(page.find<QPushButton>("btnBMI"), Qt::LeftButton);
+        QCOMPARE(page.seams.prompter.texts(), QStringList{QStringLiteral("Please enter a valid weight!")});
     }
 
     void marksAccumulateAndMessagesChangeNothing()
