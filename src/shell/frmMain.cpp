@@ -9,6 +9,7 @@
 #include "Generation.h"
 #include "HandlerGuard.h"
 #include "HeartRatePage.h"
+#include "HistoryPage.h"
 #include "IntensityLevels.h"
 #include "InteractiveTab.h"
 #include "PictureTabs.h"
@@ -127,6 +128,7 @@ void TForm1::createPages()
     m_workoutTab = new WorkoutTab(m_tabs);
     m_interactiveTab = new InteractiveTab(m_tabs);
     auto* printPage = new PrintTab(m_tabs);
+    auto* historyPage = new HistoryPage(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
     auto* heartRatePage = new HeartRatePage(m_tabs);
@@ -134,7 +136,7 @@ void TForm1::createPages()
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
         {m_workoutTab, levelLooks[0].tabLabel, QStringLiteral("Today's Workout")},
-        {plainPage(QStringLiteral("TabSheet2"), m_tabs), QStringLiteral("TAB04"), QStringLiteral("My Workouts")},
+        {historyPage, QStringLiteral("TAB04"), QStringLiteral("My Workouts")},
         {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
         {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
         {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
@@ -152,6 +154,7 @@ void TForm1::createPages()
 
     m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
                 {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
+                {historyPage, [historyPage] { historyPage->TabSheet2Show(); }},
                 {printPage, [this, printPage] { printPage->printDailyReport(m_windows.fmQuick->page(), m_windows.fmQREP->page(), m_sheet.exerciseCount); }},
                 {passPage, [this] { TabSheet6Show(); }},
                 {mailPage, [this] { TabSheet3Show(); }}};

@@ -1,0 +1,106 @@
+#include "DaysListPrinting.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+
+#include <array>
+
+namespace {
+
+constexpr double layoutDpi = 96.0;
+constexpr int rowHeight = 20;
+constexpr int titleHeight = 40;
+constexpr int padding = 4;
+constexpr std::array<int, 4> columnWidths{105, 137, 98, 236};
+const std::array<QString, 4> headings{QStringLiteral("Workout Date"), QStringLiteral("Fitness Goal"), QStringLiteral("Intensity Level"),
+                                      QStringLiteral("Completed Yesterday's Workout")};
+
+constexpr int gridWidth()
+{
+    int width = 0;
+    for (const int column : columnWidths)
+        width += column;
+    return width;
+}
+
+// A font of `points` at 96 pixels per inch, so that it scales with the layout.
+QFont layoutFont(QFont font)
+{
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
+    font.setPixelSize(qRound(points * layoutDpi / 72.0));
+    return font;
+}
+
+void drawTick(QPainter& painter, const QRect& cell, bool isTicked)
+{
+    const QRect box(cell.left() + padding, cell.center().y() - 6, 12, 12);
+    painter.drawRect(box);
+    if (!isTicked)
+        return;
+    QPainterPath tick;
+    tick.moveTo(box.left() + 2, box.center().y());
+    tick.lineTo(box.left() + 5, box.bottom() - 2);
+    tick.lineTo(box.right() - 2, box.top() + 2);
+    painter.drawPath(tick);
+}
+
+void drawRow(QPainter& painter, int left, int top, const std::array<QString, 4>& texts, std::optional<bool> ticked)
+{
+    int x = left;
+    for (std::size_t c = 0; c < columnWidths.size(); ++c) {
+        const QRect cell(x, top, columnWidths[c], rowHeight);
+        if (c == 3 && ticked)
+            drawTick(painter, cell, *ticked);
+        else
+            painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter, texts[c]);
+        x += columnWidths[c];
+    }
+}
+
+void drawPageTop(QPainter& painter, int pageWidth, const QString& printedAt, const QFont& font)
+{
+    QFont titleFont = font;
+    titleFont.setPixelSize(font.pixelSize() * 2);
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.drawText(QRect(0, 0, pageWidth, titleHeight - 10), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Previous Workouts"));
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, pageWidth, titleHeight - 10), Qt::AlignRight | Qt::AlignTop, printedAt);
+}
+
+}
+
+QString DaysListPrinting::shownDate(QDate date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void DaysListPrinting::print(QPrinter& printer, const QList<WorkoutHistory::Day>& days, const QDateTime& printedAt, const QFont& font)
+{
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter(&printer);
+    const double scale = printer.resolution() / layoutDpi;
+    painter.scale(scale, scale);
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int pageWidth = int(page.width() / scale);
+    const int rowsPerPage = std::max(1, int(page.height() / scale - titleHeight) / rowHeight - 1);
+    const int left = std::max(0, (pageWidth - gridWidth()) / 2);
+    const QFont shown = layoutFont(font);
+    const QString stamp = printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
+
+    for (qsizetype first = 0; first == 0 || first < days.size(); first += rowsPerPage) {
+        if (first > 0)
+            printer.newPage();
+        drawPageTop(painter, pageWidth, stamp, shown);
+        drawRow(painter, left, titleHeight, headings, std::nullopt);
+        const qsizetype count = std::min<qsizetype>(rowsPerPage, days.size() - first);
+        for (qsizetype i = 0; i < count; ++i) {
+            const WorkoutHistory::Day& day = days.at(first + i);
+            drawRow(painter, left, titleHeight + rowHeight * int(i + 1), {shownDate(day.date), day.goal, day.level, QString()},
+                    day.isComplete);
+        }
+        painter.drawLine(left, titleHeight + rowHeight, left + gridWidth(), titleHeight + rowHeight);
+        painter.drawRect(left, titleHeight, gridWidth(), rowHeight * int(count + 1));
+    }
+}

@@ -1,0 +1,280 @@
+#include "HistoryPage.h"
+
+#include "Clock.h"
+#include "DaysListPrinting.h"
+#include "HandlerGuard.h"
+#include "JpegResource.h"
+#include "PictureLabel.h"
+#include "PrintTarget.h"
+#include "data1.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include <array>
+
+// The note box tells when the user leaves it.
+class NoteBox final : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+Q_SIGNALS:
+    void focusLost();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QPlainTextEdit::focusOutEvent(event);
+        Q_EMIT focusLost();
+    }
+};
+
+namespace {
+
+using WorkoutHistory::Day;
+using WorkoutHistory::Exercise;
+
+constexpr int indicatorWidth = 12;
+
+template <typename Row>
+typename RowTableModel<Row>::Column textColumn(const QString& heading, std::function<QVariant(const Row&)> text)
+{
+    return {heading, [text](const Row& row, int role) { return role == Qt::DisplayRole ? text(row) : QVariant(); }};
+}
+
+QList<RowTableModel<Day>::Column> dayColumns()
+{
+    return {
+        textColumn<Day>(QStringLiteral("Workout Date"), [](const Day& day) { return DaysListPrinting::shownDate(day.date); }),
+        textColumn<Day>(QStringLiteral("Fitness Goal"), [](const Day& day) { return day.goal; }),
+        textColumn<Day>(QStringLiteral("Intensity Level"), [](const Day& day) { return day.level; }),
+        {QStringLiteral("Completed Yesterday's Workout"),
+         [](const Day& day, int role) {
+             return role == Qt::CheckStateRole ? QVariant(day.isComplete ? Qt::Checked : Qt::Unchecked) : QVariant();
+         }},
+    };
+}
+
+QList<RowTableModel<Exercise>::Column> exerciseColumns()
+{
+    return {
+        textColumn<Exercise>(QStringLiteral("WorkOut Date"), [](const Exercise& row) { return DaysListPrinting::shownDate(row.date); }),
+        textColumn<Exercise>(QStringLiteral("Exercise Performed"), [](const Exercise& row) { return row.description; }),
+        textColumn<Exercise>(QStringLiteral("Intensity Type"), [](const Exercise& row) { return row.type; }),
+        textColumn<Exercise>(QStringLiteral("Reps"), [](const Exercise& row) { return row.reps; }),
+        textColumn<Exercise>(QStringLiteral("Weight"), [](const Exercise& row) { return row.weight; }),
+    };
+}
+
+// A grid of whole-row selection without editing, its rows banded in `band`
+// and the window colour, every row of the same height.
+QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int>& widths, const QColor& band, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(name);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    QPalette colours = view->palette();
+    colours.setColor(QPalette::AlternateBase, colours.color(QPalette::Base));
+    colours.setColor(QPalette::Base, band);
+    view->setPalette(colours);
+    view->verticalHeader()->setFixedWidth(indicatorWidth);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setDefaultSectionSize(21);
+    view->horizontalHeader()->setHighlightSections(false);
+    for (int column = 0; column < widths.size(); ++column)
+        view->setColumnWidth(column, widths.at(column));
+    return view;
+}
+
+}
+
+HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet2"));
+    buildGrids();
+    buildNoteBox();
+    buildToolbar();
+}
+
+void HistoryPage::buildGrids()
+{
+    m_days = new RowTableModel<Day>(dayColumns(), this);
+    m_daysGrid = grid(QStringLiteral("DBAdvStringGrid1"), m_days, {105, 137, 98, 236}, palette().color(QPalette::ToolTipBase), this);
+    m_daysGrid->setGeometry(0, 0, 593, 178);
+    m_daysGrid->setAccessibleName(QStringLiteral("Workout days"));
+    m_daysGrid->horizontalHeader()->setStretchLastSection(true);
+    QPalette selection = m_daysGrid->palette();
+    selection.setColor(QPalette::Highlight, QColor(255, 255, 170));
+    selection.setColor(QPalette::HighlightedText, Qt::black);
+    m_daysGrid->setPalette(selection);
+
+    m_exercises = new RowTableModel<Exercise>(exerciseColumns(), this);
+    m_exerciseGrid = grid(QStringLiteral("DBAdvStringGrid2"), m_exercises, {105, 220, 150, 124, 168}, QColor(232, 232, 255), this);
+    m_exerciseGrid->setGeometry(0, 216, 784, 243);
+    m_exerciseGrid->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    m_exerciseGrid->setAccessibleName(QStringLiteral("Exercises of the selected workout"));
+
+    connect(m_daysGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { selectDay(current.row()); });
+    connect(m_exerciseGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { followExerciseRow(current.row()); });
+}
+
+void HistoryPage::buildNoteBox()
+{
+    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("NOTESBANNER"), QRect(596, 0, 187, 20));
+    m_noteBox = new NoteBox(this);
+    m_noteBox->setObjectName(QStringLiteral("DBMemo1"));
+    m_noteBox->setGeometry(595, 20, 189, 158);
+    m_noteBox->setToolTip(QStringLiteral("Add Notes for the selected workout"));
+    m_noteBox->setAccessibleName(QStringLiteral("Add Notes for the selected workout"));
+    m_noteBox->setEnabled(false);
+    connect(m_noteBox, &NoteBox::focusLost, this, [this] { saveNote(); });
+}
+
+void HistoryPage::buildToolbar()
+{
+    struct Move {
+        const char* name;
+        const char* icon;
+        QString hint;
+        std::function<int()> target;
+    };
+    const std::array<Move, 4> moves{{
+        {"btnFirst", "NAVFIRST", QStringLiteral("First workout"), [] { return 0; }},
+        {"btnPrevious", "NAVPREV", QStringLiteral("Previous Workout"), [this] { return m_selectedDay - 1; }},
+        {"btnNext", "NAVNEXT", QStringLiteral("Next Workout"), [this] { return m_selectedDay + 1; }},
+        {"btnLast", "NAVLAST", QStringLiteral("Last Workout"), [this] { return m_days->rowCount() - 1; }},
+    }};
+    for (int i = 0; i < int(moves.size()); ++i) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(moves[i].name));
+        button->setGeometry(1 + 148 * i, 179, 148, 36);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolTip(moves[i].hint);
+        button->setAccessibleName(moves[i].hint);
+        guarded([&] { button->setIcon(QPixmap::fromImage(LoadJpegResource(QLatin1String(moves[i].icon)))); });
+        button->setIconSize(QSize(32, 32));
+        connect(button, &QToolButton::clicked, this, [this, target = moves[i].target] { selectDay(target()); });
+    }
+    auto* print = new QPushButton(QStringLiteral("PRINT"), this);
+    print->setObjectName(QStringLiteral("btnPrint"));
+    print->setGeometry(1 + 148 * 4, 179, 123, 36);
+    connect(print, &QPushButton::clicked, this, &HistoryPage::printDays);
+}
+
+void HistoryPage::TabSheet2Show()
+{
+    if (!saveNote())
+        return;
+    const Tdm1& store = Tdm1::current();
+    m_exercises->setRows({});
+    m_days->setRows(WorkoutHistory::readDays(store));
+    m_selectedDay = -1;
+    m_noteBox->setEnabled(true);
+    if (m_days->rowCount() > 0)
+        selectDay(0);
+    else
+        showExercises();
+}
+
+void HistoryPage::hideEvent(QHideEvent* event)
+{
+    saveNote();
+    QWidget::hideEvent(event);
+}
+
+void HistoryPage::selectDay(int row)
+{
+    if (row < 0 || row >= m_days->rowCount() || row == m_selectedDay)
+        return;
+    if (!saveNote()) {
+        m_daysGrid->setCurrentIndex(m_days->index(m_selectedDay, 0));
+        return;
+    }
+    m_selectedDay = row;
+    m_days->setIndicatorRow(row);
+    m_daysGrid->setCurrentIndex(m_days->index(row, 0));
+    m_daysGrid->scrollTo(m_days->index(row, 0));
+    showExercises();
+}
+
+void HistoryPage::showExercises()
+{
+    const bool hasDay = m_selectedDay >= 0;
+    m_exerciseRow = -1;
+    m_exercises->setRows(hasDay ? WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date)
+                                : QList<Exercise>{});
+    if (m_exercises->rowCount() > 0) {
+        m_exerciseRow = 0;
+        m_exercises->setIndicatorRow(0);
+        m_exerciseGrid->setCurrentIndex(m_exercises->index(0, 0));
+    }
+    showNoteOf(hasDay ? noteDayOfRow(m_exerciseRow) : 0);
+}
+
+void HistoryPage::followExerciseRow(int row)
+{
+    if (row < 0 || row == m_exerciseRow)
+        return;
+    if (!saveNote()) {
+        m_exerciseGrid->setCurrentIndex(m_exercises->index(m_exerciseRow, 0));
+        return;
+    }
+    m_exerciseRow = row;
+    m_exercises->setIndicatorRow(row);
+    if (noteDayOfRow(row) != m_noteDay)
+        showNoteOf(noteDayOfRow(row));
+}
+
+qint64 HistoryPage::noteDayOfRow(int exerciseRow) const
+{
+    return exerciseRow >= 0 ? m_exercises->rows().at(exerciseRow).workoutId : m_days->rows().at(m_selectedDay).id;
+}
+
+void HistoryPage::showNoteOf(qint64 workoutId)
+{
+    m_noteDay = workoutId;
+    m_note = workoutId ? WorkoutHistory::readNote(Tdm1::current(), workoutId) : WorkoutHistory::Note{};
+    m_noteBox->setReadOnly(workoutId == 0);
+    m_noteBox->setPlainText(m_note.text);
+    m_noteBox->document()->setModified(false);
+}
+
+bool HistoryPage::saveNote()
+{
+    if (m_isSavingNote || m_noteDay == 0 || !m_noteBox->document()->isModified())
+        return true;
+    const QString text = m_noteBox->toPlainText();
+    if (!m_note.noteId && text.isEmpty())
+        return true;
+    // The error box takes the focus from the note box: no second attempt then.
+    m_isSavingNote = true;
+    const bool saved = guarded([&] {
+        m_note = WorkoutHistory::saveNote(Tdm1::current(), m_noteDay, {m_note.noteId, text});
+        m_noteBox->document()->setModified(false);
+    });
+    m_isSavingNote = false;
+    return saved;
+}
+
+void HistoryPage::printDays()
+{
+    guarded([this] {
+        PrintTarget target(QStringLiteral("history"), Clock::current().today());
+        DaysListPrinting::print(target.printer(), m_days->rows(), QDateTime::currentDateTime(), m_daysGrid->font());
+        target.announce(this);
+    });
+}
+
+#include "HistoryPage.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "RowTableModel.h"
+#include "WorkoutHistory.h"
+
+#include <QWidget>
+
+class NoteBox;
+class QTableView;
+
+// The main window's history tab: the days grid over every workout day, the
+// exercises of the selected day below, and the note of the day of the
+// current exercise row beside it (of the selected day itself when it has no
+// exercises). A note being typed is saved when the box loses the focus, and
+// before the selected day changes or the tab is left; the exercise grid is
+// read-only.
+class HistoryPage final : public QWidget {
+    Q_OBJECT
+public:
+    explicit HistoryPage(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(HistoryPage)
+
+    // Re-reads the days and their exercises and selects the first day.
+    void TabSheet2Show();
+    int selectedDay() const { return m_selectedDay; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildGrids();
+    void buildNoteBox();
+    void buildToolbar();
+
+    void selectDay(int row);
+    void showExercises();
+    void followExerciseRow(int row);
+    void showNoteOf(qint64 workoutId);
+    qint64 noteDayOfRow(int exerciseRow) const;
+    // Saves the note when it was typed into; false when the store refused it.
+    bool saveNote();
+    void printDays();
+
+    RowTableModel<WorkoutHistory::Day>* m_days = nullptr;
+    RowTableModel<WorkoutHistory::Exercise>* m_exercises = nullptr;
+    QTableView* m_daysGrid = nullptr;
+    QTableView* m_exerciseGrid = nullptr;
+    NoteBox* m_noteBox = nullptr;
+    int m_selectedDay = -1;
+    int m_exerciseRow = -1;
+    qint64 m_noteDay = 0;                 // MyWorkOuts.ID the note box belongs to
+    WorkoutHistory::Note m_note;
+    bool m_isSavingNote = false;
+};

@@ -1,0 +1,55 @@
+#include "WorkoutHistory.h"
+
+#include "data1.h"
+
+#include <QSqlRecord>
+
+namespace WorkoutHistory {
+
+QList<Day> readDays(const Tdm1& store)
+{
+    QList<Day> days;
+    const QList<QSqlRecord> rows = store.select(
+        QStringLiteral("SELECT ID, WorkOutDate, Description, Type, Complete FROM vwWorkOuts ORDER BY ID"));
+    days.reserve(rows.size());
+    for (const QSqlRecord& row : rows) {
+        days.append({row.value(0).toLongLong(), QDate::fromString(row.value(1).toString(), Qt::ISODate), row.value(2).toString(),
+                     row.value(3).toString(), row.value(4).toBool()});
+    }
+    return days;
+}
+
+QList<Exercise> readExercises(const Tdm1& store, QDate date)
+{
+    QList<Exercise> exercises;
+    const QList<QSqlRecord> rows = store.select(
+        QStringLiteral("SELECT \"MyWorkOuts.ID\", WorkOutDate, Description, Type, Reps, Weight FROM vwHistory WHERE WorkOutDate = ?"),
+        {storeDate(date)});
+    for (const QSqlRecord& row : rows) {
+        exercises.append({row.value(0).toLongLong(), QDate::fromString(row.value(1).toString(), Qt::ISODate), row.value(2).toString(),
+                          row.value(3).toString(), row.value(4), row.value(5)});
+    }
+    return exercises;
+}
+
+Note readNote(const Tdm1& store, qint64 workoutId)
+{
+    const auto row = store.selectFirst(QStringLiteral("SELECT NoteID, Notes FROM NOtes WHERE WID = ? ORDER BY NoteID LIMIT 1"), {workoutId});
+    if (!row)
+        return {};
+    return {row->value(0).toLongLong(), row->value(1).toString()};
+}
+
+Note saveNote(Tdm1& store, qint64 workoutId, const Note& note)
+{
+    StoreTransaction transaction(store);
+    Note saved = note;
+    if (note.noteId)
+        store.execute(QStringLiteral("UPDATE NOtes SET Notes = ? WHERE NoteID = ?"), {note.text, *note.noteId});
+    else
+        saved.noteId = store.insert(QStringLiteral("INSERT INTO NOtes (WID, Notes) VALUES (?, ?)"), {workoutId, note.text});
+    transaction.commit();
+    return saved;
+}
+
+}
