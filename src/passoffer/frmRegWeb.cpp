@@ -1,13 +1,42 @@
 #include "frmRegWeb.h"
 
+#include "BusyCursor.h"
 #include "ClickArea.h"
 #include "HandlerGuard.h"
 #include "IniFile.h"
+#include "InputDiscarder.h"
 #include "PictureLabel.h"
 #include "ProgramFolder.h"
+#include "Prompter.h"
 #include "WindowPlacement.h"
 
 #include <QLineEdit>
+
+namespace {
+
+const QString noGymMessage = QStringLiteral(
+    "We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass "
+    "\n\rat any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.");
+
+IniFile regkey()
+{
+    return IniFile(ProgramFolder::file(QStringLiteral("regkey1.ini")));
+}
+
+// Paints go on while the program waits on the network; clicks and keys of
+// the wait are dropped, also those still queued when it ends.
+template <typename Wait>
+auto waitWithoutInput(Wait&& wait)
+{
+    const BusyCursor busy;
+    const InputDiscarder discarder;
+    struct Flush {
+        ~Flush() { QCoreApplication::processEvents(); }
+    } flush;
+    return wait();
+}
+
+}
 
 TfmRegWeb::TfmRegWeb(QWidget* parent) : QDialog(parent)
 {
@@ -32,6 +61,7 @@ void TfmRegWeb::buildControls()
     m_edtZip->setGeometry(190, 92, 73, 22);
     auto* submit = new ClickArea(QStringLiteral("Submit"), QRect(100, 148, 100, 30), this);
     submit->setObjectName(QStringLiteral("imgSubmit"));
+    connect(submit, &ClickArea::clicked, this, &TfmRegWeb::imgSubmitClick);
     setTabOrder(m_edtEmail, m_edtZip);
     setTabOrder(m_edtZip, submit);
 }
@@ -40,17 +70,62 @@ void TfmRegWeb::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centreOverOwner(*this);
+    m_settings = PassOffer::readSettings(regkey());
+}
+
+void TfmRegWeb::imgSubmitClick()
+{
+    if (!isFilledIn())
+        return;
+    Prompter::current().showTyped(QStringLiteral("Please make sure you are connected to the Internet!"), Prompter::Icon::Question);
+    repaint();
+    guarded([this] { submit(); });
+}
+
+bool TfmRegWeb::isFilledIn()
+{
+    if (m_edtEmail->text().isEmpty()) {
+        Prompter::current().showTyped(QStringLiteral("Please enter an email address!"), Prompter::Icon::Error);
+        return false;
+    }
+    if (m_edtZip->text().isEmpty()) {
+        Prompter::current().showTyped(QStringLiteral("Please enter a zip code!"), Prompter::Icon::Error);
+        return false;
+    }
+    return true;
+}
+
+// A failed request ends here with its message: nothing is written and the
+// dialog stays open for another try.
+void TfmRegWeb::submit()
+{
+    const SignUpReply reply = waitWithoutInput(
+        [this] { return PassOffer::requestSignUp(m_settings, m_edtEmail->text(), m_edtZip->text()); });
+    switch (decide(reply)) {
+    case SignUpDecision::AlreadyRegistered:
+        Prompter::current().showMessage(QStringLiteral("Already registered"));
+        break;
+    case SignUpDecision::NoGym:
+        Prompter::current().showMessage(noGymMessage);
+        break;
+    case SignUpDecision::Offer:
+        takeOffer(reply);
+        break;
+    }
+    close();
+}
+
+void TfmRegWeb::takeOffer(const SignUpReply& reply)
+{
+    const QString failure = waitWithoutInput([&] {
+        return PassOffer::takeOffer(regkey(), m_settings, reply, ProgramFolder::file(PassOffer::passPictureFile));
+    });
+    if (!failure.isEmpty())
+        Prompter::current().showMessage(failure);
 }
 
 void TfmRegWeb::done(int result)
 {
     QDialog::done(result);
-    guarded([this] { countClosing(); });
-}
-
-void TfmRegWeb::countClosing()
-{
-    const IniFile regkey(ProgramFolder::file(QStringLiteral("regkey1.ini")));
-    regkey.writeInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"),
-                        regkey.readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0) + 1);
+    guarded([] { PassOffer::countClosing(regkey()); });
 }

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "IniFile.h"
+#include "InputDiscarder.h"
 #include "PictureLabel.h"
 #include "ProgramFolder.h"
 #include "Prompter.h"
@@ -28,44 +29,6 @@ namespace {
 
 // After four closings, or once a pass has been fetched, the offer is over.
 constexpr int signUpOffers = 4;
-
-// Swallows every user input event while it lives: input during the about
-// pause is dropped, not delivered late.
-class InputDiscarder final : public QObject {
-public:
-    InputDiscarder() { qApp->installEventFilter(this); }
-    ~InputDiscarder() override { qApp->removeEventFilter(this); }
-    Q_DISABLE_COPY_MOVE(InputDiscarder)
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (!event->spontaneous())
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::ContextMenu:
-        case QEvent::Close:
-            event->ignore();
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 QImage readPassPicture(const QString& path)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PassOffer.h"
+
 #include <QWidget>
 
 #include <array>
@@ -29,7 +31,7 @@ public:
     void markSignUpChecked() { m_signUpChecked = true; }
     bool isSignUpChecked() const { return m_signUpChecked; }
 
-    static inline const QString passPictureFile = QStringLiteral("kelvaprime_impost.gif");
+    static inline const QString passPictureFile = PassOffer::passPictureFile;
 
 Q_SIGNALS:
     // The run is over: the start screen was closed (code 0), or today holds

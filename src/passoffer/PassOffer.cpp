@@ -1,0 +1,68 @@
+#include "PassOffer.h"
+
+#include "AppError.h"
+#include "HttpGet.h"
+#include "IniFile.h"
+
+namespace {
+
+const QString webReg = QStringLiteral("WEBREG");
+constexpr int defaultTimeout = 30;
+
+}
+
+namespace PassOffer {
+
+Settings readSettings(const IniFile& regkey)
+{
+    Settings settings;
+    settings.reg = regkey.readString(QStringLiteral("URLS"), QStringLiteral("reg"));
+    settings.ir = regkey.readString(QStringLiteral("URLS"), QStringLiteral("ir"));
+    const int timeout = regkey.readInteger(webReg, QStringLiteral("TIMEOUT"), defaultTimeout);
+    settings.timeout = std::chrono::seconds(timeout >= 1 ? timeout : defaultTimeout);
+    return settings;
+}
+
+QUrl requestAddress(const QString& reg, const QString& email, const QString& zip)
+{
+    return QUrl::fromEncoded(reg.toUtf8() + "email=" + QUrl::toPercentEncoding(email) + "&zip=" + QUrl::toPercentEncoding(zip));
+}
+
+QUrl pictureAddress(const QString& ir, const SignUpReply& reply)
+{
+    QString name = reply.name;
+    name.remove(QLatin1Char(' '));
+    return QUrl::fromEncoded(ir.toUtf8() + QUrl::toPercentEncoding(name) + '_' + QUrl::toPercentEncoding(reply.code) + ".gif");
+}
+
+SignUpReply requestSignUp(const Settings& settings, const QString& email, const QString& zip)
+{
+    QNetworkRequest request(requestAddress(settings.reg, email, zip));
+    request.setRawHeader("Accept", "text/html, */*");
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/3.0 (compatible; Indy Library)"));
+    return SignUpReply::parse(QString::fromUtf8(HttpGet::fetch(request, settings.timeout)));
+}
+
+void downloadPassPicture(const Settings& settings, const SignUpReply& reply, const QString& picturePath)
+{
+    HttpGet::download(QNetworkRequest(pictureAddress(settings.ir, reply)), settings.timeout, picturePath);
+}
+
+QString takeOffer(const IniFile& regkey, const Settings& settings, const SignUpReply& reply, const QString& picturePath)
+{
+    QString failure;
+    try {
+        downloadPassPicture(settings, reply, picturePath);
+    } catch (const AppError& error) {
+        failure = error.message();
+    }
+    regkey.writeBool(webReg, QStringLiteral("STATE"), true);
+    return failure;
+}
+
+void countClosing(const IniFile& regkey)
+{
+    regkey.writeInteger(webReg, QStringLiteral("ATT"), regkey.readInteger(webReg, QStringLiteral("ATT"), 0) + 1);
+}
+
+}

@@ -1,0 +1,336 @@
+#include "IniFile.h"
+#include "PassPicture.h"
+#include "ProgramFolder.h"
+#include "SignUpServer.h"
+#include "TestSupport.h"
+#include "frmRegWeb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+const QPoint submitPoint(150, 163);
+const QString notice = QStringLiteral("Please make sure you are connected to the Internet!");
+const QString noGym = QStringLiteral(
+    "We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass "
+    "\n\rat any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Counts the paints a widget gets.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+}
+
+class tst_SignUp final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void validation_data();
+    void validation();
+    void requestAsSent();
+    void decisions_data();
+    void decisions();
+    void failedRequestWritesNothing_data();
+    void failedRequestWritesNothing();
+    void failedDownload_data();
+    void failedDownload();
+    void closingsAreCounted();
+    void inputWaitsOutTheRequest();
+
+private:
+    QString file(const QString& name) const { return m_folder->filePath(name); }
+    void writeRegkey(const QString& reg, const QString& ir);
+    void openDialog();
+    void submit(const QString& email, const QString& zip);
+    IniFile regkey() const { return IniFile(file(QStringLiteral("regkey1.ini"))); }
+    QStringList targets() const;
+
+    std::unique_ptr<Seams> m_seams;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<SignUpServer> m_server;
+    std::unique_ptr<TfmRegWeb> m_dialog;
+};
+
+void tst_SignUp::init()
+{
+    m_seams = std::make_unique<Seams>();
+    m_folder = std::make_unique<QTemporaryDir>();
+    ProgramFolder::setPath(m_folder->path());
+    m_server = std::make_unique<SignUpServer>();
+    QVERIFY(m_server->listen());
+    writeRegkey(m_server->regAddress(), m_server->picturesAddress());
+    m_dialog = std::make_unique<TfmRegWeb>();
+}
+
+void tst_SignUp::cleanup()
+{
+    m_dialog.reset();
+    m_server.reset();
+    m_folder.reset();
+    m_seams.reset();
+}
+
+void tst_SignUp::writeRegkey(const QString& reg, const QString& ir)
+{
+    QFile ini(file(QStringLiteral("regkey1.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[URLS]\r\nreg=%1\r\nir=%2\r\n[WEBREG]\r\nSTATE=0\r\nATT=0\r\nTIMEOUT=1\r\n").arg(reg, ir).toUtf8());
+}
+
+void tst_SignUp::openDialog()
+{
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void tst_SignUp::submit(const QString& email, const QString& zip)
+{
+    openDialog();
+    m_dialog->findChild<QLineEdit*>(QStringLiteral("edtEmail"))->setText(email);
+    m_dialog->findChild<QLineEdit*>(QStringLiteral("edtZip"))->setText(zip);
+    QTest::mouseClick(m_dialog->windowHandle(), Qt::LeftButton, {}, submitPoint);
+}
+
+QStringList tst_SignUp::targets() const
+{
+    QStringList sent;
+    for (const SignUpServer::Request& request : m_server->requests())
+        sent << QString::fromLatin1(request.target);
+    return sent;
+}
+
+void tst_SignUp::validation_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("zip");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no e-mail") << "" << "12345" << "Please enter an email address!";
+    QTest::newRow("neither") << "" << "" << "Please enter an email address!";
+    QTest::newRow("no zip") << "ann@mail.example" << "" << "Please enter a zip code!";
+}
+
+void tst_SignUp::validation()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, zip);
+    QFETCH(QString, message);
+
+    submit(email, zip);
+
+    QCOMPARE(m_seams->prompter.texts(), QStringList{message});
+    QCOMPARE(m_seams->prompter.shown.first().icon, std::optional(Prompter::Icon::Error));
+    QVERIFY(m_dialog->isVisible());
+    QVERIFY(m_server->requests().isEmpty());
+}
+
+void tst_SignUp::requestAsSent()
+{
+    submit(QStringLiteral("a+b&c d@jörg.example"), QStringLiteral("99 999"));
+
+    QCOMPARE(m_seams->prompter.shown.first().text, notice);
+    QCOMPARE(m_seams->prompter.shown.first().icon, std::optional(Prompter::Icon::Question));
+    QCOMPARE(m_server->requests().size(), 1);
+    const SignUpServer::Request& request = m_server->requests().first();
+    QCOMPARE(request.target, QByteArray("/register?email=a%2Bb%26c%20d%40j%C3%B6rg.example&zip=99%20999"));
+    QCOMPARE(request.headers.value("accept"), QByteArray("text/html, */*"));
+    QCOMPARE(request.headers.value("user-agent"), QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
+    QVERIFY(!request.headers.contains("content-length"));
+}
+
+void tst_SignUp::decisions_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("zip");
+    QTest::addColumn<QByteArray>("reply");  // empty: the server's own answer
+    QTest::addColumn<QString>("message");   // after the notice; empty: none
+    QTest::addColumn<QString>("picture");   // the gym's picture fetched, empty: none
+
+    QTest::newRow("already registered") << "member@brawnquest.example" << "12345" << QByteArray() << "Already registered" << "";
+    QTest::newRow("no gym for the zip") << "ann@mail.example" << "99999" << QByteArray() << noGym << "";
+    QTest::newRow("offer") << "ann@mail.example" << "12345" << QByteArray() << "" << "River Park|A12";
+    QTest::newRow("status 00000 with a code is an offer") << "ann@mail.example" << "99999"
+        << QByteArray("*00000|S90@+Sunset Strength#") << "" << "Sunset Strength|S90";
+}
+
+void tst_SignUp::decisions()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, zip);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, message);
+    QFETCH(QString, picture);
+    m_server->setReply(reply);
+    m_server->addGym({QStringLiteral("90210"), QStringLiteral("Sunset Strength"), QStringLiteral("S90")});
+
+    submit(email, zip);
+
+    QStringList expected{notice};
+    if (!message.isEmpty())
+        expected << message;
+    QCOMPARE(m_seams->prompter.texts(), expected);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(regkey().readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), -1), 1);
+    const bool isOffer = !picture.isEmpty();
+    QCOMPARE(regkey().readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false), isOffer);
+    QCOMPARE(m_server->requests().size(), isOffer ? 2 : 1);
+    const QString passFile = file(QStringLiteral("kelvaprime_impost.gif"));
+    QCOMPARE(QFile::exists(passFile), isOffer);
+    if (isOffer) {
+        const QStringList gym = picture.split(QLatin1Char('|'));
+        QCOMPARE(targets().last(), QStringLiteral("/gyms/%1_%2.gif").arg(QString(gym[0]).remove(QLatin1Char(' ')), gym[1]));
+        QCOMPARE(readAll(passFile), drawPassPicture(gym[0], gym[1]));
+    }
+}
+
+void tst_SignUp::failedRequestWritesNothing_data()
+{
+    QTest::addColumn<QString>("reg");  // "server" for the reference server's
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("connection refused") << "closed" << int(SignUpServer::Fault::None) << "Connection refused";
+    QTest::newRow("server never answers") << "server" << int(SignUpServer::Fault::Silent) << "Connection timed out";
+    QTest::newRow("HTTP 500") << "server" << int(SignUpServer::Fault::ServerError) << "Internal Server Error";
+    QTest::newRow("no sign-up address") << "" << int(SignUpServer::Fault::None) << "Protocol \"\" is unknown";
+}
+
+void tst_SignUp::failedRequestWritesNothing()
+{
+    QFETCH(QString, reg);
+    QFETCH(int, fault);
+    QFETCH(QString, error);
+    if (reg == QLatin1String("server")) {
+        reg = m_server->regAddress();
+    } else if (reg == QLatin1String("closed")) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        reg = QStringLiteral("http://127.0.0.1:%1/register?").arg(probe.serverPort());
+    }
+    writeRegkey(reg, m_server->picturesAddress());
+    m_server->setFault(SignUpServer::Fault(fault));
+    const QByteArray before = readAll(file(QStringLiteral("regkey1.ini")));
+
+    submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+
+    QCOMPARE(m_seams->prompter.shown.size(), 2);
+    QCOMPARE(m_seams->prompter.shown.last().kind, QStringLiteral("error"));
+    QVERIFY2(m_seams->prompter.shown.last().text.contains(error), qPrintable(m_seams->prompter.shown.last().text));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(readAll(file(QStringLiteral("regkey1.ini"))), before);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"regkey1.ini"});
+}
+
+void tst_SignUp::failedDownload_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("no such picture") << QByteArray("*OK|Z9@+Nowhere Gym#") << int(SignUpServer::Fault::None) << "Not Found";
+    QTest::newRow("no markers at all") << QByteArray("<html>Welcome</html>") << int(SignUpServer::Fault::None) << "Not Found";
+    QTest::newRow("picture breaks off") << QByteArray() << int(SignUpServer::Fault::BrokenPicture) << "closed";
+}
+
+void tst_SignUp::failedDownload()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, fault);
+    QFETCH(QString, error);
+    m_server->setReply(reply);
+    m_server->setFault(SignUpServer::Fault(fault));
+    const QString passFile = file(QStringLiteral("kelvaprime_impost.gif"));
+    QFile earlier(passFile);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("GIF89a an earlier pass");
+    earlier.close();
+
+    submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+
+    QCOMPARE(m_seams->prompter.shown.size(), 2);
+    QCOMPARE(m_seams->prompter.shown.last().kind, QStringLiteral("message"));
+    QVERIFY2(m_seams->prompter.shown.last().text.contains(error), qPrintable(m_seams->prompter.shown.last().text));
+    QCOMPARE(m_server->requests().size(), 2);
+    // The earlier picture is whole, nothing half-written lies beside it, and the attempt counts.
+    QCOMPARE(readAll(passFile), QByteArray("GIF89a an earlier pass"));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), (QStringList{"kelvaprime_impost.gif", "regkey1.ini"}));
+    QCOMPARE(regkey().readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false), true);
+    QVERIFY(!m_dialog->isVisible());
+}
+
+void tst_SignUp::closingsAreCounted()
+{
+    QFile::remove(file(QStringLiteral("regkey1.ini")));
+    openDialog();
+
+    m_dialog->close();
+
+    // The first closing makes the file, with only the count in it.
+    QCOMPARE(readAll(file(QStringLiteral("regkey1.ini"))).simplified(), QByteArray("[WEBREG] ATT=1"));
+    for (int closing = 2; closing <= 4; ++closing) {
+        openDialog();
+        QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(regkey().readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0), closing);
+    }
+    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(!regkey().readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false));
+}
+
+void tst_SignUp::inputWaitsOutTheRequest()
+{
+    m_server->setFault(SignUpServer::Fault::Silent);
+    PaintCounter counter;
+    m_dialog->installEventFilter(&counter);
+    auto* email = m_dialog->findChild<QLineEdit*>(QStringLiteral("edtEmail"));
+    int paintsBefore = -1;
+    // While the server keeps quiet: another submit, typing, Escape; and a repaint.
+    QTimer::singleShot(300, this, [&] {
+        QCOMPARE(m_server->requests().size(), 1);
+        paintsBefore = counter.paints;
+        m_dialog->update();
+        QTest::mouseClick(m_dialog->windowHandle(), Qt::LeftButton, {}, submitPoint);
+        email->setFocus();
+        QTest::keyClicks(email, QStringLiteral("xyz"));
+        QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
+    });
+
+    submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+
+    QVERIFY(paintsBefore >= 0);
+    QVERIFY(counter.paints > paintsBefore);
+    QCOMPARE(m_server->requests().size(), 1);
+    QCOMPARE(email->text(), QStringLiteral("ann@mail.example"));
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_seams->prompter.texts().size(), 2);
+    QCOMPARE(regkey().readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), -1), 0);
+}
+
+QTEST_MAIN(tst_SignUp)
+#include "tst_signup.moc"

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// A reference gym pass sign-up service on 127.0.0.1, speaking what the
+// program expects:
+//
+//   GET /register?email=E&zip=Z   ->  "*OK|A12@+River Park#"   an offer: code and gym
+//                                     "*REGISTERED|00000@+#"   E has had an offer already
+//                                     "*00000|00000@+#"        no gym serves Z
+//   GET /gyms/RiverPark_A12.gif   ->  that gym's pass picture (GIF), 404 otherwise
+//
+// So regkey1.ini points at it with reg=http://127.0.0.1:PORT/register? and
+// ir=http://127.0.0.1:PORT/gyms/. An address that got an offer is registered
+// from then on. Faults can be switched on to try the program's failure paths.
+class SignUpServer final : public QObject {
+    Q_OBJECT
+public:
+    struct Gym {
+        QString zip;
+        QString name;
+        QString code;
+    };
+    struct Request {
+        QByteArray target;                   // as sent: "/register?email=a%2Bb..."
+        QHash<QByteArray, QByteArray> headers;  // names in lower case
+    };
+    enum class Fault {
+        None,
+        ServerError,    // every answer is HTTP 500
+        Silent,         // connections are accepted and never answered
+        BrokenPicture,  // pictures break off after half their bytes
+    };
+
+    // Starts with three demonstration gyms (zip 12345 River Park A12, 90210
+    // Sunset Strength S90, 10001 Hudson Iron Works H10) and one registered
+    // address, member@brawnquest.example.
+    explicit SignUpServer(QObject* parent = nullptr);
+
+    // Listens on 127.0.0.1; port 0 takes a free one.
+    bool listen(quint16 port = 0);
+    quint16 port() const { return m_server.serverPort(); }
+    QString errorString() const { return m_server.errorString(); }
+    QString regAddress() const;
+    QString picturesAddress() const;
+
+    void addGym(const Gym& gym) { m_gyms.insert(gym.zip, gym); }
+    void addRegistered(const QString& email) { m_registered.insert(email.toLower()); }
+    // Answers every sign-up with exactly this body (an empty array ends it).
+    void setReply(const QByteArray& body) { m_fixedReply = body; }
+    void setFault(Fault fault) { m_fault = fault; }
+
+    const QList<Request>& requests() const { return m_requests; }
+
+Q_SIGNALS:
+    void requestReceived(const SignUpServer::Request& request);
+
+private:
+    void accept();
+    void read(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const Request& request);
+    QByteArray signUpReply(const QString& email, const QString& zip);
+    QByteArray passPicture(const QString& fileName) const;
+
+    QTcpServer m_server;
+    QHash<QString, Gym> m_gyms;
+    QSet<QString> m_registered;
+    QByteArray m_fixedReply;
+    Fault m_fault = Fault::None;
+    QList<Request> m_requests;
+};
