@@ -2,6 +2,7 @@
 #include "FRMgOAL.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
+#include "SignUpServer.h"
 #include "TestSupport.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void signUpOffer_data();
     void signUpOffer();
     void freePassEndsTheOffers();
+    void signUpFetchesThePass();
     void passPicture_data();
     void passPicture();
     void startTodaysWorkout_data();
@@ -216,6 +219,40 @@ void tst_StartUp::freePassEndsTheOffers()
     QVERIFY(m_windows->AboutBox->isVisible());
     QVERIFY(m_windows->AboutBox->isSignUpChecked());
     QCOMPARE(m_watcher->seen.size(), 1);
+}
+
+void tst_StartUp::signUpFetchesThePass()
+{
+    SignUpServer server;
+    QVERIFY(server.listen());
+    const IniFile regkey(m_copy->file(QStringLiteral("regkey1.ini")));
+    regkey.writeString(QStringLiteral("URLS"), QStringLiteral("reg"), server.regAddress());
+    regkey.writeString(QStringLiteral("URLS"), QStringLiteral("ir"), server.picturesAddress());
+    IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+    createWindows();
+    m_watcher->actions[QStringLiteral("TfmRegWeb")] = [](QWidget& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtEmail"))->setText(QStringLiteral("ann@mail.example"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtZip"))->setText(QStringLiteral("12345"));
+        click(dialog, {150, 163});
+    };
+
+    m_windows->start();
+
+    QCOMPARE(m_watcher->seen, QStringList{QStringLiteral("TfmRegWeb")});
+    QCOMPARE(server.requests().size(), 2);
+    const auto* area = m_windows->AboutBox->findChild<QLabel*>(QStringLiteral("imgPass"));
+    QCOMPARE(area->pixmap().size(), QSize(402, 302));
+    QCOMPARE(m_windows->Form3->passPicture().size(), QSize(402, 302));
+    QVERIFY(regkey.readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false));
+    QCOMPARE(regkey.readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0), 1);
+
+    // The next run offers nothing more.
+    m_watcher.reset();
+    m_windows.reset();
+    createWindows();
+    m_windows->start();
+    QVERIFY(m_watcher->seen.isEmpty());
+    QCOMPARE(server.requests().size(), 2);
 }
 
 void tst_StartUp::passPicture_data()
