@@ -17,11 +17,15 @@ struct RawLine {
     QByteArray end;  // "\r\n", "\n" or empty for a last line without one
 };
 
+// Far more than any settings file holds; reading a bigger one would freeze
+// the start screen for seconds over what can only be junk.
+constexpr qint64 largestFile = 1024 * 1024;
+
 QList<RawLine> readLines(const QString& path)
 {
     QList<RawLine> lines;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
         return lines;
     const QByteArray bytes = file.readAll();
     qsizetype start = 0;

@@ -17,7 +17,8 @@
 // default); a boolean is true for any number but 0 and is written as "1"/"0".
 // Writing a key creates the file, the section or the line as needed and
 // leaves every other line exactly as it was. The file is read anew on every
-// call, so another writer's changes are always seen.
+// call, so another writer's changes are always seen. A file over 1 MiB is no
+// settings file: it reads as empty, and writing a key replaces it.
 class IniFile {
 public:
     explicit IniFile(QString path) : m_path(std::move(path)) {}

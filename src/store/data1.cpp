@@ -1,6 +1,7 @@
 #include "data1.h"
 
 #include "AppError.h"
+#include "StoreShape.h"
 #include "StoreVersion.h"
 
 #include <QDir>
@@ -17,6 +18,12 @@ int connectionCount = 0;
 QString storeMessage(const QSqlError& error)
 {
     return error.text().trimmed();
+}
+
+// At start-up the user needs to know which file failed, not only how.
+QString fileMessage(const QString& filePath, const QSqlError& error)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(filePath), storeMessage(error));
 }
 
 }
@@ -60,14 +67,20 @@ void Tdm1::open()
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     m_openError.clear();
     if (!db.open()) {
-        m_openError = storeMessage(db.lastError());
+        m_openError = fileMessage(m_filePath, db.lastError());
         return;
     }
     // Opening is lazy in SQLite: read the schema now so a file that is not a
     // store fails here, at start-up, with its own message.
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-        m_openError = storeMessage(probe.lastError());
+        m_openError = fileMessage(m_filePath, probe.lastError());
+        db.close();
+        return;
+    }
+    const QStringList missing = StoreShape::missingObjects(db);
+    if (!missing.isEmpty()) {
+        m_openError = StoreShape::notAStoreMessage(m_filePath, missing);
         db.close();
         return;
     }

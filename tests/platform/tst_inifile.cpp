@@ -63,6 +63,8 @@ private Q_SLOTS:
         QTest::newRow("zero") << QByteArray("[WEBREG]\nSTATE=0\nATT=0\n") << 0 << false;
         QTest::newRow("not numbers give defaults") << QByteArray("[WEBREG]\nSTATE=yes\nATT=two\n") << 0 << false;
         QTest::newRow("empty file") << QByteArray() << 0 << false;
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe[WEBREG]\x00STATE=1\r\x00" "ATT=\x01\x02", 27) << 0 << false;
+        QTest::newRow("over 1 MiB") << QByteArray("[WEBREG]\nSTATE=1\nATT=2\n").append(QByteArray(1024 * 1024, '#')) << 0 << false;
     }
     void numbersAndBooleans()
     {

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -87,7 +88,9 @@ private Q_SLOTS:
     void passPicture();
     void startTodaysWorkout_data();
     void startTodaysWorkout();
+    void storeThatCannotOpen_data();
     void storeThatCannotOpen();
+    void settingsFileCountsOnlyByExistence();
 
 private:
     void createWindows();
@@ -169,20 +172,22 @@ void tst_StartUp::splash()
 
 void tst_StartUp::signUpOffer_data()
 {
-    QTest::addColumn<QString>("regkey");  // "" for a missing file
+    QTest::addColumn<QByteArray>("regkey");  // "" for a missing file
     QTest::addColumn<bool>("offered");
     QTest::addColumn<int>("attAfter");
 
-    QTest::newRow("third closing done") << "[WEBREG]\nSTATE=0\nATT=3\n" << true << 4;
-    QTest::newRow("fourth closing done") << "[WEBREG]\nSTATE=0\nATT=4\n" << false << 4;
-    QTest::newRow("signed up") << "[WEBREG]\nSTATE=1\nATT=0\n" << false << 0;
-    QTest::newRow("no file") << "" << true << 1;
-    QTest::newRow("not a number") << "[webreg]\natt=x\n" << true << 1;
+    QTest::newRow("third closing done") << QByteArray("[WEBREG]\nSTATE=0\nATT=3\n") << true << 4;
+    QTest::newRow("fourth closing done") << QByteArray("[WEBREG]\nSTATE=0\nATT=4\n") << false << 4;
+    QTest::newRow("signed up") << QByteArray("[WEBREG]\nSTATE=1\nATT=0\n") << false << 0;
+    QTest::newRow("no file") << QByteArray("") << true << 1;
+    QTest::newRow("not a number") << QByteArray("[webreg]\natt=x\n") << true << 1;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00[WEBREG]\x00STATE=1", 26) << true << 1;
+    QTest::newRow("100 MB of noise") << QByteArray("[WEBREG]\nSTATE=1\n").append(QByteArray(100 * 1024 * 1024, '\xa5')) << true << 1;
 }
 
 void tst_StartUp::signUpOffer()
 {
-    QFETCH(QString, regkey);
+    QFETCH(QByteArray, regkey);
     QFETCH(bool, offered);
     QFETCH(int, attAfter);
     const QString path = m_copy->file(QStringLiteral("regkey1.ini"));
@@ -190,7 +195,7 @@ void tst_StartUp::signUpOffer()
     if (!regkey.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(regkey.toUtf8());
+        file.write(regkey);
     }
     IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
     createWindows();
@@ -338,9 +343,23 @@ void tst_StartUp::startTodaysWorkout()
         QCOMPARE(end.first().first().toInt(), 1);
 }
 
+void tst_StartUp::storeThatCannotOpen_data()
+{
+    QTest::addColumn<bool>("emptyFile");  // false: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << false << QStringLiteral("unable to open database file");
+    QTest::newRow("empty") << true << QStringLiteral("myworkouts.mdb is not a BrawnQuest store: it has no MyWorkOuts,");
+}
+
 void tst_StartUp::storeThatCannotOpen()
 {
+    QFETCH(bool, emptyFile);
+    QFETCH(QString, message);
     QVERIFY(QFile::remove(m_copy->file(Tdm1::fileName)));
+    if (emptyFile) {
+        QFile file(m_copy->file(Tdm1::fileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     writeRegKey(true, 0);
     IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
 
@@ -348,13 +367,33 @@ void tst_StartUp::storeThatCannotOpen()
     m_windows->start();
 
     const QStringList shown = m_seams->prompter.texts();
-    QVERIFY2(shown.filter(QStringLiteral("unable to open database file")).size() == 1, qPrintable(shown.join(QLatin1Char('\n'))));
+    QVERIFY2(shown.size() == 1 && shown.first().contains(message), qPrintable(shown.join(QLatin1Char('\n'))));
     QVERIFY(m_windows->AboutBox->isVisible());
     // The start button reports the same store error and keeps the start screen.
     m_seams->prompter.clear();
     click(*m_windows->AboutBox, {618, 349});
-    QCOMPARE(m_seams->prompter.shown.size(), 1);
+    QCOMPARE(m_seams->prompter.texts(), shown);
     QVERIFY(m_windows->AboutBox->isVisible());
+    QCOMPARE(QFileInfo(m_copy->file(Tdm1::fileName)).size(), 0);
+}
+
+// Only the existence of settings.ini counts: junk in it is never read.
+void tst_StartUp::settingsFileCountsOnlyByExistence()
+{
+    const QByteArray junk("\x00\x01[Settings]\x00noshow=0\xff", 22);
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(junk);
+    file.close();
+    writeRegKey(true, 0);
+    createWindows();
+
+    m_windows->start();
+
+    QCOMPARE(m_watcher->seen, QStringList{});
+    QVERIFY(m_windows->AboutBox->isVisible());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), junk);
 }
 
 QTEST_MAIN(tst_StartUp)

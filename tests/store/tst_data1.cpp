@@ -2,8 +2,55 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QFile>
 #include <QTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readAndRemove(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    file.remove();
+    return bytes;
+}
+
+// The bytes of an SQLite file after running `statements` on a copy of `start`.
+QByteArray withStatements(const QByteArray& start, const QStringList& statements)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("bq-shape-%1.db").arg(QCoreApplication::applicationPid()));
+    writeFile(path, start);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("shape"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            for (const QString& statement : statements)
+                QSqlQuery(db).exec(statement);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("shape"));
+    return readAndRemove(path);
+}
+
+QByteArray sqliteFile(const QStringList& statements)
+{
+    return withStatements({}, statements);
+}
+
+}
 
 class tst_Data1 final : public QObject {
     Q_OBJECT
@@ -25,16 +72,55 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(QDir(empty.path()).filePath(Tdm1::fileName)));
     }
 
-    void fileThatIsNotAStoreIsReported()
+    void badStoreIsReportedAndLeftAlone_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QFile shipped(QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray store = shipped.readAll();
+        QRandomGenerator random(13);
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("is not a BrawnQuest store: it has no MyWorkOuts, Workouts,");
+        QTest::newRow("text") << QByteArray(4096, 'x') << QStringLiteral("file is not a database");
+        QTest::newRow("random") << noise << QStringLiteral("file is not a database");
+        QTest::newRow("cut at a third") << store.left(store.size() / 3) << QStringLiteral("database disk image is malformed");
+        QTest::newRow("cut one page short") << store.left(store.size() - 4096) << QStringLiteral("database disk image is malformed");
+        QTest::newRow("other program's database") << sqliteFile({QStringLiteral("CREATE TABLE Contacts (Name TEXT)")})
+                                                  << QStringLiteral("is not a BrawnQuest store: it has no MyWorkOuts, Workouts, WorkoutHistory, "
+                                                                    "Totals, Intensity, NOtes, CalCounter, NFDB, qryInt, vwWorkOuts, vwHistory.");
+        QTest::newRow("views dropped") << withStatements(store, {QStringLiteral("DROP VIEW vwHistory"), QStringLiteral("DROP VIEW qryInt")})
+                                       << QStringLiteral("is not a BrawnQuest store: it has no qryInt, vwHistory.");
+    }
+
+    // Every bad file is named in one message at opening, every later use
+    // fails with that message, and the file is never changed.
+    void badStoreIsReportedAndLeftAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
         QTemporaryDir dir;
-        QFile junk(QDir(dir.path()).filePath(Tdm1::fileName));
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write(QByteArray(4096, 'x'));
-        junk.close();
-        Tdm1 store(dir.path());
-        QVERIFY(!store.isOpen());
-        QVERIFY2(store.openError().contains(QStringLiteral("not a database")), qPrintable(store.openError()));
+        const QString path = QDir(dir.path()).filePath(Tdm1::fileName);
+        writeFile(path, bytes);
+        {
+            Tdm1 store(dir.path());
+            QVERIFY(!store.isOpen());
+            QVERIFY2(store.openError().startsWith(QDir::toNativeSeparators(path)), qPrintable(store.openError()));
+            QVERIFY2(store.openError().contains(message), qPrintable(store.openError()));
+            try {
+                store.select(QStringLiteral("SELECT * FROM MyWorkOuts"));
+                QFAIL("a store that failed to open must fail every use");
+            } catch (const AppError& error) {
+                QCOMPARE(error.message(), store.openError());
+            }
+            QVERIFY_THROWS_EXCEPTION(AppError, StoreTransaction{store});
+        }
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QVERIFY(after.readAll() == bytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{Tdm1::fileName});
     }
 
     void valuesAreBoundNotSpliced()
