@@ -17,6 +17,10 @@ namespace {
 // Compiled-in pictures live under this resource folder, named NAME.jpg.
 const QString resourceFolder = QStringLiteral(":/jpeg");
 
+// The program's pictures are window-sized; a few bytes claiming a huge one
+// would otherwise cost gigabytes.
+constexpr JDIMENSION largestSide = 4096;
+
 const QHash<QString, QString>& resourcesByName()
 {
     static const QHash<QString, QString> byName = [] {
@@ -91,10 +95,17 @@ QImage decodeJpeg(const QByteArray& bytes)
 {
     // The image is filled inside the decoder's jump scope: declare it outside.
     QImage image;
-    withDecompressor(bytes, [&image](jpeg_decompress_struct& info) {
+    QSize refused;
+    const bool decoded = withDecompressor(bytes, [&image, &refused](jpeg_decompress_struct& info) {
+        if (info.image_width > largestSide || info.image_height > largestSide) {
+            refused = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+            return false;
+        }
         info.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info);
         image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+        if (image.isNull())
+            return false;
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
             jpeg_read_scanlines(&info, &row, 1);
@@ -102,6 +113,10 @@ QImage decodeJpeg(const QByteArray& bytes)
         jpeg_finish_decompress(&info);
         return true;
     });
+    if (refused.isValid())
+        throw AppError(QStringLiteral("A picture of %1 x %2 pixels is larger than any this program shows").arg(refused.width()).arg(refused.height()));
+    if (!decoded)
+        throw AppError(QStringLiteral("Not enough memory for a picture"));
     return image;
 }
 

@@ -67,6 +67,8 @@ double NumberFormat::toDouble(const QString& text)
 
 Fixed4 Fixed4::fromDouble(double value)
 {
+    if (!std::isfinite(value) || std::fabs(value) > maxWhole)
+        throw AppError(QStringLiteral("'%1' is not a valid amount").arg(NumberFormat::generalDecimal(value)));
     // Round the value's 15-digit decimal text rather than the binary value, so
     // 1.23445 (stored a hair below) still counts as a tie.
     const double magnitude = std::fabs(value);

@@ -25,8 +25,12 @@ double toDouble(const QString& text);
 // A fixed-point amount with four decimals, stored as a whole number of
 // ten-thousandths; conversions from floating point round half to even:
 //   1.23445 -> 1.2344   1.23455 -> 1.2346   -0.00005 -> 0   2.5 -> 2.5
+// Amounts beyond +-922337203685477 (and NaN, infinity) throw AppError
+// "'1E20' is not a valid amount".
 class Fixed4 {
 public:
+    static constexpr double maxWhole = 922337203685477.0;
+
     constexpr Fixed4() = default;
     static Fixed4 fromDouble(double value);
     static constexpr Fixed4 fromUnits(qint64 units) { return Fixed4(units); }

@@ -34,6 +34,22 @@ QByteArray resourceBytes(const QString& name)
     return file.readAll();
 }
 
+// The JPEG bytes with the frame's height and width replaced.
+QByteArray withFrameSize(QByteArray bytes, quint16 width, quint16 height)
+{
+    for (qsizetype i = 2; i + 9 < bytes.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(bytes.at(i + 1));
+        if (bytes.at(i) == '\xff' && (marker == 0xc0 || marker == 0xc2)) {
+            bytes[i + 5] = char(height >> 8);
+            bytes[i + 6] = char(height & 0xff);
+            bytes[i + 7] = char(width >> 8);
+            bytes[i + 8] = char(width & 0xff);
+            break;
+        }
+    }
+    return bytes;
+}
+
 // A drawn picture has many colours; a blank or single-colour one has few.
 int distinctColours(const QImage& image)
 {
@@ -114,6 +130,7 @@ void TestJpegResource::damagedBytesThrow_data()
     QTest::newRow("last bytes missing") << whole.left(whole.size() - 2);
     QTest::newRow("not a picture") << QByteArray("certainly not a JPEG file");
     QTest::newRow("empty") << QByteArray();
+    QTest::newRow("claims 65500 x 65500 pixels") << withFrameSize(whole, 65500, 65500);
 }
 
 void TestJpegResource::damagedBytesThrow()

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
+
 class tst_NumberFormat final : public QObject {
     Q_OBJECT
 
@@ -85,6 +87,27 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(qint64, units);
         QCOMPARE(Fixed4::fromDouble(value).units(), units);
+    }
+
+    void fixed4RefusesWhatItCannotHold_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << std::nan("") << QStringLiteral("'nan' is not a valid amount");
+        QTest::newRow("infinite") << -HUGE_VAL << QStringLiteral("'-inf' is not a valid amount");
+        QTest::newRow("beyond the range") << 1e15 << QStringLiteral("'1E15' is not a valid amount");
+    }
+    void fixed4RefusesWhatItCannotHold()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, message);
+        try {
+            Fixed4::fromDouble(value);
+            QFAIL("expected an error");
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(), message);
+        }
+        QCOMPARE(Fixed4::fromDouble(Fixed4::maxWhole).units(), qint64(9223372036854770000));
     }
 
     void fixed4Sums()
