@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks, builds, then either starts
-# the program (run), runs every test (test), or builds the Debian package and
+# the program (run), runs every test (test), runs every test again under the
+# sanitizers in build-sanitize/ (sanitize), or builds the Debian package and
 # checks it with Debian's own tools (package).
 set -euo pipefail
 mode=${1:-run}
@@ -9,12 +10,16 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libjpeg62-turbo-dev libsqlite3-dev libxcb1-dev pkg-config
           libgif-dev fonts-dejavu-core fonts-liberation poppler-utils python3 dpkg-dev)
 configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+build=build
 case "$mode" in
   run|test) ;;
   package)
     packages+=(lintian desktop-file-utils appstream)
     configure+=(-DBQ_HARDENING=ON) ;;
-  *) echo "usage: tools/setup.sh run|test|package" >&2; exit 2 ;;
+  sanitize)
+    build=build-sanitize
+    configure+=(-DBQ_SANITIZE=ON -DBQ_CRASH_KILLS=50) ;;
+  *) echo "usage: tools/setup.sh run|test|sanitize|package" >&2; exit 2 ;;
 esac
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -27,8 +32,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja "${configure[@]}"
-cmake --build build --parallel
+cmake -S . -B "$build" -G Ninja "${configure[@]}"
+cmake --build "$build" --parallel
 
 check_package() {
   (cd build && cpack -G DEB)
@@ -47,4 +52,9 @@ case "$mode" in
   run)     exec build/program/brawnquest ;;
   test)    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)" ;;
   package) check_package ;;
+  # Any AddressSanitizer or UndefinedBehaviorSanitizer report fails the test that made it.
+  sanitize)
+    ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" ;;
 esac
