@@ -1,0 +1,114 @@
+#include "CrashSteps.h"
+
+#include "ExerciseChanges.h"
+#include "Generation.h"
+#include "GoalChoice.h"
+#include "IniFile.h"
+#include "RandomSource.h"
+#include "Review.h"
+#include "data1.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSqlRecord>
+
+namespace {
+
+const QDate firstDay(2026, 3, 1);
+constexpr int dayCount = 4;
+
+// The tables the actions write, each in a fixed order.
+const QStringList dumpQueries = {
+    QStringLiteral("SELECT * FROM MyWorkOuts ORDER BY ID"),
+    QStringLiteral("SELECT * FROM WorkoutHistory ORDER BY HistoryID"),
+    QStringLiteral("SELECT * FROM Workouts ORDER BY ID"),
+    QStringLiteral("SELECT * FROM Totals ORDER BY WorkOutID"),
+    QStringLiteral("SELECT * FROM NOtes ORDER BY NoteID"),
+    QStringLiteral("SELECT * FROM CalCounter ORDER BY ItemID"),
+};
+
+// The files beside the store that actions write; a missing one digests as absent.
+const QStringList sideFiles = {QStringLiteral("regkey1.ini"), QStringLiteral("kelvaprime_impost.gif")};
+
+void review(Tdm1& store, QDate today, bool done)
+{
+    const auto day = Review::findDayToReview(store, today);
+    if (!day)
+        return;
+    if (done)
+        Review::answerDone(store, *day, today);
+    else
+        Review::answerNotDone(store, *day, today);
+}
+
+void storeFirstExercise(Tdm1& store, QDate today, int reps, int weight)
+{
+    const auto day = store.selectFirst(QStringLiteral("SELECT ID FROM MyWorkOuts WHERE WorkOutDate = ?"), {storeDate(today)});
+    const auto row = store.selectFirst(QStringLiteral("SELECT ExerciseID FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"),
+                                       {day->value(0)});
+    ExerciseChanges::storeExercise(store, row->value(0).toInt(), reps, weight, day->value(0).toInt(), today);
+}
+
+void countSignUpAttempt(const QString& folder)
+{
+    const IniFile regkey(QDir(folder).filePath(QStringLiteral("regkey1.ini")));
+    regkey.writeInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"),
+                        regkey.readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0) + 1);
+}
+
+QList<CrashSteps::Step> stepsOfDay(int index)
+{
+    const QDate today = firstDay.addDays(index);
+    const int goal = 1 + index % 3;
+    const auto named = [index](const char* name) { return QStringLiteral("day %1: %2").arg(index + 1).arg(QLatin1String(name)); };
+    QList<CrashSteps::Step> steps{
+        {named("new day"), [=](Tdm1& store, const QString&) { GoalChoice::startNewDay(store, today, goal); }},
+    };
+    // The first day has no yesterday to review.
+    if (index > 0)
+        steps.append({named("review"), [=](Tdm1& store, const QString&) { review(store, today, index % 2 == 0); }});
+    steps.append({
+        {named("redraw"), [=](Tdm1& store, const QString&) {
+             SeededRandomSource random(index);
+             Generation::changeExercises(store, today, random);
+         }},
+        {named("exercise Ok"), [=](Tdm1& store, const QString&) { storeFirstExercise(store, today, 10 + index, 20 + 5 * index); }},
+        {named("goal change"), [=](Tdm1& store, const QString&) {
+             SeededRandomSource random(100 + index);
+             Generation::changeGoal(store, today, random, [](int old) { return std::optional<int>(1 + old % 3); });
+         }},
+        {named("sign-up attempt"), [=](Tdm1&, const QString& folder) { countSignUpAttempt(folder); }},
+    });
+    return steps;
+}
+
+}
+
+QList<CrashSteps::Step> CrashSteps::steps()
+{
+    QList<Step> all;
+    for (int day = 0; day < dayCount; ++day)
+        all << stepsOfDay(day);
+    return all;
+}
+
+QByteArray CrashSteps::stateDigest(const Tdm1& store, const QString& folder)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& sql : dumpQueries) {
+        for (const QSqlRecord& row : store.select(sql)) {
+            for (int column = 0; column < row.count(); ++column)
+                hash.addData(row.value(column).toString().toUtf8() + '\x1f');
+            hash.addData("\x1e");
+        }
+        hash.addData("\x1d");
+    }
+    for (const QString& name : sideFiles) {
+        QFile file(QDir(folder).filePath(name));
+        hash.addData(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)"));
+        hash.addData("\x1d");
+    }
+    return hash.result().toHex();
+}

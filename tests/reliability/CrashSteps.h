@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Tdm1;
+
+// A fixed run of the store work of every user action that writes, over a
+// program folder: days planned, reviewed both ways, redrawn, their goal
+// changed, exercises stored, the sign-up's attempts counted. Each step is one
+// user action, so after a crash at any moment the folder must hold the state
+// after some whole number of steps. The same steps run the same way in any
+// process: nothing depends on the clock or on chance.
+namespace CrashSteps {
+
+struct Step {
+    QString name;
+    std::function<void(Tdm1& store, const QString& folder)> run;
+};
+
+QList<Step> steps();
+
+// What a crash may not damage: every row the actions write, and the files
+// beside the store, as one digest.
+QByteArray stateDigest(const Tdm1& store, const QString& folder);
+
+}
