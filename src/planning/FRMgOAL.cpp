@@ -8,6 +8,7 @@
 #include "HandlerGuard.h"
 #include "LinkLabel.h"
 #include "PictureLabel.h"
+#include "Progression.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
@@ -108,7 +109,7 @@ void TfoGoal::startNewDay(int goalType)
     GoalChoice::NewDay day;
     const bool stored = guarded([&] {
         BusyCursor busy;
-        day = GoalChoice::startNewDay(Tdm1::current(), Clock::current().today(), goalType);
+        day = GoalChoice::startNewDay(Tdm1::current(), Clock::current().today(), goalType, Progression::ruleInForce());
     });
     if (!stored)
         return;

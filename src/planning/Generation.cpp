@@ -96,8 +96,14 @@ DrawCounts drawCounts(const Tdm1& store, int goalType)
     return {row->value(0).toInt(), row->value(1).toInt()};
 }
 
-void stallScan(const Tdm1& store, QDate today)
+void stallScan(const Tdm1& store, QDate today, RaiseRule rule)
 {
+    if (rule == RaiseRule::withoutRest) {
+        store.execute(QStringLiteral("UPDATE Workouts SET Reps = CASE Reps WHEN 10 THEN 14 WHEN 15 THEN 20 ELSE Reps END, "
+                                     "WeightCalc = ? WHERE Total2 >= 10 AND Weight > 0"),
+                      {storeDate(today)});
+        return;
+    }
     // Text comparison of ISO dates is date order; NULL never compares true,
     // and an empty text is no date either.
     store.execute(QStringLiteral("UPDATE Workouts SET Reps = CASE Reps WHEN 10 THEN 14 WHEN 15 THEN 20 ELSE Reps END, "
@@ -121,7 +127,7 @@ std::optional<int> todaysGoalType(const Tdm1& store, QDate today)
     return type.toInt();
 }
 
-void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random)
+void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random, RaiseRule rule)
 {
     StoreTransaction transaction(store);
     const DrawCounts counts = drawCounts(store, goalType);
@@ -131,7 +137,7 @@ void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random)
     const qint64 workoutId = day->value(0).toLongLong();
     const int muscleGroup = nextMuscleGroup(day->value(1).toInt());
     store.execute(QStringLiteral("UPDATE MyWorkOuts SET EID = ? WHERE ID = ?"), {muscleGroup, workoutId});
-    stallScan(store, today);
+    stallScan(store, today, rule);
     const int removed = store.execute(QStringLiteral("DELETE FROM WorkoutHistory WHERE WorkoutID = ?"), {workoutId});
     if (goalType == 4)
         drawCustom(store, workoutId, removed, random);
@@ -140,16 +146,16 @@ void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random)
     transaction.commit();
 }
 
-void changeExercises(Tdm1& store, QDate today, RandomSource& random)
+void changeExercises(Tdm1& store, QDate today, RandomSource& random, RaiseRule rule)
 {
     const auto goalType = todaysGoalType(store, today);
     if (!goalType)
         throw AppError(noDayToday);
-    redrawToday(store, today, *goalType, random);
+    redrawToday(store, today, *goalType, random, rule);
 }
 
 std::optional<QString> changeGoal(Tdm1& store, QDate today, RandomSource& random,
-                   const std::function<std::optional<int>(int oldGoalType)>& chooseGoal)
+                   const std::function<std::optional<int>(int oldGoalType)>& chooseGoal, RaiseRule rule)
 {
     const auto oldType = todaysGoalType(store, today);
     if (!oldType)
@@ -164,7 +170,7 @@ std::optional<QString> changeGoal(Tdm1& store, QDate today, RandomSource& random
     if (chosen)
         GoalChoice::changeTodaysGoal(store, today, *oldType, *chosen);
     const int newType = todaysGoalType(store, today).value_or(*oldType);
-    redrawToday(store, today, newType, random);
+    redrawToday(store, today, newType, random, rule);
     transaction.commit();
     return QStringLiteral("Goal was successfully changed from %1 to %2").arg(goalName(*oldType), goalName(newType));
 }

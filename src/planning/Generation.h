@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RaiseRule.h"
+
 #include <QChar>
 #include <QDate>
 #include <QString>
@@ -33,9 +35,10 @@ struct DrawCounts {
 // GroupA and GroupB of the intensity in force for the goal type; 0 and 0 without one.
 DrawCounts drawCounts(const Tdm1& store, int goalType);
 
-// Marks exercises due for a weight raise: Total2 10, Weight above 0, last
-// done before the day ten days before `today`.
-void stallScan(const Tdm1& store, QDate today);
+// Marks exercises due for a weight raise (WeightCalc = today, Reps 10 -> 14,
+// 15 -> 20): Weight above 0 and, by the classic rule, Total2 10 and last done
+// before the day ten days before `today`; without a rest, Total2 10 or more.
+void stallScan(const Tdm1& store, QDate today, RaiseRule rule = RaiseRule::classic);
 
 // Adds the day's WorkoutHistory rows: the first max(countA, 1) "A" and
 // max(countB, 1) "B" exercises of the letter and muscle-group day, done
@@ -49,11 +52,11 @@ std::optional<int> todaysGoalType(const Tdm1& store, QDate today);
 // by a new draw for `goalType` (a random draw of as many exercises for a
 // custom day). One transaction: on an error today is left as it was.
 // Throws AppError "Did not find exercises for today!" without a day.
-void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random);
+void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random, RaiseRule rule = RaiseRule::classic);
 
 // "CHANGE EXERCISES": throws AppError "Did not find exercises for today!"
 // without a day; otherwise redraws today for today's goal.
-void changeExercises(Tdm1& store, QDate today, RandomSource& random);
+void changeExercises(Tdm1& store, QDate today, RandomSource& random, RaiseRule rule = RaiseRule::classic);
 
 // "CHANGE GOAL": `chooseGoal` is asked for the new goal given the old type
 // (the goal window in change mode; nullopt keeps the goal, 4 says the custom
@@ -63,6 +66,7 @@ void changeExercises(Tdm1& store, QDate today, RandomSource& random);
 // changed from X to Y"; a custom day's counters are left alone. Throws
 // AppError "Did not find exercises for today!" without a day, before asking.
 std::optional<QString> changeGoal(Tdm1& store, QDate today, RandomSource& random,
-                   const std::function<std::optional<int>(int oldGoalType)>& chooseGoal);
+                   const std::function<std::optional<int>(int oldGoalType)>& chooseGoal,
+                   RaiseRule rule = RaiseRule::classic);
 
 }

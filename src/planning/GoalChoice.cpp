@@ -18,7 +18,7 @@ int currentIntensity(const Tdm1& store, int goalType)
     return intensity.isNull() ? 1 : intensity.toInt();
 }
 
-NewDay startNewDay(Tdm1& store, QDate today, int goalType)
+NewDay startNewDay(Tdm1& store, QDate today, int goalType, RaiseRule rule)
 {
     StoreTransaction transaction(store);
     const Generation::DrawCounts counts = Generation::drawCounts(store, goalType);
@@ -31,7 +31,7 @@ NewDay startNewDay(Tdm1& store, QDate today, int goalType)
     day.workoutId = store.insert(
         QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID) VALUES (?, ?, 0, ?, ?)"),
         {storeDate(today), goalType, intensity, muscleGroup});
-    Generation::stallScan(store, today);
+    Generation::stallScan(store, today, rule);
     Generation::drawExercises(store, day.workoutId, Generation::goalLetter(goalType), muscleGroup, counts.groupA, counts.groupB);
     const auto latest = store.selectFirst(mostRecentDay);
     day.reviewWanted = !latest || latest->value(2).toString().isEmpty();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RaiseRule.h"
+
 #include <QDate>
 
 class Tdm1;
@@ -23,7 +25,7 @@ struct NewDay {
 // Counts the day in Totals, adds today's MyWorkOuts row on the muscle-group
 // day after the most recent one, runs the stall scan and draws the day's
 // exercises. One transaction: on an error nothing of it is stored.
-NewDay startNewDay(Tdm1& store, QDate today, int goalType);
+NewDay startNewDay(Tdm1& store, QDate today, int goalType, RaiseRule rule = RaiseRule::classic);
 
 // Takes today's day away from the old goal (its Totals counters one lower,
 // without a floor; a custom day has no goal counters to lower) and gives it

@@ -22,10 +22,6 @@ struct ExerciseState {
     bool isMarked = false;
 };
 
-bool isDue(const ExerciseState& exercise)
-{
-    return exercise.total2 == dueCounter && exercise.isMarked;
-}
 
 // The stall scan raised 10 to 14 and 15 to 20 while the raise was pending.
 int repsAfterRaise(int reps)
@@ -49,10 +45,10 @@ std::optional<ExerciseState> readExercise(const Tdm1& store, int exerciseId)
                          !mark.isNull() && !mark.toString().isEmpty()};
 }
 
-ExerciseState afterDone(ExerciseState exercise)
+ExerciseState afterDone(ExerciseState exercise, RaiseRule rule)
 {
     ++exercise.total1;
-    if (isDue(exercise)) {
+    if (isDue(exercise.total2, exercise.isMarked, rule)) {
         exercise.weight = weightStep(exercise.weight);
         exercise.reps = repsAfterRaise(exercise.reps);
         exercise.total2 = 0;
@@ -64,9 +60,9 @@ ExerciseState afterDone(ExerciseState exercise)
 }
 
 // The mark and the raised reps stay, so the raise comes again three reviews on.
-ExerciseState afterNotDone(ExerciseState exercise)
+ExerciseState afterNotDone(ExerciseState exercise, RaiseRule rule)
 {
-    exercise.total2 = isDue(exercise) ? postponedCounter : exercise.total2 + 1;
+    exercise.total2 = isDue(exercise.total2, exercise.isMarked, rule) ? postponedCounter : exercise.total2 + 1;
     return exercise;
 }
 
@@ -99,6 +95,12 @@ void progressExercises(const Tdm1& store, const ReviewedDay& day, QDate yesterda
 
 }
 
+bool isDue(int total2, bool isMarked, RaiseRule rule)
+{
+    const bool hasEnoughReviews = rule == RaiseRule::withoutRest ? total2 >= dueCounter : total2 == dueCounter;
+    return hasEnoughReviews && isMarked;
+}
+
 int weightStep(int weight)
 {
     if (weight < 1)
@@ -125,22 +127,22 @@ std::optional<ReviewedDay> findDayToReview(const Tdm1& store, QDate today)
     return ReviewedDay{row->value(0).toLongLong(), row->value(1).toInt()};
 }
 
-void answerDone(Tdm1& store, const ReviewedDay& day, QDate today)
+void answerDone(Tdm1& store, const ReviewedDay& day, QDate today, RaiseRule rule)
 {
     const QDate yesterday = today.addDays(-1);
     StoreTransaction transaction(store);
     if (day.goalType != customGoalType)
-        progressExercises(store, day, yesterday, afterDone);
+        progressExercises(store, day, yesterday, [rule](const ExerciseState& e) { return afterDone(e, rule); });
     store.execute(QStringLiteral("UPDATE MyWorkOuts SET Complete = 1, Updated = ? WHERE WorkOutDate = ? AND Complete = 0"),
                   {storeDate(today), storeDate(yesterday)});
     transaction.commit();
 }
 
-void answerNotDone(Tdm1& store, const ReviewedDay& day, QDate today)
+void answerNotDone(Tdm1& store, const ReviewedDay& day, QDate today, RaiseRule rule)
 {
     const QDate yesterday = today.addDays(-1);
     StoreTransaction transaction(store);
-    progressExercises(store, day, yesterday, afterNotDone);
+    progressExercises(store, day, yesterday, [rule](const ExerciseState& e) { return afterNotDone(e, rule); });
     store.execute(QStringLiteral("UPDATE MyWorkOuts SET Updated = ? WHERE WorkOutDate = ? AND Complete = 0"),
                   {storeDate(today), storeDate(yesterday)});
     store.execute(QStringLiteral("UPDATE Totals SET RunningTot = RunningTot - 1, ConsTot = 0 "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RaiseRule.h"
+
 #include <QDate>
 #include <QtGlobal>
 
@@ -23,6 +25,10 @@ inline constexpr int customGoalType = 4;
 // A weight below 1 means an exercise done without load or by time and stays.
 int weightStep(int weight);
 
+// Due for the raise on a done review: marked by the stall scan, with Total2
+// at 10 (by the rule without a rest, 10 or more).
+bool isDue(int total2, bool isMarked, RaiseRule rule);
+
 // The day under review: the first of yesterday's MyWorkOuts rows not yet
 // reviewed.
 struct ReviewedDay {
@@ -36,11 +42,11 @@ std::optional<ReviewedDay> findDayToReview(const Tdm1& store, QDate today);
 // "Yes": counts yesterday's exercises as done and applies due raises (not for
 // a custom day), then marks yesterday's open days complete and reviewed.
 // One transaction: on an error nothing is changed.
-void answerDone(Tdm1& store, const ReviewedDay& day, QDate today);
+void answerDone(Tdm1& store, const ReviewedDay& day, QDate today, RaiseRule rule = RaiseRule::classic);
 
 // "No": counts yesterday's exercises as reviewed, postpones due raises,
 // marks yesterday's open days reviewed and lowers the day's goal counters
 // (RunningTot never below 0). One transaction: on an error nothing is changed.
-void answerNotDone(Tdm1& store, const ReviewedDay& day, QDate today);
+void answerNotDone(Tdm1& store, const ReviewedDay& day, QDate today, RaiseRule rule = RaiseRule::classic);
 
 }

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "PictureLabel.h"
+#include "Progression.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
@@ -91,11 +92,11 @@ void TForm2::NoClick()
 }
 
 // On an error the store is as it was and the window stays open for another try.
-void TForm2::answer(void (*record)(Tdm1&, const Review::ReviewedDay&, QDate))
+void TForm2::answer(void (*record)(Tdm1&, const Review::ReviewedDay&, QDate, RaiseRule))
 {
     const bool recorded = guarded([&] {
         if (m_reviewedDay)
-            record(Tdm1::current(), *m_reviewedDay, Clock::current().today());
+            record(Tdm1::current(), *m_reviewedDay, Clock::current().today(), Progression::ruleInForce());
     });
     if (!recorded)
         return;

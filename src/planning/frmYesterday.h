@@ -31,7 +31,7 @@ private:
     void buildControls();
     void YesClick();
     void NoClick();
-    void answer(void (*record)(Tdm1&, const Review::ReviewedDay&, QDate));
+    void answer(void (*record)(Tdm1&, const Review::ReviewedDay&, QDate, RaiseRule));
     void closeAndShowMainWindow();
 
     std::optional<Review::ReviewedDay> m_reviewedDay;  // empty: nothing to review

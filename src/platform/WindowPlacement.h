@@ -20,3 +20,15 @@ inline void centreOverOwner(QWidget& window)
     frame.moveCenter(area.center());
     window.move(frame.topLeft());
 }
+
+// Shows a modeless window in front: centred over its owner when it opens,
+// left where the user put it when it is open already.
+inline void bringUpModeless(QWidget& window)
+{
+    const bool wasOpen = window.isVisible();
+    window.show();
+    if (!wasOpen)
+        centreOverOwner(window);
+    window.raise();
+    window.activateWindow();
+}

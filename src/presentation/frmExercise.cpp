@@ -3,7 +3,9 @@
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
+#include "LinkLabel.h"
 #include "NumberFormat.h"
+#include "Progression.h"
 #include "Prompter.h"
 #include "WindowPlacement.h"
 #include "data1.h"
@@ -104,9 +106,31 @@ void TfmExercise::buildControls()
     connect(m_substitute, &QPushButton::clicked, this, &TfmExercise::BitBtn1Click);
     connect(m_ok, &QPushButton::clicked, this, &TfmExercise::BitBtn2Click);
 
+    buildProgressControls();
     setTabOrder(m_reps, m_weight);
     setTabOrder(m_weight, m_substitute);
     setTabOrder(m_substitute, m_ok);
+}
+
+// The line on the way to the next raise lies over the foot of the picture,
+// and the link to the weight chart in the frame above it: the view keeps its size.
+void TfmExercise::buildProgressControls()
+{
+    m_progressLine = place(new QLabel(this), "lblProgress", QRect(7, 262, 313, 19));
+    m_progressLine->setAlignment(Qt::AlignCenter);
+    m_progressLine->setFont(QFont(QStringLiteral("Verdana"), 7));
+    m_progressLine->setStyleSheet(QStringLiteral("background: rgba(27, 42, 65, 215); color: white;"));
+    m_progressLine->setAccessibleName(QStringLiteral("Progression"));
+
+    auto* progress = new ClickArea(QStringLiteral("Progress..."), QRect(240, 62, 78, 16), this);
+    progress->setObjectName(QStringLiteral("lblProgressLink"));
+    QLabel* label = addLinkLabel(*progress, QStringLiteral("Progress..."));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #1b2a41"));
+    connect(progress, &ClickArea::clicked, this, [this] { Q_EMIT progressWanted(m_shown.id, m_shown.description); });
 }
 
 void TfmExercise::openForExercise(int exerciseId, const QStringList& rowExerciseIDs)
@@ -114,12 +138,7 @@ void TfmExercise::openForExercise(int exerciseId, const QStringList& rowExercise
     guarded([&] {
         const auto exercise = ExerciseChanges::readExercise(Tdm1::current(), exerciseId);
         m_rowExerciseIDs = rowExerciseIDs;
-        const bool wasOpen = isVisible();
-        show();
-        if (!wasOpen)
-            centreOverOwner(*this);
-        raise();
-        activateWindow();
+        bringUpModeless(*this);
         showExercise(exercise);
     });
 }
@@ -132,6 +151,19 @@ void TfmExercise::showExercise(const ExerciseChanges::ShownExercise& exercise)
     m_reps->setEditText(QString::number(exercise.reps));
     applyWeightStates(exercise.weight);
     showPicture(exercise.description);
+    showProgress(exercise.id);
+}
+
+void TfmExercise::showProgress(int exerciseId)
+{
+    m_progressLine->clear();
+    guarded([&] {
+        const QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
+                                                     Clock::current().today(), Progression::ruleInForce());
+        m_progressLine->setText(line);
+    });
+    m_progressLine->setVisible(!m_progressLine->text().isEmpty());
+    m_progressLine->raise();
 }
 
 // An exercise done without load or by time keeps its weight: the editor only

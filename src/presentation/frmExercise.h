@@ -39,6 +39,7 @@ public:
 
 Q_SIGNALS:
     void stored(); // today's rows changed: the sheet must be rebuilt
+    void progressWanted(int exerciseId, const QString& description); // "Progress..." was clicked
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +49,8 @@ private:
     void showExercise(const ExerciseChanges::ShownExercise& exercise);
     void applyWeightStates(int weight);
     void showPicture(const QString& description);
+    void buildProgressControls();
+    void showProgress(int exerciseId);
     void BitBtn1Click();
     void BitBtn2Click();
     // The typed reps and weight, or nullopt when refused with a message.
@@ -64,4 +67,5 @@ private:
     QSpinBox* m_weight = nullptr;
     QPushButton* m_substitute = nullptr;
     QPushButton* m_ok = nullptr;
+    QLabel* m_progressLine = nullptr;
 };

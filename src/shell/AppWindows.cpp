@@ -14,6 +14,7 @@
 #include "frmQuick2.h"
 #include "frmRegWeb.h"
 #include "frmSplash.h"
+#include "frmWeightChart.h"
 #include "frmYesterday.h"
 
 #include "IniFile.h"
@@ -24,6 +25,7 @@
 #include <QGuiApplication>
 
 struct AppWindows::Owned {
+    std::unique_ptr<TfmWeightChart> weightChart;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TfmPrint> fmPrint;
     std::unique_ptr<TfoGoal> foGoal;
@@ -71,6 +73,7 @@ AppWindows::~AppWindows()
 {
     // Windows go before the data module they use, in reverse creation order.
     Owned& o = *m_owned;
+    o.weightChart.reset();
     o.fmRegWeb.reset();
     o.form1.reset();
     o.form4.reset();
@@ -96,8 +99,17 @@ void AppWindows::start()
     AboutBox->showStartScreen();
 }
 
+TfmWeightChart& AppWindows::weightChart()
+{
+    if (!m_owned->weightChart)
+        m_owned->weightChart = std::make_unique<TfmWeightChart>();
+    return *m_owned->weightChart;
+}
+
 void AppWindows::wire()
 {
+    QObject::connect(fmExercise, &TfmExercise::progressWanted, fmExercise,
+                     [this](int exerciseId, const QString& description) { weightChart().showExercise(exerciseId, description); });
     QObject::connect(foGoal, &TfoGoal::reviewWanted, Form2, &TForm2::openReview);
     QObject::connect(foGoal, &TfoGoal::mainWindowWanted, Form1, &TForm1::showMainWindow);
     QObject::connect(foGoal, &TfoGoal::customBuilderWanted, fmCustom, &TfmCustom::openBuilder);

@@ -18,6 +18,7 @@ class TfmCustom;
 class TForm4;
 class TForm1;
 class TfmRegWeb;
+class TfmWeightChart;
 
 // Every window and the data module, created once, hidden, in the start-up
 // order, and wired to one another. The start screen is created first, so it
@@ -49,6 +50,9 @@ public:
     TForm4* Form4 = nullptr;
     TForm1* Form1 = nullptr;
     TfmRegWeb* fmRegWeb = nullptr;
+
+    // The exercise's weight chart; the window is created the first time it is asked for.
+    TfmWeightChart& weightChart();
 
 private:
     void wire();

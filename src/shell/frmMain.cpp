@@ -15,6 +15,8 @@
 #include "PictureTabs.h"
 #include "PrintTab.h"
 #include "PicturePage.h"
+#include "Progression.h"
+#include "RaiseWithoutRestAction.h"
 #include "RandomSource.h"
 #include "Shell.h"
 #include "StoreFileMenu.h"
@@ -111,6 +113,14 @@ void TForm1::createMenus()
         levels->addAction(action);
         m_levelActions[level - 1] = action;
     }
+    intensity->addSeparator();
+    auto* raiseWithoutRest = new RaiseWithoutRestAction(this);
+    intensity->addAction(raiseWithoutRest);
+    // The marks change the reps the sheet shows.
+    connect(raiseWithoutRest, &RaiseWithoutRestAction::ruleSwitched, this, [this] {
+        if (isVisible() && m_tabs->currentPage() == m_workoutTab)
+            rebuildSheet();
+    });
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
@@ -307,7 +317,7 @@ void TForm1::changeGoalClick()
     guarded([&] {
         const std::optional<QString> message = Generation::changeGoal(
             Tdm1::current(), Clock::current().today(), RandomSource::current(),
-            [this](int oldGoalType) { return m_windows.foGoal->chooseNewGoal(oldGoalType); });
+            [this](int oldGoalType) { return m_windows.foGoal->chooseNewGoal(oldGoalType); }, Progression::ruleInForce());
         if (message)
             Prompter::current().showMessage(*message);
         // A new goal type (a custom day too): the Intensity menu must act on it.
@@ -322,7 +332,8 @@ void TForm1::changeExercisesClick()
     guarded([&] {
         {
             const BusyCursor busy;
-            Generation::changeExercises(Tdm1::current(), Clock::current().today(), RandomSource::current());
+            Generation::changeExercises(Tdm1::current(), Clock::current().today(), RandomSource::current(),
+                                         Progression::ruleInForce());
         }
         rebuildSheet();
     });

@@ -1,4 +1,5 @@
 #include "Generation.h"
+#include "GoalChoice.h"
 #include "Review.h"
 #include "TestSupport.h"
 
@@ -14,7 +15,11 @@ class TestProgression final : public QObject {
 
 private Q_SLOTS:
     void cycle();
+    void monthOfDailyUse_data();
+    void monthOfDailyUse();
 };
+
+Q_DECLARE_METATYPE(RaiseRule)
 
 namespace {
 
@@ -83,6 +88,63 @@ void TestProgression::cycle()
         QVERIFY2(state == expected, qPrintable(QStringLiteral("after %1 x%2: %3, expected %4")
                                                    .arg(QLatin1String(step.action)).arg(step.times).arg(state, expected)));
     }
+}
+
+namespace {
+
+struct Month {
+    int raised = 0;     // exercises whose weight went up
+    int mostReviews = 0;  // the highest Total2 reached
+};
+
+// Thirty days of body building in a row: each day starts a new day, then
+// reviews yesterday's as done, as the goal and review windows do.
+Month dailyUse(Tdm1& store, int intensityId, int startTotal2, RaiseRule rule)
+{
+    store.execute(QStringLiteral("UPDATE Totals SET CurrentIntensity = ? WHERE WorkOutID = 1"), {intensityId});
+    store.execute(QStringLiteral("UPDATE Workouts SET Weight = 60, Reps = 10, Total2 = ? WHERE Option = 'B'"), {startTotal2});
+    Month month;
+    for (QDate day(2027, 3, 1); day < QDate(2027, 3, 31); day = day.addDays(1)) {
+        GoalChoice::startNewDay(store, day, 1, rule);
+        if (const auto reviewed = Review::findDayToReview(store, day))
+            Review::answerDone(store, *reviewed, day, rule);
+        month.mostReviews = std::max(month.mostReviews,
+                                     store.selectValue(QStringLiteral("SELECT MAX(Total2) FROM Workouts WHERE Option = 'B'")).toInt());
+    }
+    month.raised = store.selectValue(QStringLiteral("SELECT COUNT(*) FROM Workouts WHERE Option = 'B' AND Weight > 60")).toInt();
+    return month;
+}
+
+}
+
+void TestProgression::monthOfDailyUse_data()
+{
+    QTest::addColumn<int>("intensityId");
+    QTest::addColumn<int>("startTotal2");
+    QTest::addColumn<RaiseRule>("rule");
+    QTest::addColumn<bool>("isRaised");
+    QTest::addColumn<int>("mostReviews");
+    // From eight reviews on, the classic rule waits for a rest a daily user never takes.
+    QTest::newRow("from 8, classic") << 2 << 8 << RaiseRule::classic << false << 16;
+    QTest::newRow("from 8, without a rest") << 2 << 8 << RaiseRule::withoutRest << true << 10;
+    // From a new catalogue a month holds at most eight workouts of one exercise.
+    QTest::newRow("from 0, easy") << 1 << 0 << RaiseRule::classic << false << 4;
+    QTest::newRow("from 0, normal") << 2 << 0 << RaiseRule::classic << false << 8;
+    QTest::newRow("from 0, advanced") << 3 << 0 << RaiseRule::classic << false << 8;
+    QTest::newRow("from 0, advanced, without a rest") << 3 << 0 << RaiseRule::withoutRest << false << 8;
+}
+
+void TestProgression::monthOfDailyUse()
+{
+    QFETCH(int, intensityId);
+    QFETCH(int, startTotal2);
+    QFETCH(RaiseRule, rule);
+    QFETCH(bool, isRaised);
+    QFETCH(int, mostReviews);
+    FreshStore fresh;
+    const Month month = dailyUse(fresh.store(), intensityId, startTotal2, rule);
+    QCOMPARE(month.raised > 0, isRaised);
+    QCOMPARE(month.mostReviews, mostReviews);
 }
 
 QTEST_GUILESS_MAIN(TestProgression)

@@ -1,0 +1,69 @@
+#include "Progression.h"
+
+#include "AppError.h"
+#include "Generation.h"
+#include "ProgramOptions.h"
+#include "Review.h"
+#include "data1.h"
+
+namespace {
+
+constexpr int reviewsBeforeRaise = 10;
+constexpr int restDays = 10;
+
+// The stall scan of the next day marks it: the same conditions as the scan's.
+bool isMarkedNext(const Progression::ExerciseProgress& exercise, QDate today, RaiseRule rule)
+{
+    if (rule == RaiseRule::withoutRest)
+        return exercise.total2 >= reviewsBeforeRaise;
+    return exercise.total2 == reviewsBeforeRaise && exercise.lastUsed.isValid()
+        && exercise.lastUsed < today.addDays(-restDays);
+}
+
+}
+
+namespace Progression {
+
+RaiseRule ruleInForce()
+{
+    return ProgramOptions::raiseWithoutRest() ? RaiseRule::withoutRest : RaiseRule::classic;
+}
+
+ExerciseProgress readProgress(const Tdm1& store, int exerciseId)
+{
+    const auto row = store.selectFirst(
+        QStringLiteral("SELECT Weight, Total2, WeightCalc, LastUsed FROM Workouts WHERE ID = ?"), {exerciseId});
+    if (!row)
+        throw AppError(QStringLiteral("Exercise %1 is not in the catalogue").arg(exerciseId));
+    return {row->value(0).toInt(), row->value(1).toInt(), !row->value(2).toString().isEmpty(),
+            QDate::fromString(row->value(3).toString(), Qt::ISODate)};
+}
+
+QString statusLine(const ExerciseProgress& exercise, QDate today, RaiseRule rule)
+{
+    if (exercise.weight <= 0)
+        return {};
+    if (exercise.total2 < reviewsBeforeRaise)
+        return QStringLiteral("%1 of %2 reviewed workouts since the last raise").arg(exercise.total2).arg(reviewsBeforeRaise);
+    if (Review::isDue(exercise.total2, exercise.isMarked, rule) || isMarkedNext(exercise, today, rule))
+        return QStringLiteral("raise due: the next workout done raises the weight to %1").arg(Review::weightStep(exercise.weight));
+    if (exercise.total2 == reviewsBeforeRaise)
+        return QStringLiteral("waiting for a rest of more than %1 days").arg(restDays);
+    return QStringLiteral("no further automatic raise: change the weight by hand");
+}
+
+void switchRule(Tdm1& store, QDate today, RaiseRule rule)
+{
+    StoreTransaction transaction(store);
+    if (rule == RaiseRule::withoutRest) {
+        Generation::stallScan(store, today, rule);
+    } else {
+        // The classic scan marks at exactly ten, so a mark past ten is the other rule's.
+        store.execute(QStringLiteral("UPDATE Workouts SET Reps = CASE Reps WHEN 14 THEN 10 WHEN 20 THEN 15 ELSE Reps END, "
+                                     "WeightCalc = NULL WHERE Total2 > ? AND WeightCalc <> ''"),
+                      {reviewsBeforeRaise});
+    }
+    transaction.commit();
+}
+
+}

@@ -1,0 +1,30 @@
+#include "ProgramOptions.h"
+
+#include "IniFile.h"
+#include "ProgramFolder.h"
+
+namespace {
+
+IniFile optionsFile()
+{
+    return IniFile(ProgramFolder::file(QStringLiteral("options.ini")));
+}
+
+const QString progression = QStringLiteral("Progression");
+const QString raiseWithoutRestKey = QStringLiteral("RaiseWithoutRest");
+
+}
+
+namespace ProgramOptions {
+
+bool raiseWithoutRest()
+{
+    return optionsFile().readBool(progression, raiseWithoutRestKey, false);
+}
+
+void setRaiseWithoutRest(bool isOn)
+{
+    optionsFile().writeBool(progression, raiseWithoutRestKey, isOn);
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The user's choices beyond the classic program, kept in options.ini in the
+// program folder (settings.ini is not used: its mere existence turns the
+// splash off):
+//
+//   [Progression]
+//   RaiseWithoutRest=1
+//
+// A missing file or key means the classic behaviour.
+namespace ProgramOptions {
+
+bool raiseWithoutRest();
+// Throws AppError when the file cannot be written.
+void setRaiseWithoutRest(bool isOn);
+
+}

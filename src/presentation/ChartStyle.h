@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QBrush>
+#include <QChart>
+#include <QColor>
+#include <QFont>
+#include <QPen>
+
+// The program's look for its charts: navy and orange on white, Verdana,
+// no animations (a chart is redrawn from the store at every showing).
+namespace ChartStyle {
+
+inline const QColor navy{0x1b, 0x2a, 0x41};
+inline const QColor orange{0xfc, 0x7c, 0x1f};
+
+inline void apply(QChart& chart, const QString& title)
+{
+    chart.setTitle(title);
+    chart.setTitleFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
+    chart.setTitleBrush(QBrush(navy));
+    chart.setBackgroundBrush(Qt::white);
+    chart.setAnimationOptions(QChart::NoAnimation);
+    chart.setMargins(QMargins(6, 6, 6, 6));
+    chart.legend()->setFont(QFont(QStringLiteral("Verdana"), 8));
+}
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+
+class Tdm1;
+
+// One exercise's weight over the workout days that held it, for the weight
+// chart. Functions over the store; they know no window.
+namespace WeightHistory {
+
+struct Point {
+    QDate day;
+    int weight = 0;
+    bool operator==(const Point&) const = default;
+};
+
+// The day's weight of every workout day that held the exercise, oldest day
+// first, one point a day (its first row when it held the exercise twice).
+QList<Point> ofExercise(const Tdm1& store, int exerciseId);
+
+// The line that draws a weight as holding until the day it changed, so each
+// raise is a step: 60, 60, 63 on days 1, 2, 3 gives (1, 60) (2, 60) (3, 60) (3, 63).
+QList<Point> steps(const QList<Point>& points);
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "WeightHistory.h"
+
+#include <QDialog>
+
+class QChart;
+class QChartView;
+class QLabel;
+
+// The weight chart of one exercise: its weight on every workout day that held
+// it, each raise a step. Modeless; created the first time it is asked for and
+// re-read from the store every time it is shown.
+class TfmWeightChart final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfmWeightChart(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TfmWeightChart)
+
+    // Shows the chart of the catalogue exercise `exerciseId` named `description`.
+    void showExercise(int exerciseId, const QString& description);
+
+    // What the chart shows, for tests and the accessible description.
+    const QList<WeightHistory::Point>& points() const { return m_points; }
+    QChart& chart() const;
+
+private:
+    void draw(const QString& description);
+    void addSeries();
+    void fitAxes();
+
+    QChartView* m_view = nullptr;
+    QLabel* m_empty = nullptr;
+    QList<WeightHistory::Point> m_points;
+};

@@ -1,0 +1,158 @@
+// What the user sees of the weight progression: the line in the exercise
+// view, its weight chart, and the option that raises weights without a rest.
+#include "AppWindows.h"
+#include "IniFile.h"
+#include "ProgramFolder.h"
+#include "TestSupport.h"
+#include "frmExercise.h"
+#include "frmMain.h"
+#include "frmWeightChart.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QChart>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <QTest>
+
+namespace {
+
+const QDate today(2026, 12, 20);
+constexpr int benchPress = 1;  // "Flat Bench Press", body building
+
+QList<QPointF> seriesPoints(const QChart& chart, const char* typeName)
+{
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* xy = qobject_cast<QXYSeries*>(series); xy && QByteArray(series->metaObject()->className()) == typeName)
+            return xy->points();
+    }
+    return {};
+}
+
+}
+
+class tst_ProgressViews final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_seams = std::make_unique<Seams>(today);
+        m_copy = std::make_unique<ProgramCopy>();
+        ProgramFolder::setPath(m_copy->path());
+        m_windows = std::make_unique<AppWindows>(m_copy->path());
+    }
+
+    void cleanup()
+    {
+        m_windows.reset();
+        m_copy.reset();
+        m_seams.reset();
+    }
+
+    void exerciseViewSaysWhereTheExerciseStands_data()
+    {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("total2");
+        QTest::addColumn<QString>("lastUsed");
+        QTest::addColumn<QString>("line");  // empty: no line shown
+        QTest::newRow("counting") << 95 << 4 << "2026-12-19" << "4 of 10 reviewed workouts since the last raise";
+        QTest::newRow("waiting") << 95 << 10 << "2026-12-19" << "waiting for a rest of more than 10 days";
+        QTest::newRow("due") << 199 << 10 << "2026-12-01" << "raise due: the next workout done raises the weight to 204";
+        QTest::newRow("stuck") << 95 << 11 << "2026-12-19" << "no further automatic raise: change the weight by hand";
+        QTest::newRow("without load") << 0 << 11 << "2026-12-19" << "";
+    }
+
+    void exerciseViewSaysWhereTheExerciseStands()
+    {
+        QFETCH(int, weight);
+        QFETCH(int, total2);
+        QFETCH(QString, lastUsed);
+        QFETCH(QString, line);
+        store().execute(QStringLiteral("UPDATE Workouts SET Weight = ?, Total2 = ?, LastUsed = ? WHERE ID = ?"),
+                        {weight, total2, lastUsed, benchPress});
+        view().openForExercise(benchPress, {QString::number(benchPress)});
+        const auto* shown = view().findChild<QLabel*>(QStringLiteral("lblProgress"));
+        QCOMPARE(shown->text(), line);
+        QCOMPARE(shown->isVisible(), !line.isEmpty());
+        // One line inside the fixed view, over the foot of the picture.
+        QVERIFY(shown->fontMetrics().horizontalAdvance(shown->text()) <= shown->contentsRect().width());
+        QCOMPARE(view().size(), QSize(336, 334));
+    }
+
+    void optionIsKeptInOptionsIniAndMovesTheMarks()
+    {
+        store().execute(QStringLiteral("UPDATE Workouts SET Weight = 95, Reps = 10, Total2 = 12, LastUsed = '2026-12-19' WHERE ID = ?"),
+                        {benchPress});
+        QAction* option = m_windows->Form1->findChild<QAction*>(QStringLiteral("RaiseWithoutRest1"));
+        QVERIFY(option && option->isCheckable() && !option->isChecked());
+
+        option->trigger();
+        QCOMPARE(IniFile(m_copy->file(QStringLiteral("options.ini"))).readString(QStringLiteral("Progression"), QStringLiteral("RaiseWithoutRest")),
+                 QStringLiteral("1"));
+        QVERIFY(!QFile::exists(m_copy->file(QStringLiteral("settings.ini"))));
+        QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps FROM Workouts WHERE ID = ?"), {benchPress}).toInt(), 14);
+        view().openForExercise(benchPress, {});
+        QCOMPARE(view().findChild<QLabel*>(QStringLiteral("lblProgress"))->text(),
+                 QStringLiteral("raise due: the next workout done raises the weight to 98"));
+
+        option->trigger();
+        QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps FROM Workouts WHERE ID = ?"), {benchPress}).toInt(), 10);
+        QVERIFY(Fixture::value(store(), QStringLiteral("SELECT WeightCalc FROM Workouts WHERE ID = ?"), {benchPress}).isNull());
+        QCOMPARE(IniFile(m_copy->file(QStringLiteral("options.ini"))).readBool(QStringLiteral("Progression"), QStringLiteral("RaiseWithoutRest"), true),
+                 false);
+    }
+
+    void progressLinkChartsTheStoredWeights()
+    {
+        for (const auto& [day, weight] : {std::pair{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 9), 60}, {QDate(2026, 11, 30), 63}}) {
+            const qint64 id = Fixture::addDay(store(), day, 1, 1);
+            Fixture::addExercise(store(), id, benchPress, weight);
+        }
+        Fixture::addExercise(store(), Fixture::addDay(store(), QDate(2026, 11, 3), 1, 2), 2, 80);  // another exercise
+        view().openForExercise(benchPress, {});
+        QTest::mouseClick(view().findChild<QWidget*>(QStringLiteral("lblProgressLink")), Qt::LeftButton);
+
+        TfmWeightChart& chart = m_windows->weightChart();
+        QVERIFY(chart.isVisible());
+        const auto time = [](int month, int dayOfMonth) { return qreal(QDate(2026, month, dayOfMonth).startOfDay().toMSecsSinceEpoch()); };
+        QCOMPARE(seriesPoints(chart.chart(), "QScatterSeries"),
+                 (QList<QPointF>{{time(11, 2), 60}, {time(11, 9), 60}, {time(11, 30), 63}}));
+        QCOMPARE(seriesPoints(chart.chart(), "QLineSeries"),
+                 (QList<QPointF>{{time(11, 2), 60}, {time(11, 9), 60}, {time(11, 30), 60}, {time(11, 30), 63}}));
+        QCOMPARE(chart.chart().title(), QStringLiteral("Flat Bench Press"));
+
+        // Shown again, it reads the store again.
+        Fixture::addExercise(store(), Fixture::addDay(store(), QDate(2026, 12, 1), 1, 1), benchPress, 63);
+        chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
+        QCOMPARE(chart.points().size(), 4);
+    }
+
+    void chartWithoutDataOrWithOnePoint()
+    {
+        TfmWeightChart& chart = m_windows->weightChart();
+        chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
+        QVERIFY(chart.findChild<QLabel*>(QStringLiteral("lblNoWeights"))->isVisible());
+        QVERIFY(chart.chart().series().isEmpty());
+
+        Fixture::addExercise(store(), Fixture::addDay(store(), today, 1, 1), benchPress, 95);
+        chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
+        QVERIFY(!chart.findChild<QLabel*>(QStringLiteral("lblNoWeights"))->isVisible());
+        QCOMPARE(seriesPoints(chart.chart(), "QScatterSeries").size(), 1);
+        const auto* pounds = qobject_cast<QValueAxis*>(chart.chart().axes(Qt::Vertical).constFirst());
+        QVERIFY(pounds->min() < 95 && pounds->max() > 95);
+        QTest::qWait(0);
+        QVERIFY(!chart.grab().isNull());  // paints without data trouble
+    }
+
+private:
+    Tdm1& store() const { return *m_windows->dm1; }
+    TfmExercise& view() const { return *m_windows->fmExercise; }
+
+    std::unique_ptr<Seams> m_seams;
+    std::unique_ptr<ProgramCopy> m_copy;
+    std::unique_ptr<AppWindows> m_windows;
+};
+
+QTEST_MAIN(tst_ProgressViews)
+#include "tst_progressviews.moc"
