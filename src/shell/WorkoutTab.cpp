@@ -1,6 +1,7 @@
 #include "WorkoutTab.h"
 
 #include "PictureLabel.h"
+#include "RestTimer.h"
 #include "WorkoutSheetGrid.h"
 
 #include <QHBoxLayout>
@@ -82,6 +83,7 @@ QWidget* WorkoutTab::createSheetArea()
     bar->addWidget(changeGoal);
     bar->addWidget(changeExercises);
     bar->addStretch(1);
+    bar->addWidget(new RestTimer(area));
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

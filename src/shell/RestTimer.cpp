@@ -1,0 +1,112 @@
+#include "RestTimer.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString startCaption = QStringLiteral("START REST");
+const QString stopCaption = QStringLiteral("STOP REST");
+const QString idleStyle = QStringLiteral("color: #1b2a41; padding: 0 6px;");
+const QString runningStyle = QStringLiteral("color: #1b2a41; font-weight: bold; padding: 0 6px;");
+const QString flashStyle = QStringLiteral("color: white; background: #fc7c1f; font-weight: bold; padding: 0 6px;");
+constexpr int flashes = 6;  // on and off, three times
+
+}
+
+RestTimer::RestTimer(QWidget* parent, std::chrono::milliseconds length) : QWidget(parent), m_length(length)
+{
+    setObjectName(QStringLiteral("restTimer"));
+    m_countdown = new QLabel(this);
+    m_countdown->setObjectName(QStringLiteral("lblRest"));
+    m_countdown->setAccessibleName(QStringLiteral("Rest timer"));
+    m_countdown->setAlignment(Qt::AlignCenter);
+    m_countdown->setMinimumWidth(96);
+    m_button = new QPushButton(startCaption, this);
+    m_button->setObjectName(QStringLiteral("btnRest"));
+    m_button->setAccessibleName(QStringLiteral("Start or stop the rest between sets"));
+    m_button->setFixedSize(112, 25);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 6, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_countdown);
+    layout->addWidget(m_button);
+
+    m_tick.setInterval(200);
+    m_flash.setInterval(250);
+    connect(m_button, &QPushButton::clicked, this, &RestTimer::toggle);
+    connect(&m_tick, &QTimer::timeout, this, &RestTimer::showLeft);
+    connect(&m_flash, &QTimer::timeout, this, &RestTimer::flashStep);
+    stop();
+}
+
+QString RestTimer::countdownText(std::chrono::milliseconds left)
+{
+    const auto seconds = std::max<qint64>(0, (left.count() + 999) / 1000);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString RestTimer::shownText() const
+{
+    return m_countdown->text();
+}
+
+void RestTimer::toggle()
+{
+    isRunning() ? stop() : start();
+}
+
+void RestTimer::start()
+{
+    m_flash.stop();
+    m_deadline.setRemainingTime(m_length);
+    m_tick.start();
+    m_button->setText(stopCaption);
+    m_countdown->setStyleSheet(runningStyle);
+    showLeft();
+}
+
+void RestTimer::stop()
+{
+    m_tick.stop();
+    m_button->setText(startCaption);
+    m_countdown->setStyleSheet(idleStyle);
+    m_countdown->setText(QStringLiteral("Rest ") + countdownText(m_length));
+}
+
+void RestTimer::showLeft()
+{
+    const auto left = std::chrono::milliseconds(m_deadline.remainingTime());
+    if (left <= 0ms) {
+        finish();
+        return;
+    }
+    m_countdown->setText(countdownText(left));
+}
+
+void RestTimer::finish()
+{
+    m_tick.stop();
+    m_button->setText(startCaption);
+    m_countdown->setText(QStringLiteral("Rest over!"));
+    QApplication::beep();
+    m_flashesLeft = flashes;
+    flashStep();
+    m_flash.start();
+    Q_EMIT restOver();
+}
+
+void RestTimer::flashStep()
+{
+    if (m_flashesLeft <= 0) {
+        m_flash.stop();
+        m_countdown->setStyleSheet(idleStyle);
+        return;
+    }
+    m_countdown->setStyleSheet(m_flashesLeft % 2 == 0 ? flashStyle : runningStyle);
+    --m_flashesLeft;
+}

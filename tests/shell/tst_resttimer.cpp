@@ -1,0 +1,79 @@
+// The rest timer of the workout tab.
+#include "RestTimer.h"
+#include "WorkoutTab.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+class tst_RestTimer final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void countdownText_data()
+    {
+        QTest::addColumn<int>("milliseconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a minute") << 60000 << "1:00";
+        QTest::newRow("just started") << 59001 << "1:00";
+        QTest::newRow("a second gone") << 59000 << "0:59";
+        QTest::newRow("last moment") << 1 << "0:01";
+        QTest::newRow("over") << 0 << "0:00";
+        QTest::newRow("late") << -300 << "0:00";
+        QTest::newRow("long rest") << 125000 << "2:05";
+    }
+
+    void countdownText()
+    {
+        QFETCH(int, milliseconds);
+        QFETCH(QString, text);
+        QCOMPARE(RestTimer::countdownText(std::chrono::milliseconds(milliseconds)), text);
+    }
+
+    void workoutTabHasOneMinuteOffUntilStarted()
+    {
+        WorkoutTab tab;
+        auto* timer = tab.findChild<RestTimer*>();
+        QVERIFY(timer);
+        QVERIFY(!timer->isRunning());
+        QCOMPARE(timer->shownText(), QStringLiteral("Rest 1:00"));
+        QCOMPARE(timer->findChild<QPushButton*>(QStringLiteral("btnRest"))->text(), QStringLiteral("START REST"));
+    }
+
+    void countsDownThenSaysTheRestIsOver()
+    {
+        RestTimer timer(nullptr, 1200ms);
+        QSignalSpy over(&timer, &RestTimer::restOver);
+        auto* button = timer.findChild<QPushButton*>(QStringLiteral("btnRest"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(timer.isRunning());
+        QCOMPARE(timer.shownText(), QStringLiteral("0:02"));
+        QCOMPARE(button->text(), QStringLiteral("STOP REST"));
+        QTRY_COMPARE_WITH_TIMEOUT(timer.shownText(), QStringLiteral("0:01"), 5000);
+        QVERIFY(over.wait(5000));
+        QCOMPARE(over.count(), 1);
+        QCOMPARE(timer.shownText(), QStringLiteral("Rest over!"));
+        QVERIFY(!timer.isRunning());
+        QCOMPARE(button->text(), QStringLiteral("START REST"));
+        // The flash ends and leaves the label plain.
+        QTRY_VERIFY_WITH_TIMEOUT(!timer.findChild<QLabel*>()->styleSheet().contains(QStringLiteral("background")), 5000);
+    }
+
+    void stoppedRestEndsQuietly()
+    {
+        RestTimer timer(nullptr, 400ms);
+        QSignalSpy over(&timer, &RestTimer::restOver);
+        auto* button = timer.findChild<QPushButton*>(QStringLiteral("btnRest"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!timer.isRunning());
+        QCOMPARE(timer.shownText(), QStringLiteral("Rest 0:01"));
+        QVERIFY(!over.wait(800));
+    }
+};
+
+QTEST_MAIN(tst_RestTimer)
+#include "tst_resttimer.moc"
