@@ -121,12 +121,12 @@ void Tdm1::close()
     m_openError = QStringLiteral("The database is not open");
 }
 
-QSqlQuery Tdm1::run(const QString& sql, const QVariantList& values) const
+QSqlQuery Tdm1::run(const QString& sql, const QVariantList& values, bool forwardOnly) const
 {
     if (!isOpen())
         throw AppError(m_openError.isEmpty() ? QStringLiteral("The database is not open") : m_openError);
     QSqlQuery query(dbConn());
-    query.setForwardOnly(true);
+    query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
         throw AppError(storeMessage(query.lastError()));
     for (const QVariant& value : values)
@@ -171,6 +171,11 @@ int Tdm1::execute(const QString& sql, const QVariantList& values) const
 qint64 Tdm1::insert(const QString& sql, const QVariantList& values) const
 {
     return run(sql, values).lastInsertId().toLongLong();
+}
+
+QSqlQuery Tdm1::openCursor(const QString& sql, const QVariantList& values) const
+{
+    return run(sql, values, false);
 }
 
 StoreTransaction::StoreTransaction(Tdm1& store) : m_store(store)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -45,12 +46,15 @@ public:
     int execute(const QString& sql, const QVariantList& values = {}) const;
     // Runs an insert; returns the key the store gave the new row.
     qint64 insert(const QString& sql, const QVariantList& values = {}) const;
+    // Runs a select and hands over its open cursor, which can move to any
+    // row: for a model that fetches rows only as a view needs them.
+    QSqlQuery openCursor(const QString& sql, const QVariantList& values = {}) const;
 
 private:
     friend class StoreTransaction;
 
     void open();
-    QSqlQuery run(const QString& sql, const QVariantList& values) const;
+    QSqlQuery run(const QString& sql, const QVariantList& values, bool forwardOnly = true) const;
 
     QString m_connectionName;
     QString m_filePath;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QSqlQueryModel>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class Tdm1;
+
+// The nutrient panel "Info / 100g": ten values of the current food, each
+// under its caption, in a fixed number of decimals ("#0.00", "#0.000").
+namespace NutrientPanel {
+
+struct Value {
+    QString caption;
+    QString column;  // of NFDB
+    int decimals;
+};
+
+inline const std::array<Value, 10> values{{
+    {QStringLiteral("Calories (Kcal)"), QStringLiteral("Energ_Kcal"), 2},
+    {QStringLiteral("Protein (g)"), QStringLiteral("Protein"), 2},
+    {QStringLiteral("Lipid Total [fat] (g)"), QStringLiteral("Lipd_Tot"), 2},
+    {QStringLiteral("Carbohydrate (g)"), QStringLiteral("Carbohydrt"), 2},
+    {QStringLiteral("Fiber Tot (g)"), QStringLiteral("Fiber_TD"), 2},
+    {QStringLiteral("Sugars Totals"), QStringLiteral("Sugar_Tot"), 2},
+    {QStringLiteral("Saturated (g)"), QStringLiteral("FA_Sat"), 3},
+    {QStringLiteral("Monounsat.(g)"), QStringLiteral("FA_Mono"), 3},
+    {QStringLiteral("Polyunsat. (g)"), QStringLiteral("FA_Poly"), 3},
+    {QStringLiteral("Cholesterol (mg)"), QStringLiteral("Cholestrl"), 3},
+}};
+
+// The energy value is the first one; added portions take their calories from it.
+inline constexpr int energy = 0;
+
+// A value as its box shows it: at least one digit before the user's decimal
+// separator, exactly `decimals` after it, no thousands separator; an unknown
+// (NULL) value is an empty box:
+//   717, 2 -> "717.00"   0.0456, 3 -> "0.046"   1234.5, 2 -> "1234.50"   NULL -> ""
+QString text(const QVariant& value, int decimals);
+
+}
+
+// One food of the search result, with the panel's texts.
+struct Food {
+    QString code;         // NDB_No, leading zeros kept
+    QString description;  // Shrt_Desc
+    std::array<QString, 10> panelTexts;
+};
+
+// The foods found by the last search, in stored order, as a table model over
+// the store's query. Rows are fetched from the store as a view scrolls to
+// them, so even the whole table of foods shows at once. The rows hold every
+// column of NFDB; descriptionColumn() is the one a grid shows.
+class FoodSearch final : public QSqlQueryModel {
+    Q_OBJECT
+public:
+    explicit FoodSearch(QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(FoodSearch)
+
+    // Replaces the result with the foods whose Shrt_Desc contains `text` as
+    // typed, ignoring letter case; every character is a plain one ("2%",
+    // "'", "_") and an empty text matches every food. Returns whether any
+    // food matched. Throws AppError with the store's message.
+    bool find(const Tdm1& store, const QString& text);
+    // Drops the result: no rows, no current food.
+    void empty();
+
+    int descriptionColumn() const { return m_descriptionColumn; }
+    // The food in `row`, or nullopt outside the result.
+    std::optional<Food> food(int row) const;
+
+private:
+    int m_descriptionColumn = -1;
+    std::array<int, 10> m_panelColumns{};
+};

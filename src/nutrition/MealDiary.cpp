@@ -1,0 +1,75 @@
+#include "MealDiary.h"
+
+#include "NumberFormat.h"
+#include "data1.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+int mealOfType(const QString& type)
+{
+    for (std::size_t meal = 0; meal < Meals::all.size(); ++meal) {
+        if (Meals::all[meal].type == type)
+            return static_cast<int>(meal);
+    }
+    return -1;
+}
+
+// One row to insert, its values converted before the first write.
+struct DiaryRow {
+    QString description;
+    int code;
+    double calories;
+    QString type;
+};
+
+QList<DiaryRow> diaryRows(const DayMeals& meals)
+{
+    QList<DiaryRow> rows;
+    for (std::size_t meal = 0; meal < Meals::all.size(); ++meal) {
+        for (const MealEntry& entry : meals.entries(static_cast<int>(meal)))
+            rows << DiaryRow{entry.description, NumberFormat::toInteger(entry.code), entry.caloriesValue(), Meals::all[meal].type};
+    }
+    return rows;
+}
+
+}
+
+double DayMeals::total() const
+{
+    double sum = 0.0;
+    for (const QList<MealEntry>& list : m_lists) {
+        for (const MealEntry& entry : list)
+            sum += entry.caloriesValue();
+    }
+    return sum;
+}
+
+DayMeals MealDiary::load(const Tdm1& store, QDate day)
+{
+    DayMeals meals;
+    const QList<QSqlRecord> rows = store.select(
+        QStringLiteral("SELECT Type, Item_Desc, Calories, Item_Code FROM CalCounter WHERE Itemdate = ? ORDER BY ItemID"),
+        {storeDate(day)});
+    for (const QSqlRecord& row : rows) {
+        const int meal = mealOfType(row.value(0).toString());
+        if (meal >= 0)
+            meals.append(meal, MealEntry::make(row.value(1).toString(), row.value(2).toDouble(), row.value(3).toString()));
+    }
+    return meals;
+}
+
+void MealDiary::save(Tdm1& store, QDate day, const DayMeals& meals)
+{
+    const QList<DiaryRow> rows = diaryRows(meals);
+    const QString itemDate = storeDate(day);
+    StoreTransaction transaction(store);
+    for (const Meals::Meal& meal : Meals::all)
+        store.execute(QStringLiteral("DELETE FROM CalCounter WHERE Itemdate = ? AND Type = ?"), {itemDate, meal.type});
+    for (const DiaryRow& row : rows) {
+        store.insert(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES (?, ?, ?, ?, ?)"),
+                     {itemDate, row.description, row.code, row.calories, row.type});
+    }
+    transaction.commit();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The four meals of a diary day, always visited in this order.
+namespace Meals {
+
+struct Meal {
+    QString caption;  // above its list: "Breakfast"
+    QString type;     // CalCounter.Type: "BREAKFAST"
+};
+
+inline const std::array<Meal, 4> all{{
+    {QStringLiteral("Breakfast"), QStringLiteral("BREAKFAST")},
+    {QStringLiteral("Lunch"), QStringLiteral("LUNCH")},
+    {QStringLiteral("Dinner"), QStringLiteral("DINNER")},
+    {QStringLiteral("Snacks"), QStringLiteral("SNACKS")},
+}};
+
+}
+
+// One line of a meal list: description, calories and food code joined by
+// "|", the calories in the general decimal form. Fields are found by the
+// first and second bar, so the code is everything after the second one:
+//   "Butter, salted|1075.5|01001"  -> "Butter, salted", "1075.5", "01001"
+//   "Cheese, brick|16.665|1004"    -> "Cheese, brick", "16.665", "1004"
+//   "Milk|0|1077|x"                -> "Milk", "0", "1077|x"
+//   "no bars"                      -> "no bars", "", ""
+struct MealEntry {
+    QString description;
+    QString calories;
+    QString code;
+
+    static MealEntry make(const QString& description, double calories, const QString& code);
+    static MealEntry parse(const QString& line);
+    QString line() const;
+    // The calories field as a number; throws AppError for a field that is none.
+    double caloriesValue() const;
+
+    bool operator==(const MealEntry&) const = default;
+};
+
+// The calories of a portion: grams / 100 x the energy the nutrient panel
+// shows, read back as a number. Throws the conversion error when either text
+// is not a number (an empty energy box included):
+//   "150", "717.00" -> 1075.5    "50", "33.33" -> 16.665    "abc" -> error
+double portionCalories(const QString& portionText, const QString& energyText);
