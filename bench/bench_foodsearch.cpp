@@ -1,41 +1,63 @@
-// Substring searches of the food table through the data module, as the
-// calorie counter runs them: bench_foodsearch PROGRAMDIR TEXT REPEATS
-#include "AppError.h"
-#include "data1.h"
+// Food searches of the calorie counter over the shipped USDA table: the
+// search itself (the model's first screen of rows), the search with the
+// result grid painted, and, for comparison, fetching every matching row with
+// every column.
+// Usage: QT_QPA_PLATFORM=offscreen bench_foodsearch [TEXT] [REPEATS]
+//        (an empty TEXT lists every food; median and slowest in ms)
 
-#include <QCoreApplication>
+#include "BenchSupport.h"
+#include "FoodGrid.h"
+#include "FoodSearch.h"
+
+#include <QApplication>
 #include <QElapsedTimer>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <functional>
+#include <string>
+
+namespace {
+
+std::vector<double> timed(int repeats, const std::function<void()>& run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return times;
+}
+
+}
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: bench_foodsearch PROGRAMDIR TEXT REPEATS\n");
-        return 2;
-    }
-    try {
-        Tdm1 store(args.at(1));
-        if (!store.isOpen())
-            throw AppError(store.openError());
-        const int repeats = args.at(3).toInt();
-        std::vector<double> times;
-        qsizetype rows = 0;
-        for (int i = 0; i < repeats; ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            rows = store.select(QStringLiteral("SELECT * FROM NFDB WHERE Shrt_Desc LIKE '%' || ? || '%'"), {args.at(2)}).size();
-            times.push_back(timer.nsecsElapsed() / 1e6);
-        }
-        std::sort(times.begin(), times.end());
-        std::printf("%lld rows, median %.3f ms per search over %d searches\n", static_cast<long long>(rows), times[times.size() / 2], repeats);
-    } catch (const AppError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
+    QApplication app(argc, argv);
+    const QString text = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("raw");
+    const int repeats = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 200;
+    ShippedStoreCopy copy;
+    FoodSearch search;
+    FoodGrid grid(search);
+    grid.resize(290, 407);
+    grid.show();
+
+    const auto firstScreen = timed(repeats, [&] { search.find(copy.store(), text); });
+    const auto painted = timed(repeats, [&] {
+        search.find(copy.store(), text);
+        grid.showResult();
+        grid.repaint();
+    });
+    int rows = 0;
+    const auto everyRow = timed(repeats, [&] {
+        search.find(copy.store(), text);
+        while (search.canFetchMore())
+            search.fetchMore();
+        rows = search.rowCount();
+    });
+    const std::string what = "\"" + text.toStdString() + "\" (" + std::to_string(rows) + " foods)";
+    printTimings((what + ", search").c_str(), firstScreen);
+    printTimings((what + ", search and grid painted").c_str(), painted);
+    printTimings((what + ", every row fetched").c_str(), everyRow);
     return 0;
 }

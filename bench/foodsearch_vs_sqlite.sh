@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# The same substring search of the food table, REPEATS times, through the
-# program's data module and through the sqlite3 shell, as whole processes.
-#   bench/foodsearch_vs_sqlite.sh BUILD_DIR [TEXT] [REPEATS]
+# The calorie counter's food search, through the program's model and grid,
+# beside the same query in the sqlite3 shell: every row printed to nowhere,
+# and only counted (the scan alone).
+#   QT_QPA_PLATFORM=offscreen bench/foodsearch_vs_sqlite.sh BUILD_DIR [TEXT] [REPEATS]
 set -euo pipefail
-build=${1:?build dir}; text=${2:-butter}; repeats=${3:-200}
+build=${1:?build dir}; text=${2-raw}; repeats=${3:-200}
 store=$build/program/myworkouts.mdb
-script=$(mktemp)
-trap 'rm -f "$script"' EXIT
-echo ".output /dev/null" > "$script"
-for _ in $(seq "$repeats"); do
-  echo "SELECT * FROM NFDB WHERE Shrt_Desc LIKE '%$text%';" >> "$script"
-done
-echo "data module:"; /usr/bin/time -f "  %e s wall, %M KB peak" "$build/bench/bench_foodsearch" "$build/program" "$text" "$repeats"
-echo "sqlite3 shell:"; /usr/bin/time -f "  %e s wall, %M KB peak" sqlite3 "$store" < "$script"
+quoted=${text//\'/\'\'}
+sql="SELECT * FROM NFDB WHERE instr(lower(Shrt_Desc), lower('$quoted')) > 0 ORDER BY rowid;"
+median() { sort -n | awk '{ a[NR] = $1 } END { printf "median %.3f ms, slowest %.3f ms\n", a[int((NR + 1) / 2)], a[NR] }'; }
+
+shell() {  # LABEL SQL: the shell's own timer over REPEATS runs
+  { echo ".output /dev/null"; echo ".timer on"; for _ in $(seq "$repeats"); do echo "$2"; done; } \
+    | sqlite3 "$store" 2>&1 | awk '/^Run Time/ { print $4 * 1000 }' | median | sed "s/^/sqlite3 shell, $1: /"
+}
+
+"$build/bench/bench_foodsearch" "$text" "$repeats"
+shell "same query, every row" "$sql"
+shell "same query, counted" "SELECT COUNT(*) FROM (${sql%;});"

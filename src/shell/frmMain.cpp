@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "BmiPage.h"
 #include "BusyCursor.h"
+#include "CalorieCounterPage.h"
 #include "Clock.h"
 #include "DailyReport.h"
 #include "FRMgOAL.h"
@@ -142,6 +143,7 @@ void TForm1::createPages()
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
     auto* heartRatePage = new HeartRatePage(m_tabs);
+    auto* calorieCounterPage = new CalorieCounterPage(m_tabs);
 
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
@@ -152,7 +154,7 @@ void TForm1::createPages()
         {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
         {new BmiPage(m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
         {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
-        {plainPage(QStringLiteral("TabSheet8"), m_tabs), QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
+        {calorieCounterPage, QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
         {plainPage(QStringLiteral("TabSheet9"), m_tabs), QStringLiteral("TAB12"), QStringLiteral("Calorie History")},
         {heartRatePage, QStringLiteral("TAB13"), QStringLiteral("Heart Rate")},
     };
@@ -167,7 +169,8 @@ void TForm1::createPages()
                 {historyPage, [historyPage] { historyPage->TabSheet2Show(); }},
                 {printPage, [this, printPage] { printPage->printDailyReport(m_windows.fmQuick->page(), m_windows.fmQREP->page(), m_sheet.exerciseCount); }},
                 {passPage, [this] { TabSheet6Show(); }},
-                {mailPage, [this] { TabSheet3Show(); }}};
+                {mailPage, [this] { TabSheet3Show(); }},
+                {calorieCounterPage, [calorieCounterPage] { calorieCounterPage->TabSheet8Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
     connect(printPage, &PrintTab::printed, this, &TForm1::showWorkoutTab);
     connect(heartRatePage, &HeartRatePage::pulseCounterWanted, this, [this] { m_windows.Form4->openCounter(); });
