@@ -1,0 +1,49 @@
+// The File menu's work on a store with ten years of use: the online backup,
+// the check of a file offered for restore, and the two CSV exports.
+//     bench_storefiles [RUNS]
+#include "BenchSupport.h"
+#include "StoreExport.h"
+#include "StoreFiles.h"
+#include "TenYearStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <functional>
+
+namespace {
+
+void time(const char* what, int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        work();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    printTimings(what, times);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    ShippedStoreCopy copy;
+    TenYearStore::fill(copy.store(), QDate(2026, 12, 20));
+    QTemporaryDir out;
+    const QString backup = out.filePath(QStringLiteral("backup.mdb"));
+    std::printf("store of %lld bytes\n", QFileInfo(copy.store().filePath()).size());
+
+    time("backup", runs, [&] { StoreFiles::backUp(copy.store(), backup); });
+    time("restore check", runs, [&] {
+        if (!StoreFiles::storeProblem(copy.store(), backup).isEmpty())
+            throw std::runtime_error("the backup fails the check");
+    });
+    time("workouts CSV", runs, [&] { StoreExport::writeWorkouts(copy.store(), out.filePath(QStringLiteral("w.csv"))); });
+    time("food diary CSV", runs, [&] { StoreExport::writeFoodDiary(copy.store(), out.filePath(QStringLiteral("d.csv"))); });
+    return 0;
+}
