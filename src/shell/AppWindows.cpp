@@ -48,6 +48,13 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
     // append it to every window caption.
     QCoreApplication::setApplicationName(applicationTitle);
     WindowFrames::watchWindows();
+    // A store locked by another process is waited for: show that it is.
+    Tdm1::setLockObserver([](bool isWaiting) {
+        if (isWaiting)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
     Owned& o = *m_owned;
     AboutBox = (o.aboutBox = std::make_unique<TAboutBox>(*this)).get();
     fmPrint = (o.fmPrint = std::make_unique<TfmPrint>()).get();

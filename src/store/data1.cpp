@@ -8,7 +8,13 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
+#include <QThread>
 #include <QUrl>
+
+#include <utility>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -24,6 +30,54 @@ QString storeMessage(const QSqlError& error)
 QString fileMessage(const QString& filePath, const QSqlError& error)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(filePath), storeMessage(error));
+}
+
+std::function<void(bool)>& lockObserver()
+{
+    static std::function<void(bool)> observer;
+    return observer;
+}
+
+constexpr int lockPollMs = 50;
+
+// SQLite's busy handler: waits in short steps up to the lock time-out and
+// tells the observer once per wait; `waiting` is the connection's flag.
+int waitForLock(void* waiting, int attempt)
+{
+    auto* isWaiting = static_cast<bool*>(waiting);
+    if (attempt == 0 && !*isWaiting) {
+        *isWaiting = true;
+        if (lockObserver())
+            lockObserver()(true);
+    }
+    if (attempt * lockPollMs >= Tdm1::lockTimeout.count())
+        return 0;
+    QThread::msleep(lockPollMs);
+    return 1;
+}
+
+// Ends a lock wait when one began during the scope.
+class LockWaitScope final {
+public:
+    explicit LockWaitScope(bool& isWaiting) : m_isWaiting(isWaiting) {}
+    ~LockWaitScope()
+    {
+        if (std::exchange(m_isWaiting, false) && lockObserver())
+            lockObserver()(false);
+    }
+    Q_DISABLE_COPY_MOVE(LockWaitScope)
+
+private:
+    bool& m_isWaiting;
+};
+
+bool isWaitingForLock = false;
+
+void installLockWait(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        sqlite3_busy_handler(*static_cast<sqlite3* const*>(handle.data()), waitForLock, &isWaitingForLock);
 }
 
 }
@@ -47,6 +101,11 @@ Tdm1::~Tdm1()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+void Tdm1::setLockObserver(std::function<void(bool)> observer)
+{
+    lockObserver() = std::move(observer);
+}
+
 Tdm1& Tdm1::current()
 {
     if (!currentModule)
@@ -64,12 +123,15 @@ void Tdm1::open()
     // mode=rw: a missing file is an error, never silently created.
     const QString uri = QUrl::fromLocalFile(QFileInfo(m_filePath).absoluteFilePath()).toString() + QStringLiteral("?mode=rw");
     db.setDatabaseName(uri);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     m_openError.clear();
+    m_isClosedOnPurpose = false;
     if (!db.open()) {
         m_openError = fileMessage(m_filePath, db.lastError());
         return;
     }
+    installLockWait(db);
+    const LockWaitScope wait(isWaitingForLock);
     // Opening is lazy in SQLite: read the schema now so a file that is not a
     // store fails here, at start-up, with its own message.
     QSqlQuery probe(db);
@@ -119,12 +181,21 @@ void Tdm1::close()
         throw AppError(QStringLiteral("The store cannot be closed inside a transaction"));
     dbConn().close();
     m_openError = QStringLiteral("The database is not open");
+    m_isClosedOnPurpose = true;
+}
+
+void Tdm1::ensureOpen() const
+{
+    if (!isOpen() && !m_isClosedOnPurpose && m_transactionDepth == 0)
+        const_cast<Tdm1*>(this)->open();
+    if (!isOpen())
+        throw AppError(m_openError.isEmpty() ? QStringLiteral("The database is not open") : m_openError);
 }
 
 QSqlQuery Tdm1::run(const QString& sql, const QVariantList& values, bool forwardOnly) const
 {
-    if (!isOpen())
-        throw AppError(m_openError.isEmpty() ? QStringLiteral("The database is not open") : m_openError);
+    ensureOpen();
+    const LockWaitScope wait(isWaitingForLock);
     QSqlQuery query(dbConn());
     query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
@@ -138,6 +209,7 @@ QSqlQuery Tdm1::run(const QString& sql, const QVariantList& values, bool forward
 
 QList<QSqlRecord> Tdm1::select(const QString& sql, const QVariantList& values) const
 {
+    const LockWaitScope wait(isWaitingForLock);
     QSqlQuery query = run(sql, values);
     QList<QSqlRecord> rows;
     while (query.next())
@@ -149,6 +221,7 @@ QList<QSqlRecord> Tdm1::select(const QString& sql, const QVariantList& values) c
 
 std::optional<QSqlRecord> Tdm1::selectFirst(const QString& sql, const QVariantList& values) const
 {
+    const LockWaitScope wait(isWaitingForLock);
     QSqlQuery query = run(sql, values);
     if (query.next())
         return query.record();
@@ -181,8 +254,8 @@ QSqlQuery Tdm1::openCursor(const QString& sql, const QVariantList& values) const
 StoreTransaction::StoreTransaction(Tdm1& store) : m_store(store)
 {
     if (m_store.m_transactionDepth == 0) {
-        if (!m_store.isOpen())
-            throw AppError(m_store.m_openError.isEmpty() ? QStringLiteral("The database is not open") : m_store.m_openError);
+        m_store.ensureOpen();
+        const LockWaitScope wait(isWaitingForLock);
         if (!m_store.dbConn().transaction())
             throw AppError(storeMessage(m_store.dbConn().lastError()));
         m_store.m_transactionFailed = false;
@@ -207,6 +280,7 @@ void StoreTransaction::commit()
         m_done = false;
         throw AppError(QStringLiteral("The action was not completed and has been undone"));
     }
+    const LockWaitScope wait(isWaitingForLock);
     if (!m_store.dbConn().commit()) {
         m_done = false;
         throw AppError(storeMessage(m_store.dbConn().lastError()));

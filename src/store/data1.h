@@ -8,18 +8,28 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 // The data module: owns the one connection `dbConn` to myworkouts.mdb in the
 // program folder for the whole run. The file is never created: a missing or
-// unreadable file leaves the module closed with the store's error text, and
-// every later operation fails with that text.
+// unreadable file leaves the module closed with the store's error text. While
+// it is not open (and not closed on purpose), every operation first tries to
+// open it again and fails with that attempt's text, so a store that another
+// process held locked at start-up works once the lock is gone.
+//
+// A store locked by another process is waited for up to `lockTimeout`; the
+// lock observer hears when such a wait begins and ends (the windows show the
+// busy cursor meanwhile).
 //
 // Every operation takes its values as bound parameters; SQL text is never
 // built from data. Failures throw AppError with the store's own message.
 class Tdm1 final {
 public:
     static inline const QString fileName = QStringLiteral("myworkouts.mdb");
+    static inline std::chrono::milliseconds lockTimeout{5000};
+    static void setLockObserver(std::function<void(bool isWaiting)> observer);
 
     // Opens `folder`/myworkouts.mdb and becomes the program's current module.
     explicit Tdm1(const QString& folder);
@@ -54,11 +64,15 @@ private:
     friend class StoreTransaction;
 
     void open();
+    // Opens a store that is not open, unless it was closed on purpose; throws
+    // the attempt's error when it stays closed.
+    void ensureOpen() const;
     QSqlQuery run(const QString& sql, const QVariantList& values, bool forwardOnly = true) const;
 
     QString m_connectionName;
     QString m_filePath;
     QString m_openError;
+    bool m_isClosedOnPurpose = false;
     int m_transactionDepth = 0;
     bool m_transactionFailed = false;
 };

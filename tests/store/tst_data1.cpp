@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -182,6 +184,45 @@ private Q_SLOTS:
             QVERIFY_THROWS_EXCEPTION(AppError, action.commit());
         }
         QCOMPARE(Fixture::value(store, QStringLiteral("SELECT RunningTot FROM Totals WHERE WorkOutID = 2")).toInt(), 0);
+    }
+
+    // Another process holds the store locked while the program starts: the
+    // open waits, reports the lock, and the next operation opens it once the
+    // lock is gone; while it stays closed, each operation fails with its own
+    // attempt's text.
+    void lockedStoreRecovers()
+    {
+        FreshStore fresh;
+        const QString folder = fresh.folder();
+        const auto previousTimeout = Tdm1::lockTimeout;
+        Tdm1::lockTimeout = std::chrono::milliseconds(200);
+        QList<bool> waits;
+        Tdm1::setLockObserver([&waits](bool isWaiting) { waits << isWaiting; });
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(QDir(folder).filePath(Tdm1::fileName));
+            QVERIFY(other.open());
+            QSqlQuery lock(other);
+            QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+            Tdm1 store(folder);
+            QVERIFY(!store.isOpen());
+            QVERIFY2(store.openError().contains(QStringLiteral("database is locked")), qPrintable(store.openError()));
+            QCOMPARE(waits, (QList<bool>{true, false}));
+
+            QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+            QCOMPARE(store.selectValue(QStringLiteral("SELECT COUNT(*) FROM Intensity")).toInt(), 9);
+            QVERIFY(store.isOpen());
+
+            store.dbConn().close();
+            QVERIFY(QFile::rename(store.filePath(), store.filePath() + QStringLiteral(".moved")));
+            QVERIFY_THROWS_EXCEPTION(AppError, store.select(QStringLiteral("SELECT * FROM Totals")));
+            QVERIFY2(store.openError().contains(QStringLiteral("unable to open database file")), qPrintable(store.openError()));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        Tdm1::setLockObserver({});
+        Tdm1::lockTimeout = previousTimeout;
     }
 
     void reopenKeepsWorking()
