@@ -1,11 +1,15 @@
 #include "CrashSteps.h"
 
+#include "AppError.h"
+#include "CustomWorkout.h"
 #include "ExerciseChanges.h"
 #include "Generation.h"
 #include "GoalChoice.h"
 #include "IniFile.h"
+#include "PassOffer.h"
 #include "RandomSource.h"
 #include "Review.h"
+#include "WorkoutHistory.h"
 #include "data1.h"
 
 #include <QCryptographicHash>
@@ -51,11 +55,32 @@ void storeFirstExercise(Tdm1& store, QDate today, int reps, int weight)
     ExerciseChanges::storeExercise(store, row->value(0).toInt(), reps, weight, day->value(0).toInt(), today);
 }
 
-void countSignUpAttempt(const QString& folder)
+qint64 todaysDay(const Tdm1& store, QDate today)
 {
-    const IniFile regkey(QDir(folder).filePath(QStringLiteral("regkey1.ini")));
-    regkey.writeInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"),
-                        regkey.readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0) + 1);
+    return store.selectValue(QStringLiteral("SELECT ID FROM MyWorkOuts WHERE WorkOutDate = ?"), {storeDate(today)}).toLongLong();
+}
+
+void writeNote(Tdm1& store, QDate today, const QString& text)
+{
+    const qint64 day = todaysDay(store, today);
+    WorkoutHistory::Note note = WorkoutHistory::readNote(store, day);
+    note.text = text;
+    WorkoutHistory::saveNote(store, day, note);
+}
+
+IniFile regkey(const QString& folder)
+{
+    return IniFile(QDir(folder).filePath(QStringLiteral("regkey1.ini")));
+}
+
+// The pass picture of a gym the reference service knows, as after its sign-up reply.
+void takePassOffer(const QString& folder)
+{
+    const SignUpReply reply{QStringLiteral("OK"), QStringLiteral("A12"), QStringLiteral("River Park")};
+    const QString failure = PassOffer::takeOffer(regkey(folder), PassOffer::readSettings(regkey(folder)), reply,
+                                                 QDir(folder).filePath(PassOffer::passPictureFile));
+    if (!failure.isEmpty())
+        throw AppError(failure);
 }
 
 QList<CrashSteps::Step> stepsOfDay(int index)
@@ -79,8 +104,17 @@ QList<CrashSteps::Step> stepsOfDay(int index)
              SeededRandomSource random(100 + index);
              Generation::changeGoal(store, today, random, [](int old) { return std::optional<int>(1 + old % 3); });
          }},
-        {named("sign-up attempt"), [=](Tdm1&, const QString& folder) { countSignUpAttempt(folder); }},
+        {named("note"), [=](Tdm1& store, const QString&) { writeNote(store, today, QStringLiteral("Felt strong on day %1").arg(index)); }},
+        {named("note edited"), [=](Tdm1& store, const QString&) { writeNote(store, today, QStringLiteral("Knee ached, went lighter")); }},
+        {named("sign-up closed"), [=](Tdm1&, const QString& folder) { PassOffer::countClosing(regkey(folder)); }},
     });
+    if (index % 2 == 1) {
+        steps.append({named("custom save"), [=](Tdm1& store, const QString&) {
+                          CustomWorkout::save(store, today, CustomWorkout::exerciseNames(store).mid(3 * index, 5));
+                      }});
+    }
+    if (index == 0)
+        steps.append({named("pass picture download"), [=](Tdm1&, const QString& folder) { takePassOffer(folder); }});
     return steps;
 }
 

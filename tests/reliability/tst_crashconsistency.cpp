@@ -2,7 +2,9 @@
 // checks that every kill leaves a sound store holding the state after a whole
 // number of actions. The kill moments come from a seeded generator; the seed
 // is printed, and BQ_CRASH_SEED replays a run (BQ_CRASH_KILLS sets its length).
+// A kill mid-download must leave the pass picture whole or absent.
 #include "CrashSteps.h"
+#include "IniFile.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -21,13 +23,33 @@ namespace {
 
 const QStringList folderFiles = {Tdm1::fileName, QStringLiteral("regkey1.ini")};
 
+// `to` holds nothing but fresh copies of the store and settings of `from`.
 void copyFolder(const QString& from, const QString& to)
 {
-    for (const QString& name : folderFiles) {
-        QFile::remove(QDir(to).filePath(name));
-        QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+    QDir target(to);
+    for (const QString& name : target.entryList(QDir::Files | QDir::Hidden))
+        target.remove(name);
+    for (const QString& name : folderFiles)
+        QFile::copy(QDir(from).filePath(name), target.filePath(name));
+}
+
+// The reference sign-up service in a process of its own, so it answers while
+// this one waits on its child; regkey1.ini in `folder` is pointed at it.
+bool startSignUpService(QProcess& service, const QString& folder)
+{
+    service.start(QStringLiteral(BQ_SIGNUPSERVER), {QStringLiteral("--port"), QStringLiteral("0")});
+    const IniFile regkey(QDir(folder).filePath(QStringLiteral("regkey1.ini")));
+    int addresses = 0;
+    while (addresses < 2 && (service.canReadLine() || service.waitForReadyRead(30000))) {
+        const QString line = QString::fromUtf8(service.readLine()).trimmed();
+        for (const QString key : {QStringLiteral("reg"), QStringLiteral("ir")}) {
+            if (line.startsWith(key + QLatin1Char('='))) {
+                regkey.writeString(QStringLiteral("URLS"), key, line.mid(key.size() + 1));
+                ++addresses;
+            }
+        }
     }
-    QFile::remove(QDir(to).filePath(Tdm1::fileName + QStringLiteral("-journal")));
+    return addresses == 2;
 }
 
 quint32 environmentNumber(const char* name, quint32 fallback)
@@ -52,12 +74,14 @@ private Q_SLOTS:
     void initTestCase();
     void childRunsTheSameSteps();
     void killedAtAnyMomentLeavesAWholeState();
+    void cleanupTestCase();
 
 private:
     bool startChild(QProcess& child, const QString& folder);
     KillOutcome inspect(const QString& folder) const;
 
     ProgramCopy m_template;
+    QProcess m_signUpService;
     QTemporaryDir m_work;
     QHash<QByteArray, int> m_stepsByDigest;  // the state after n whole steps
     int m_stepCount = 0;
@@ -66,6 +90,7 @@ private:
 
 void tst_CrashConsistency::initTestCase()
 {
+    QVERIFY(startSignUpService(m_signUpService, m_template.path()));
     copyFolder(m_template.path(), m_work.path());
     Tdm1 store(m_work.path());
     QVERIFY2(store.isOpen(), qPrintable(store.openError()));
@@ -149,6 +174,12 @@ void tst_CrashConsistency::killedAtAnyMomentLeavesAWholeState()
     }
     qInfo("%u kills: 0 half-written actions, %d left a hot journal (each rolled back), %lld of %d step boundaries reached",
           kills, hotJournals, qint64(stepsSeen.size()), m_stepCount + 1);
+}
+
+void tst_CrashConsistency::cleanupTestCase()
+{
+    m_signUpService.kill();
+    m_signUpService.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(tst_CrashConsistency)
