@@ -11,14 +11,15 @@
 #include <stdexcept>
 #include <vector>
 
-// A writable copy of the shipped store in a folder of its own.
+// A writable copy of the shipped store (or of the store file `source`) in a
+// folder of its own.
 class ShippedStoreCopy final {
 public:
-    ShippedStoreCopy()
+    explicit ShippedStoreCopy(const QString& source = QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb"))
     {
         const QString copy = m_folder.filePath(Tdm1::fileName);
-        if (!QFile::copy(QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb"), copy))
-            throw std::runtime_error("no shipped store in " BQ_PROGRAM_DIR);
+        if (!QFile::copy(source, copy))
+            throw std::runtime_error("no store at " + source.toStdString());
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         m_store = std::make_unique<Tdm1>(m_folder.path());
     }

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Every benchmark, each figure printed beside its baseline measured in the
+# same run: start-up against a bare Qt window (offscreen, and xcb under Xvfb),
+# peak memory against the bare window's, the store actions on the shipped and
+# on a generated 10-year store against a one-row commit, today's sheet, the
+# food search against the sqlite3 shell, and every other bench_* program.
+#   bench/run.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+needed=()
+for p in time xvfb xauth openbox sqlite3; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || needed+=("$p")
+done
+if [ ${#needed[@]} -gt 0 ]; then
+  as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+  as_root apt-get update >/dev/null
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${needed[@]}" >/dev/null
+fi
+[ -d "$build" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+bench=$build/bench
+program=$build/program
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+section() { printf '\n== %s\n' "$1"; }
+
+echo "BrawnQuest benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, build $build"
+mkdir -p "$work/tenyear"
+"$bench/make_tenyear_store" "$work/tenyear" | sed "s|$work/tenyear/|10-year |"
+# Benchmarks that want the 10-year store find it here.
+export BQ_TENYEAR_STORE=$work/tenyear/myworkouts.mdb
+
+section "Start-up to the start screen's first paint"
+echo "offscreen:  $(bench/startup_vs_bare.sh "$build") (goal: ratio <= 1.5)"
+echo "xcb (Xvfb): $(xvfb-run -a -s '-screen 0 1280x1024x24' sh -c 'openbox >/dev/null 2>&1 & sleep 0.5; QT_QPA_PLATFORM=xcb bench/startup_vs_bare.sh "$0"' "$build") (goal: ratio <= 1.5)"
+
+section "Peak memory (VmHWM), start screen shown"
+folder=$work/program
+mkdir -p "$folder"
+cp "$program/myworkouts.mdb" "$program/t1.csv" "$folder/"
+printf '[Settings]\nnoshow=1\n' > "$folder/settings.ini"
+printf '[WEBREG]\nSTATE=1\nATT=4\n' > "$folder/regkey1.ini"
+peak() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1; }
+ours=$(peak "$program/brawnquest" --data-dir "$folder" --quit-after-show)
+bare=$(peak "$bench/bench_barewindow")
+echo "start screen $((ours / 1024)) MB; bare window $((bare / 1024)) MB; ratio $(ratio "$ours" "$bare") (goal: under 40 MB)"
+
+section "Store actions (medians; baseline: a commit of one changed row on the same store)"
+echo "shipped store:"; "$bench/bench_newday" 300 | sed 's/^/  /'
+echo "10-year store:"; "$bench/bench_newday" 100 "$BQ_TENYEAR_STORE" | sed 's/^/  /'
+
+section "Today's sheet"
+"$bench/bench_sheet"
+
+section "Food search: data module against the sqlite3 shell, per search"
+for text in butter ""; do
+  searches=$([ -n "$text" ] && echo 200 || echo 20)
+  script=$work/search.sql
+  { echo ".timer on"; echo ".output /dev/null"
+    for _ in $(seq "$searches"); do echo "SELECT * FROM NFDB WHERE Shrt_Desc LIKE '%$text%';"; done; } > "$script"
+  shell=$(sqlite3 "$program/myworkouts.mdb" < "$script" | awk '/Run Time/ { print $4 * 1000 }' | median)
+  ours=$("$bench/bench_foodsearch" "$program" "$text" "$searches")
+  goal=$([ -n "$text" ] && echo "ratio <= 1.2 and under 16 ms" || echo "first screen under 16 ms")
+  echo "\"$text\": data module $ours; sqlite3 shell median $shell ms; ratio $(ratio "$(echo "$ours" | sed 's/.*median \([0-9.]*\) ms.*/\1/')" "$shell") (goal: $goal)"
+done
+
+# The other benchmarks run with their own defaults and print their own baselines.
+known=" bench_barewindow bench_newday bench_sheet bench_foodsearch "
+for other in "$bench"/bench_*; do
+  name=$(basename "$other")
+  [ -f "$other" ] && [ -x "$other" ] && [ "${known#* $name }" = "$known" ] || continue
+  section "$name"
+  "$other"
+done
