@@ -73,12 +73,17 @@ IniFile regkey(const QString& folder)
     return IniFile(QDir(folder).filePath(QStringLiteral("regkey1.ini")));
 }
 
-// The pass picture of a gym the reference service knows, as after its sign-up reply.
+// The sign-up reply of a gym the reference service knows.
+const SignUpReply offer{QStringLiteral("OK"), QStringLiteral("A12"), QStringLiteral("River Park")};
+
+QString passPicture(const QString& folder)
+{
+    return QDir(folder).filePath(PassOffer::passPictureFile);
+}
+
 void takePassOffer(const QString& folder)
 {
-    const SignUpReply reply{QStringLiteral("OK"), QStringLiteral("A12"), QStringLiteral("River Park")};
-    const QString failure = PassOffer::takeOffer(regkey(folder), PassOffer::readSettings(regkey(folder)), reply,
-                                                 QDir(folder).filePath(PassOffer::passPictureFile));
+    const QString failure = PassOffer::takeOffer(regkey(folder), PassOffer::readSettings(regkey(folder)), offer, passPicture(folder));
     if (!failure.isEmpty())
         throw AppError(failure);
 }
@@ -113,8 +118,17 @@ QList<CrashSteps::Step> stepsOfDay(int index)
                           CustomWorkout::save(store, today, CustomWorkout::exerciseNames(store).mid(3 * index, 5));
                       }});
     }
-    if (index == 0)
-        steps.append({named("pass picture download"), [=](Tdm1&, const QString& folder) { takePassOffer(folder); }});
+    // Taking the offer writes two files, the whole picture first, then the
+    // offer's state: a crash between them leaves the picture and an offer
+    // still open. So the state after the download alone is a whole state too.
+    if (index == 0) {
+        steps.append({
+            {named("pass picture download"), [=](Tdm1&, const QString& folder) {
+                 PassOffer::downloadPassPicture(PassOffer::readSettings(regkey(folder)), offer, passPicture(folder));
+             }},
+            {named("offer taken"), [=](Tdm1&, const QString& folder) { takePassOffer(folder); }},
+        });
+    }
     return steps;
 }
 
@@ -128,21 +142,30 @@ QList<CrashSteps::Step> CrashSteps::steps()
     return all;
 }
 
-QByteArray CrashSteps::stateDigest(const Tdm1& store, const QString& folder)
+QList<QByteArray> CrashSteps::stateParts(const Tdm1& store, const QString& folder)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QList<QByteArray> parts;
     for (const QString& sql : dumpQueries) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
         for (const QSqlRecord& row : store.select(sql)) {
             for (int column = 0; column < row.count(); ++column)
                 hash.addData(row.value(column).toString().toUtf8() + '\x1f');
             hash.addData("\x1e");
         }
-        hash.addData("\x1d");
+        parts << hash.result().toHex();
     }
     for (const QString& name : sideFiles) {
         QFile file(QDir(folder).filePath(name));
-        hash.addData(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)"));
-        hash.addData("\x1d");
+        parts << QCryptographicHash::hash(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)"),
+                                          QCryptographicHash::Sha256).toHex();
     }
-    return hash.result().toHex();
+    return parts;
+}
+
+QStringList CrashSteps::partNames()
+{
+    QStringList names;
+    for (const QString& sql : dumpQueries)
+        names << sql.section(QLatin1Char(' '), 3, 3);
+    return names + sideFiles;
 }

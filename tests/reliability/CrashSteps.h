@@ -25,8 +25,9 @@ struct Step {
 
 QList<Step> steps();
 
-// What a crash may not damage: every row the actions write, and the files
-// beside the store, as one digest.
-QByteArray stateDigest(const Tdm1& store, const QString& folder);
+// What a crash may not damage: a digest of each table the actions write and
+// of each file beside the store, named by partNames().
+QList<QByteArray> stateParts(const Tdm1& store, const QString& folder);
+QStringList partNames();
 
 }

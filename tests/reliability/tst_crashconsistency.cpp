@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -79,11 +78,12 @@ private Q_SLOTS:
 private:
     bool startChild(QProcess& child, const QString& folder);
     KillOutcome inspect(const QString& folder) const;
+    QString describeMismatch(const QList<QByteArray>& state) const;
 
     ProgramCopy m_template;
     QProcess m_signUpService;
     QTemporaryDir m_work;
-    QHash<QByteArray, int> m_stepsByDigest;  // the state after n whole steps
+    QList<QList<QByteArray>> m_states;  // [n]: the state after n whole steps
     int m_stepCount = 0;
     qint64 m_workMicroseconds = 0;
 };
@@ -96,12 +96,12 @@ void tst_CrashConsistency::initTestCase()
     QVERIFY2(store.isOpen(), qPrintable(store.openError()));
     const auto steps = CrashSteps::steps();
     m_stepCount = int(steps.size());
-    m_stepsByDigest.insert(CrashSteps::stateDigest(store, m_work.path()), 0);
+    m_states << CrashSteps::stateParts(store, m_work.path());
     for (int i = 0; i < steps.size(); ++i) {
         steps.at(i).run(store, m_work.path());
-        const QByteArray digest = CrashSteps::stateDigest(store, m_work.path());
-        QVERIFY2(!m_stepsByDigest.contains(digest), qPrintable(steps.at(i).name + QStringLiteral(" changed nothing")));
-        m_stepsByDigest.insert(digest, i + 1);
+        const QList<QByteArray> state = CrashSteps::stateParts(store, m_work.path());
+        QVERIFY2(state != m_states.last(), qPrintable(steps.at(i).name + QStringLiteral(" changed nothing")));
+        m_states << state;
     }
 }
 
@@ -144,8 +144,27 @@ KillOutcome tst_CrashConsistency::inspect(const QString& folder) const
         outcome.damage = integrity;
     else if (store.selectValue(QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts WHERE ID NOT IN (SELECT WorkoutID FROM WorkoutHistory)")).toInt() > 0)
         outcome.damage = QStringLiteral("a day without its exercises");
-    outcome.stepsDone = m_stepsByDigest.value(CrashSteps::stateDigest(store, folder), -1);
+    const QList<QByteArray> state = CrashSteps::stateParts(store, folder);
+    outcome.stepsDone = int(m_states.indexOf(state));
+    if (outcome.stepsDone < 0 && outcome.damage.isEmpty())
+        outcome.damage = describeMismatch(state);
     return outcome;
+}
+
+// For each part of a state that is no whole step's: the steps it agrees with.
+QString tst_CrashConsistency::describeMismatch(const QList<QByteArray>& state) const
+{
+    QStringList parts;
+    const QStringList names = CrashSteps::partNames();
+    for (qsizetype part = 0; part < state.size(); ++part) {
+        QStringList steps;
+        for (qsizetype n = 0; n < m_states.size(); ++n) {
+            if (m_states.at(n).at(part) == state.at(part))
+                steps << QString::number(n);
+        }
+        parts << names.at(part) + QStringLiteral(" as after steps ") + (steps.isEmpty() ? QStringLiteral("none") : steps.join(QLatin1Char(',')));
+    }
+    return QStringLiteral("the store holds half an action: ") + parts.join(QStringLiteral("; "));
 }
 
 void tst_CrashConsistency::killedAtAnyMomentLeavesAWholeState()
@@ -168,7 +187,6 @@ void tst_CrashConsistency::killedAtAnyMomentLeavesAWholeState()
         const KillOutcome outcome = inspect(m_work.path());
         const QString where = QStringLiteral("kill %1 of seed %2: ").arg(kill).arg(seed);
         QVERIFY2(outcome.damage.isEmpty(), qPrintable(where + outcome.damage));
-        QVERIFY2(outcome.stepsDone >= 0, qPrintable(where + QStringLiteral("the store holds half an action")));
         stepsSeen << outcome.stepsDone;
         hotJournals += outcome.hotJournal;
     }
