@@ -2,11 +2,13 @@
 
 #include "data1.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -36,4 +38,17 @@ inline void printTimings(const char* what, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
     std::printf("%s: median %.3f ms, slowest %.3f ms\n", what, times[times.size() / 2], times.back());
+}
+
+// The time of each of `repeats` runs, in milliseconds.
+inline std::vector<double> timedRuns(int repeats, const std::function<void()>& run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return times;
 }

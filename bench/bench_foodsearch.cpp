@@ -10,26 +10,8 @@
 #include "FoodSearch.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
-#include <functional>
 #include <string>
-
-namespace {
-
-std::vector<double> timed(int repeats, const std::function<void()>& run)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return times;
-}
-
-}
 
 int main(int argc, char* argv[])
 {
@@ -42,14 +24,14 @@ int main(int argc, char* argv[])
     grid.resize(290, 407);
     grid.show();
 
-    const auto firstScreen = timed(repeats, [&] { search.find(copy.store(), text); });
-    const auto painted = timed(repeats, [&] {
+    const auto firstScreen = timedRuns(repeats, [&] { search.find(copy.store(), text); });
+    const auto painted = timedRuns(repeats, [&] {
         search.find(copy.store(), text);
         grid.showResult();
         grid.repaint();
     });
     int rows = 0;
-    const auto everyRow = timed(repeats, [&] {
+    const auto everyRow = timedRuns(repeats, [&] {
         search.find(copy.store(), text);
         while (search.canFetchMore())
             search.fetchMore();

@@ -1,5 +1,7 @@
 #include "ZoneGrid.h"
 
+#include "StretchedColumns.h"
+
 #include <QHeaderView>
 
 #include <array>
@@ -91,17 +93,7 @@ void ZoneGrid::resizeEvent(QResizeEvent* event)
     stretchColumns();
 }
 
-// The designed widths scaled to the table's width; the last column takes
-// what rounding leaves.
 void ZoneGrid::stretchColumns()
 {
-    const int designed = std::accumulate(designedWidths.begin(), designedWidths.end(), 0);
-    const int available = viewport()->width();
-    int used = 0;
-    for (int column = 0; column + 1 < int(designedWidths.size()); ++column) {
-        const int width = designedWidths[column] * available / designed;
-        setColumnWidth(column, width);
-        used += width;
-    }
-    setColumnWidth(int(designedWidths.size()) - 1, available - used);
+    ::stretchColumns(*this, designedWidths);
 }

@@ -4,6 +4,7 @@
 #include "BmiPage.h"
 #include "BusyCursor.h"
 #include "CalorieCounterPage.h"
+#include "CalorieHistoryPage.h"
 #include "Clock.h"
 #include "DailyReport.h"
 #include "FRMgOAL.h"
@@ -144,6 +145,7 @@ void TForm1::createPages()
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
     auto* heartRatePage = new HeartRatePage(m_tabs);
     auto* calorieCounterPage = new CalorieCounterPage(m_tabs);
+    auto* calorieHistoryPage = new CalorieHistoryPage(m_tabs);
 
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
@@ -155,7 +157,7 @@ void TForm1::createPages()
         {new BmiPage(m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
         {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
         {calorieCounterPage, QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
-        {plainPage(QStringLiteral("TabSheet9"), m_tabs), QStringLiteral("TAB12"), QStringLiteral("Calorie History")},
+        {calorieHistoryPage, QStringLiteral("TAB12"), QStringLiteral("Calorie History")},
         {heartRatePage, QStringLiteral("TAB13"), QStringLiteral("Heart Rate")},
     };
     for (const TabEntry& entry : entries) {
@@ -170,7 +172,8 @@ void TForm1::createPages()
                 {printPage, [this, printPage] { printPage->printDailyReport(m_windows.fmQuick->page(), m_windows.fmQREP->page(), m_sheet.exerciseCount); }},
                 {passPage, [this] { TabSheet6Show(); }},
                 {mailPage, [this] { TabSheet3Show(); }},
-                {calorieCounterPage, [calorieCounterPage] { calorieCounterPage->TabSheet8Show(); }}};
+                {calorieCounterPage, [calorieCounterPage] { calorieCounterPage->TabSheet8Show(); }},
+                {calorieHistoryPage, [calorieHistoryPage] { calorieHistoryPage->TabSheet9Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
     connect(printPage, &PrintTab::printed, this, &TForm1::showWorkoutTab);
     connect(heartRatePage, &HeartRatePage::pulseCounterWanted, this, [this] { m_windows.Form4->openCounter(); });

@@ -1,0 +1,122 @@
+#include "CalorieHistoryPage.h"
+
+#include "BusyCursor.h"
+#include "CalorieHistoryModel.h"
+#include "Clock.h"
+#include "HandlerGuard.h"
+#include "PrintTarget.h"
+#include "StretchedColumns.h"
+#include "TablePrinting.h"
+#include "data1.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+
+namespace {
+
+constexpr std::array<int, CalorieHistoryModel::columns> initialWidths{64, 112, 133, 142, 114, 103, 111};
+constexpr int historyRowHeight = 21;
+
+// grdCAL: the columns keep their initial proportions and stretch to fill
+// the page's width, so it never scrolls sideways and its first column stays.
+class CalorieHistoryGrid final : public QTableView {
+public:
+    explicit CalorieHistoryGrid(QWidget* parent) : QTableView(parent)
+    {
+        setObjectName(QStringLiteral("grdCAL"));
+        setAccessibleName(QStringLiteral("Calorie history"));
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setDefaultSectionSize(historyRowHeight);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        horizontalHeader()->setHighlightSections(false);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setWordWrap(false);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableView::resizeEvent(event);
+        stretchColumns(*this, initialWidths);
+    }
+};
+
+PrintedTable printedTable(const CalorieHistoryModel& model, const QTableView& grid)
+{
+    PrintedTable table;
+    table.rowHeight = historyRowHeight;
+    for (int column = 0; column < CalorieHistoryModel::columns; ++column) {
+        table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        table.columnWidths << grid.columnWidth(column);
+        table.alignments << Qt::Alignment(model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask);
+    }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < CalorieHistoryModel::columns; ++column)
+            cells << model.text(row, column);
+        table.rows << cells;
+    }
+    return table;
+}
+
+}
+
+CalorieHistoryPage::CalorieHistoryPage(QWidget* parent) : QWidget(parent), m_model(new CalorieHistoryModel(this))
+{
+    setObjectName(QStringLiteral("TabSheet9"));
+    m_grid = new CalorieHistoryGrid(this);
+    m_grid->setModel(m_model);
+    auto* print = new QPushButton(QStringLiteral("PRINT"), this);
+    print->setObjectName(QStringLiteral("btnPrint"));
+    print->setAccessibleName(QStringLiteral("PRINT"));
+    print->setFixedWidth(100);
+    connect(print, &QPushButton::clicked, this, &CalorieHistoryPage::btnPrintClick);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(print);
+    bar->addStretch(1);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(8, 8, 8, 8);
+    m_layout->setSpacing(6);
+    m_layout->addWidget(m_grid, 1);
+    m_layout->addLayout(bar);
+}
+
+CalorieHistoryPage::~CalorieHistoryPage() = default;
+
+const QList<CalorieHistory::Day>& CalorieHistoryPage::days() const
+{
+    return m_model->days();
+}
+
+void CalorieHistoryPage::addBelowTable(QWidget* widget)
+{
+    m_layout->insertWidget(m_layout->indexOf(m_grid) + 1, widget);
+}
+
+void CalorieHistoryPage::TabSheet9Show()
+{
+    m_model->setDays({});
+    {
+        const BusyCursor busy;
+        m_model->setDays(CalorieHistory::read(Tdm1::current()));
+    }
+    Q_EMIT rebuilt();
+}
+
+void CalorieHistoryPage::btnPrintClick()
+{
+    guarded([this] {
+        const BusyCursor busy;
+        PrintTarget target(QStringLiteral("calories"), Clock::current().today());
+        TablePrinting::print(target.printer(), printedTable(*m_model, *m_grid), QDateTime::currentDateTime(), m_grid->font());
+        target.announce(this);
+    });
+}
