@@ -22,26 +22,38 @@ ButtonColours coloursFor(ButtonTone tone)
     return {palette::navyMid, palette::navy, palette::navy.darker(140)};
 }
 
-// A caption stays on one line, in the narrow face if it must, and wraps
-// only when even that is too wide.
-void drawButtonCaption(QPainter& painter, const QRectF& box, const QString& caption)
+// A caption keeps the regular face at a readable size: on one line if it
+// fits, else on two lines over the button's whole height. The narrow face,
+// smaller and squeezed, is the last resort.
+void drawButtonCaption(QPainter& painter, const QRectF& region, const QString& caption)
 {
     TextStyle style;
     style.bold = true;
     style.colour = palette::white;
-    style.maxPixels = qBound(9, int(box.height() * 0.62), 22);
-    style.flags = Qt::AlignCenter;
-    for (const QString& family : {fonts::narrow, fonts::condensed}) {
-        style.family = family;
-        style.minPixels = family == fonts::narrow ? 10 : 9;
-        if (const std::optional<QFont> font = findFittingFont(box, caption, style)) {
-            drawWithFont(painter, box, caption, style, *font);
+    style.maxPixels = qBound(9, int(region.height() * 0.62), 22);
+    const QRectF padded = region.adjusted(4, 2, -4, -2);
+    const struct {
+        QRectF box;
+        QString family;
+        int minPixels;
+        int flags;
+    } attempts[] {
+        {padded, fonts::narrow, 10, Qt::AlignCenter},
+        {region.adjusted(4, 1, -4, -1), fonts::narrow, 10, Qt::AlignCenter | Qt::TextWordWrap},
+        {padded, fonts::condensed, 9, Qt::AlignCenter},
+    };
+    for (const auto& attempt : attempts) {
+        style.family = attempt.family;
+        style.minPixels = attempt.minPixels;
+        style.flags = attempt.flags;
+        if (const std::optional<QFont> font = findFittingFont(attempt.box, caption, style)) {
+            drawWithFont(painter, attempt.box, caption, style, *font);
             return;
         }
     }
     style.minPixels = 8;
     style.flags = Qt::AlignCenter | Qt::TextWordWrap;
-    drawFitted(painter, box, caption, style);
+    drawFitted(painter, padded, caption, style);
 }
 
 }
@@ -62,7 +74,7 @@ void drawButton(QPainter& painter, const QRectF& region, const QString& caption,
     painter.drawLine(body.topLeft() + QPointF(radius, 1), body.topRight() + QPointF(-radius, 1));
     painter.restore();
 
-    drawButtonCaption(painter, region.adjusted(4, 2, -4, -2), caption);
+    drawButtonCaption(painter, region, caption);
 }
 
 void fillVertical(QPainter& painter, const QRectF& box, const QColor& top, const QColor& bottom)
