@@ -100,8 +100,12 @@ QWidget* BmiPage::createInputs()
     grid->addWidget(m_inches, 0, 3);
     grid->addWidget(caption(QStringLiteral("inches"), group), 0, 4, Qt::AlignTop);
     grid->addWidget(caption(QStringLiteral("Weight"), group), 1, 0);
-    grid->addWidget(m_weight, 1, 1, 1, 3);
-    grid->addWidget(caption(QStringLiteral("pounds"), group), 1, 4);
+    // The unit follows the box, as "feet" and "inches" follow their lists.
+    auto* weightRow = new QHBoxLayout;
+    weightRow->addWidget(m_weight);
+    weightRow->addWidget(caption(QStringLiteral("pounds"), group));
+    weightRow->addStretch(1);
+    grid->addLayout(weightRow, 1, 1, 1, 4);
     return group;
 }
 

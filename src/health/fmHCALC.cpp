@@ -29,9 +29,12 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(502, 402);
-    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("PULSE"), rect());
+    QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("PULSE"), rect());
+    picture->setAccessibleName(QStringLiteral("Calculate Your BPM"));
+    picture->setAccessibleDescription(QStringLiteral(
+        "Find your pulse at the wrist or at the neck. Click CALCULATE, then count every beat for 15 seconds."));
 
-    auto* startArea = new ClickArea(QStringLiteral("Start counting"), QRect(176, 300, 150, 36), this);
+    auto* startArea = new ClickArea(QStringLiteral("Calculate"), QRect(176, 300, 150, 36), this);
     startArea->setObjectName(QStringLiteral("startArea"));
     connect(startArea, &ClickArea::clicked, this, &TForm4::startAreaClick);
 

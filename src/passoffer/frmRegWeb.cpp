@@ -50,7 +50,9 @@ TfmRegWeb::TfmRegWeb(QWidget* parent) : QDialog(parent)
 
 void TfmRegWeb::buildControls()
 {
-    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("REGWEB"), rect());
+    QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("REGWEB"), rect());
+    picture->setAccessibleName(QStringLiteral("Free 7 day gym pass"));
+    picture->setAccessibleDescription(QStringLiteral("Register now and we will find a participating gym near you."));
     m_edtEmail = new QLineEdit(this);
     m_edtEmail->setObjectName(QStringLiteral("edtEmail"));
     m_edtEmail->setAccessibleName(QStringLiteral("E-mail address"));

@@ -96,14 +96,15 @@ TfmCustom::TfmCustom(QWidget* parent) : QDialog(parent)
 
 void TfmCustom::buildControls()
 {
-    m_listBox1 = addList(QStringLiteral("ListBox1"), QStringLiteral("Exercises to choose from..."), QStringLiteral("Exercises"), 8);
+    m_listBox1 = addList(QStringLiteral("ListBox1"), QStringLiteral("Exercises to choose from..."),
+                         QStringLiteral("Exercises to choose from"), 8);
     addMoveButton(QStringLiteral("BitBtn1"), QStringLiteral("Move to custom workout"), arrowIcon(Arrow::Right), 72,
                   &TfmCustom::BitBtn1Click);
     addMoveButton(QStringLiteral("BitBtn2"), QStringLiteral("Move back"), arrowIcon(Arrow::Left), 112,
                   &TfmCustom::BitBtn2Click);
     addMoveButton(QStringLiteral("BitBtn3"), QStringLiteral("Move all back"), arrowIcon(Arrow::DoubleLeft), 272,
                   &TfmCustom::BitBtn3Click);
-    m_listBox2 = addList(QStringLiteral("ListBox2"), QStringLiteral("Custom Workout"), QStringLiteral("Custom workout"), 280);
+    m_listBox2 = addList(QStringLiteral("ListBox2"), QStringLiteral("Custom Workout"), QStringLiteral("Custom Workout"), 280);
     auto* save = new QPushButton(QStringLiteral("SAVE"), this);
     save->setObjectName(QStringLiteral("Button1"));
     save->setAccessibleName(QStringLiteral("SAVE"));

@@ -53,7 +53,10 @@ TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent) : QWidget(parent), m_
 
 void TAboutBox::buildControls()
 {
-    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("ABOUTBOX"), rect());
+    QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("ABOUTBOX"), rect());
+    picture->setAccessibleName(QStringLiteral("Train with a partner!"));
+    picture->setAccessibleDescription(
+        QStringLiteral("Print a free 7-day gym pass for your friends and bring them along to a participating gym."));
     m_passPicture = new QLabel(this);
     m_passPicture->setObjectName(QStringLiteral("imgPass"));
     m_passPicture->setGeometry(10, 50, 402, 302);

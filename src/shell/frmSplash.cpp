@@ -27,6 +27,8 @@ ClickArea* addLink(QWidget* parent, const QString& objectName, const QString& te
 TfmSplash::TfmSplash(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmSplash"));
+    // Never drawn without a frame, but it is what screen readers announce.
+    setWindowTitle(QStringLiteral("Welcome to BrawnQuest"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(675, 416);
@@ -36,13 +38,18 @@ TfmSplash::TfmSplash(QWidget* parent) : QDialog(parent)
 
 void TfmSplash::buildControls()
 {
-    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("SPLASH"), rect());
+    QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("SPLASH"), rect());
+    picture->setAccessibleName(QStringLiteral("Welcome to BrawnQuest!"));
+    picture->setAccessibleDescription(QStringLiteral(
+        "BrawnQuest recommends the exercises, the weights and the repetitions, and remembers each workout. Before "
+        "your first workout, find out at your gym how much weight you can handle, or use your free 7-day pass."));
     m_noShowSquare = new QFrame(this);
     m_noShowSquare->setObjectName(QStringLiteral("Shape1"));
     m_noShowSquare->setGeometry(15, 399, 9, 10);
     m_noShowSquare->setFrameShape(QFrame::Box);
     m_noShowSquare->setAutoFillBackground(true);
     m_noShowSquare->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid black; }"));
+    m_noShowSquare->setAccessibleName(QStringLiteral("Do Not Show Again: off"));
 
     QFont continueFont = font();
     continueFont.setBold(true);
@@ -58,6 +65,7 @@ void TfmSplash::lblNoShowClick()
     guarded([this] {
         IniFile(ProgramFolder::file(QStringLiteral("settings.ini"))).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
         m_noShowSquare->setStyleSheet(QStringLiteral("QFrame { background: black; border: 1px solid black; }"));
+        m_noShowSquare->setAccessibleName(QStringLiteral("Do Not Show Again: on"));
     });
 }
 

@@ -103,8 +103,8 @@ void tst_CustomBuilder::controls()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Custom Workout"));
     QCOMPARE(m_window->size(), QSize(503, 465));
     const QList<std::tuple<QString, QString, QRect>> controls{
-        {"ListBox1", "Exercises", QRect(8, 32, 200, 353)},
-        {"ListBox2", "Custom workout", QRect(280, 32, 200, 353)},
+        {"ListBox1", "Exercises to choose from", QRect(8, 32, 200, 353)},
+        {"ListBox2", "Custom Workout", QRect(280, 32, 200, 353)},
         {"BitBtn1", "Move to custom workout", QRect(232, 72, 30, 25)},
         {"BitBtn2", "Move back", QRect(232, 112, 30, 25)},
         {"BitBtn3", "Move all back", QRect(232, 272, 30, 25)},

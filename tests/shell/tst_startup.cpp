@@ -144,10 +144,12 @@ void tst_StartUp::splash()
     writeRegKey(false, 4);
     createWindows();
     QRgb square = 0;
+    QString squareName;
     m_watcher->actions[QStringLiteral("TfmSplash")] = [&](QWidget& splash) {
         if (noShowAgain) {
             click(splash, {40, 403});
             square = splash.grab().toImage().pixel(19, 404);
+            squareName = splash.findChild<QWidget*>(QStringLiteral("Shape1"))->accessibleName();
         }
         click(splash, {590, 403});
     };
@@ -160,6 +162,7 @@ void tst_StartUp::splash()
     QCOMPARE(QFile::exists(settingsFile()), noShowAgain);
     if (noShowAgain) {
         QCOMPARE(qGray(square), 0);
+        QCOMPARE(squareName, QStringLiteral("Do Not Show Again: on"));
         QCOMPARE(IniFile(settingsFile()).readString(QStringLiteral("Settings"), QStringLiteral("noshow")), QStringLiteral("1"));
     }
 

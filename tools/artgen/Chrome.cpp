@@ -31,7 +31,7 @@ void drawButtonCaption(QPainter& painter, const QRectF& region, const QString& c
     style.bold = true;
     style.colour = palette::white;
     style.maxPixels = qBound(9, int(region.height() * 0.62), 22);
-    const QRectF padded = region.adjusted(4, 2, -4, -2);
+    const QRectF padded = region.adjusted(3, 2, -3, -2);
     const struct {
         QRectF box;
         QString family;
@@ -39,7 +39,7 @@ void drawButtonCaption(QPainter& painter, const QRectF& region, const QString& c
         int flags;
     } attempts[] {
         {padded, fonts::narrow, 10, Qt::AlignCenter},
-        {region.adjusted(4, 1, -4, -1), fonts::narrow, 10, Qt::AlignCenter | Qt::TextWordWrap},
+        {region.adjusted(3, 1, -3, -1), fonts::narrow, 10, Qt::AlignCenter | Qt::TextWordWrap},
         {padded, fonts::condensed, 9, Qt::AlignCenter},
     };
     for (const auto& attempt : attempts) {

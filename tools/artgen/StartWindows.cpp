@@ -70,8 +70,10 @@ void drawStartScreen(QPainter& painter, const QSize& size)
     drawPassPlaceholder(painter, QRectF(10, 50, 402, 302));
     drawPartnerCall(painter, QRectF(428, 58, 252, 190));
     drawPartners(painter, QRectF(444, 252, 220, 76));
-    drawButton(painter, QRectF(413, 338, 132, 25), QStringLiteral("PRINT FREE 7 DAY PASS"), ButtonTone::Calm);
-    drawButton(painter, QRectF(558, 337, 121, 25), QStringLiteral("START TODAY'S WORKOUT"));
+    // The two click regions sit a pixel apart in height: both buttons span
+    // the pair's band, and the pass button keeps clear of the pass panel.
+    drawButton(painter, QRectF(416, 337, 129, 26), QStringLiteral("PRINT FREE 7 DAY PASS"), ButtonTone::Calm);
+    drawButton(painter, QRectF(558, 337, 121, 26), QStringLiteral("START TODAY'S WORKOUT"));
     drawBlock(painter, QRectF(12, 360, 396, 20),
               QStringLiteral("Every day starts here: BrawnQuest plans today's workout for you."),
               bodyText(11, palette::textSoft));

@@ -1,0 +1,94 @@
+#include "AppWindows.h"
+#include "PictureTabs.h"
+#include "ProgramFolder.h"
+#include "TestSupport.h"
+#include "frmAbout.h"
+#include "frmCustom.h"
+#include "fmHCALC.h"
+#include "frmMain.h"
+#include "frmRegWeb.h"
+#include "frmSplash.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+// Containers a screen reader passes over in silence.
+bool isSilentContainer(QAccessible::Role role)
+{
+    return role == QAccessible::Client || role == QAccessible::Pane || role == QAccessible::Grouping;
+}
+
+// What a screen reader would meet without a name, walked through Qt's
+// accessibility interfaces as the AT-SPI bridge walks them. The entries of
+// lists and tables are their data and speak for themselves.
+void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed)
+{
+    if (!node || node->state().invisible)
+        return;
+    const QAccessible::Role role = node->role();
+    if (node->text(QAccessible::Name).trimmed().isEmpty() && !isSilentContainer(role))
+        unnamed << QStringLiteral("%1 (role %2)").arg(node->object() ? node->object()->objectName() : QString()).arg(role);
+    if (role == QAccessible::List || role == QAccessible::Table)
+        return;
+    for (int child = 0; child < node->childCount(); ++child)
+        collectUnnamed(node->child(child), unnamed);
+}
+
+}
+
+class TestAccessibleNames final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ProgramFolder::setPath(m_copy.path());
+        m_windows = std::make_unique<AppWindows>(m_copy.path());
+    }
+    void cleanupTestCase() { m_windows.reset(); }
+
+    // A page of the main window is walked as the current page.
+    void everyControlIsNamed_data()
+    {
+        QTest::addColumn<QWidget*>("window");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("splash") << static_cast<QWidget*>(&m_splash) << "";
+        QTest::newRow("start screen") << static_cast<QWidget*>(m_windows->AboutBox) << "";
+        QTest::newRow("sign-up") << static_cast<QWidget*>(m_windows->fmRegWeb) << "";
+        QTest::newRow("custom builder") << static_cast<QWidget*>(m_windows->fmCustom) << "";
+        QTest::newRow("pulse counter") << static_cast<QWidget*>(m_windows->Form4) << "";
+        QTest::newRow("BMI page") << static_cast<QWidget*>(m_windows->Form1) << "TabSheet7";
+        QTest::newRow("heart-rate page") << static_cast<QWidget*>(m_windows->Form1) << "TabSheet10";
+    }
+    void everyControlIsNamed()
+    {
+        QFETCH(QWidget*, window);
+        QFETCH(QString, page);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget* walked = window;
+        if (!page.isEmpty()) {
+            walked = window->findChild<QWidget*>(page);
+            QVERIFY(walked);
+            m_windows->Form1->tabs().setCurrentPage(walked);
+        }
+        QVERIFY(walked->isVisible());
+
+        QStringList unnamed;
+        collectUnnamed(QAccessible::queryAccessibleInterface(walked), unnamed);
+
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        window->hide();
+    }
+
+private:
+    Seams m_seams;
+    ProgramCopy m_copy;
+    std::unique_ptr<AppWindows> m_windows;
+    TfmSplash m_splash;
+};
+
+QTEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"
