@@ -1,9 +1,15 @@
-// A bare Qt window that quits after its first paint: the yardstick for the
-// program's time from process start to the start screen shown.
+// A bare Qt window that ends after its first paint: the yardstick for the
+// program's time from process start to the start screen shown. Prints its
+// peak memory as "peak_kb N"; the process ends at once, as startup_probe's.
+
+#include "BenchPeak.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -12,7 +18,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         if (!m_painted)
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("peak_kb %ld\n", peakMemoryKb());
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         m_painted = true;
     }
 

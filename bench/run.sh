@@ -37,20 +37,8 @@ mkdir -p "$work/tenyear"
 # Benchmarks that want the 10-year store find it here.
 export BQ_TENYEAR_STORE=$work/tenyear/myworkouts.mdb
 
-section "Start-up to the start screen's first paint"
-echo "offscreen:  $(bench/startup_vs_bare.sh "$build") (goal: ratio <= 1.5)"
-echo "xcb (Xvfb): $(xvfb-run -a -s '-screen 0 1280x1024x24' sh -c 'openbox >/dev/null 2>&1 & sleep 0.5; QT_QPA_PLATFORM=xcb bench/startup_vs_bare.sh "$0"' "$build") (goal: ratio <= 1.5)"
-
-section "Peak memory (VmHWM), start screen shown"
-folder=$work/program
-mkdir -p "$folder"
-cp "$program/myworkouts.mdb" "$program/t1.csv" "$folder/"
-printf '[Settings]\nnoshow=1\n' > "$folder/settings.ini"
-printf '[WEBREG]\nSTATE=1\nATT=4\n' > "$folder/regkey1.ini"
-peak() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1; }
-ours=$(peak "$program/brawnquest" --data-dir "$folder" --quit-after-show)
-bare=$(peak "$bench/bench_barewindow")
-echo "start screen $((ours / 1024)) MB; bare window $((bare / 1024)) MB; ratio $(ratio "$ours" "$bare") (goal: under 40 MB)"
+section "Start-up and peak memory against a bare Qt window (goals: ratio <= 1.5, peak under 40 MB)"
+bench/startup_vs_bare.sh "$build" 31 both
 
 section "Store actions (medians; baseline: a commit of one changed row on the same store)"
 echo "shipped store:"; "$bench/bench_newday" 300 | sed 's/^/  /'

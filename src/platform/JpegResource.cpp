@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSysInfo>
 
 #include <csetjmp>
 #include <cstdio>
@@ -101,9 +102,11 @@ QImage decodeJpeg(const QByteArray& bytes)
             refused = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
             return false;
         }
-        info.out_color_space = JCS_RGB;
+        // Straight into the layout pixmaps use (0xffRRGGBB, B G R X in memory on
+        // little-endian machines), so showing a picture needs no second copy.
+        info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
         jpeg_start_decompress(&info);
-        image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+        image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
         if (image.isNull())
             return false;
         while (info.output_scanline < info.output_height) {

@@ -71,7 +71,7 @@ private:
         if (found == m_decoded.cend()) {
             QImage decoded;
             try {
-                decoded = LoadJpegResource(m_labelName).convertToFormat(QImage::Format_RGB32);
+                decoded = LoadJpegResource(m_labelName);
             } catch (const AppError&) {
             }
             found = m_decoded.insert(m_labelName, decoded);

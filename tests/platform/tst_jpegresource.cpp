@@ -72,6 +72,7 @@ private slots:
     void missingNameIsReported();
     void damagedBytesThrow_data();
     void damagedBytesThrow();
+    void coloursAsQtReadsThem();
     void everyExerciseHasBothPictures_data();
     void everyExerciseHasBothPictures();
 };
@@ -138,6 +139,18 @@ void TestJpegResource::damagedBytesThrow()
     QFETCH(QByteArray, bytes);
     QVERIFY_THROWS_EXCEPTION(AppError, decodeJpeg(bytes));
     QCOMPARE(decodeJpeg(resourceBytes("EASYON")).size(), QSize(199, 32));
+}
+
+// Decoded straight into the pixmap layout, the channels must not swap.
+void TestJpegResource::coloursAsQtReadsThem()
+{
+    const QByteArray bytes = resourceBytes("EASYON");
+    const QImage ours = decodeJpeg(bytes);
+    const QImage qts = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!qts.isNull());
+    QCOMPARE(ours.format(), QImage::Format_RGB32);
+    for (const QPoint at : {QPoint(0, 0), QPoint(100, 16), QPoint(198, 31), QPoint(30, 20)})
+        QCOMPARE(QColor(ours.pixel(at)), QColor(qts.pixel(at)));
 }
 
 void TestJpegResource::everyExerciseHasBothPictures_data()
