@@ -61,6 +61,14 @@ QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent)
 CalorieCounterPage::CalorieCounterPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet8"));
+}
+
+// The controls are made when the page is first shown: a page never opened
+// costs the program's start nothing.
+void CalorieCounterPage::build()
+{
+    if (m_searchBox)
+        return;
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
@@ -77,6 +85,12 @@ CalorieCounterPage::CalorieCounterPage(QWidget* parent) : QWidget(parent)
     middle->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(middleColumn);
     layout->addWidget(createMealColumn());
+}
+
+void CalorieCounterPage::showEvent(QShowEvent* event)
+{
+    build();
+    QWidget::showEvent(event);
 }
 
 QWidget* CalorieCounterPage::createSearchColumn()
@@ -228,6 +242,7 @@ bool CalorieCounterPage::eventFilter(QObject* watched, QEvent* event)
 
 void CalorieCounterPage::TabSheet8Show()
 {
+    build();
     selectDay(Clock::current().today());
 }
 

@@ -34,8 +34,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
     QWidget* createSearchColumn();
     QWidget* createNutrientPanel();
     QWidget* createPortionAndTotal();
