@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QColor>
 #include <QFont>
+#include <QGraphicsLayout>
 #include <QPen>
 
 // The program's look for its charts: navy and orange on white, Verdana,
@@ -19,6 +20,8 @@ inline void apply(QChart& chart, const QString& title)
     chart.setTitleFont(QFont(QStringLiteral("Verdana"), 10, QFont::Bold));
     chart.setTitleBrush(QBrush(navy));
     chart.setBackgroundBrush(Qt::white);
+    chart.setBackgroundRoundness(0);
+    chart.layout()->setContentsMargins(0, 0, 0, 0);
     chart.setAnimationOptions(QChart::NoAnimation);
     chart.setMargins(QMargins(6, 6, 6, 6));
     chart.legend()->setFont(QFont(QStringLiteral("Verdana"), 8));

@@ -1,0 +1,66 @@
+#include "CalorieChart.h"
+
+#include "ChartStyle.h"
+#include "MealEntry.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+// One colour a meal, from the program's palette.
+const std::array<QColor, 4> mealColours{QColor(0xfc, 0x7c, 0x1f), QColor(0x1b, 0x2a, 0x41), QColor(0x4a, 0x7f, 0xb5),
+                                        QColor(0xf5, 0xc2, 0x42)};
+
+}
+
+CalorieChart::CalorieChart(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("chtCalories"));
+    setAccessibleName(QStringLiteral("Calories of the last 31 diary days"));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(190);
+}
+
+void CalorieChart::showDays(const QList<CalorieHistory::Day>& history)
+{
+    m_days = history.mid(std::max<qsizetype>(0, history.size() - shownDays));
+    auto* chart = new QChart;
+    ChartStyle::apply(*chart, {});
+    chart->legend()->setAlignment(Qt::AlignRight);
+    auto* bars = new QStackedBarSeries;
+    QStringList labels;
+    for (const CalorieHistory::Day& day : m_days)
+        labels << day.day.toString(QStringLiteral("d MMM"));
+    for (std::size_t meal = 0; meal < Meals::all.size(); ++meal) {
+        auto* set = new QBarSet(Meals::all[meal].caption);
+        set->setColor(mealColours[meal]);
+        set->setBorderColor(mealColours[meal]);
+        for (const CalorieHistory::Day& day : m_days)
+            set->append(day.meals[meal].value_or(0.0));
+        bars->append(set);
+    }
+    chart->addSeries(bars);
+    auto* days = new QBarCategoryAxis;
+    days->append(labels.isEmpty() ? QStringList{QString()} : labels);
+    days->setLabelsAngle(-90);
+    days->setTruncateLabels(false);
+    days->setLabelsFont(QFont(QStringLiteral("Verdana"), 7));
+    auto* calories = new QValueAxis;
+    calories->setLabelFormat(QStringLiteral("%d"));
+    calories->setTitleText(QStringLiteral("kcal"));
+    double highest = 0.0;
+    for (const CalorieHistory::Day& day : m_days)
+        highest = std::max(highest, day.total);
+    calories->setRange(0, highest > 0 ? highest * 1.05 : 100);
+    calories->applyNiceNumbers();
+    chart->addAxis(days, Qt::AlignBottom);
+    chart->addAxis(calories, Qt::AlignLeft);
+    bars->attachAxis(days);
+    bars->attachAxis(calories);
+    setChart(chart);  // the view owns it and drops the previous one
+}

@@ -1,0 +1,86 @@
+// The stacked bar chart of the last 31 diary days.
+#include "CalorieChart.h"
+#include "TestSupport.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QStackedBarSeries>
+#include <QTest>
+
+namespace {
+
+// The bars as "label: breakfast lunch dinner snacks", one line a day.
+QStringList bars(const CalorieChart& chart)
+{
+    const auto* series = qobject_cast<QStackedBarSeries*>(chart.chart()->series().constFirst());
+    const auto* days = qobject_cast<QBarCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).constFirst());
+    QStringList lines;
+    for (int day = 0; day < days->count(); ++day) {
+        QString line = days->at(day) + QLatin1Char(':');
+        for (const QBarSet* meal : series->barSets())
+            line += QLatin1Char(' ') + QString::number(meal->at(day));
+        lines << line;
+    }
+    return lines;
+}
+
+void addEntry(const Tdm1& store, QDate day, const QString& type, double calories)
+{
+    store.execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES (?, 'Food', 1, ?, ?)"),
+                  {storeDate(day), calories, type});
+}
+
+}
+
+class tst_CalorieChart final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsTheLast31DiaryDaysStackedByMeal()
+    {
+        FreshStore fresh;
+        const Tdm1& store = fresh.store();
+        // Forty-one diary days (every other calendar day, then one more): only the last 31 are drawn.
+        for (int n = 0; n < 40; ++n) {
+            const QDate day = QDate(2026, 9, 1).addDays(2 * n);
+            addEntry(store, day, QStringLiteral("BREAKFAST"), 300 + n);
+            if (n % 2 == 0)
+                addEntry(store, day, QStringLiteral("SNACKS"), 150.5);
+        }
+        addEntry(store, QDate(2026, 12, 18), QStringLiteral("LUNCH"), 600);
+        addEntry(store, QDate(2026, 12, 18), QStringLiteral("LUNCH"), 75.5);
+        addEntry(store, QDate(2026, 12, 18), QStringLiteral("DINNER"), 800);
+
+        CalorieChart chart;
+        chart.showDays(CalorieHistory::read(store));
+
+        const QStringList shown = bars(chart);
+        QCOMPARE(shown.size(), 31);
+        QCOMPARE(chart.days().constFirst().day, QDate(2026, 9, 21));
+        QCOMPARE(shown.constFirst(), QStringLiteral("21 Sep: 310 0 0 150.5"));
+        QCOMPARE(shown.at(29), QStringLiteral("18 Nov: 339 0 0 0"));
+        QCOMPARE(shown.constLast(), QStringLiteral("18 Dec: 0 675.5 800 0"));
+        QStringList meals;
+        for (const QBarSet* meal : qobject_cast<QStackedBarSeries*>(chart.chart()->series().constFirst())->barSets())
+            meals << meal->label();
+        QCOMPARE(meals, (QStringList{"Breakfast", "Lunch", "Dinner", "Snacks"}));
+    }
+
+    void noDataOrOneDay()
+    {
+        FreshStore fresh;
+        CalorieChart chart;
+        chart.showDays(CalorieHistory::read(fresh.store()));
+        QVERIFY(chart.days().isEmpty());
+        QVERIFY(!chart.grab().isNull());
+
+        addEntry(fresh.store(), QDate(2026, 12, 20), QStringLiteral("LUNCH"), 1075.5);
+        chart.showDays(CalorieHistory::read(fresh.store()));
+        QCOMPARE(bars(chart), QStringList{QStringLiteral("20 Dec: 0 1075.5 0 0")});
+        QVERIFY(!chart.grab().isNull());
+    }
+};
+
+QTEST_MAIN(tst_CalorieChart)
+#include "tst_caloriechart.moc"
