@@ -1,11 +1,13 @@
 // The stacked bar chart of the last 31 diary days.
 #include "CalorieChart.h"
+#include "CalorieHistoryPage.h"
 #include "TestSupport.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QStackedBarSeries>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -65,6 +67,29 @@ private Q_SLOTS:
         for (const QBarSet* meal : qobject_cast<QStackedBarSeries*>(chart.chart()->series().constFirst())->barSets())
             meals << meal->label();
         QCOMPARE(meals, (QStringList{"Breakfast", "Lunch", "Dinner", "Snacks"}));
+    }
+
+    void madeAtTheFirstShowingUnderTheTableAndRereadEachTime()
+    {
+        FreshStore fresh;
+        CalorieHistoryPage page;
+        CalorieChart::attachTo(page);
+        QVERIFY(!page.findChild<CalorieChart*>());  // a page never shown costs no chart
+
+        addEntry(fresh.store(), QDate(2026, 12, 19), QStringLiteral("DINNER"), 700);
+        page.TabSheet9Show();
+        auto* chart = page.findChild<CalorieChart*>();
+        QVERIFY(chart);
+        QCOMPARE(bars(*chart), QStringList{QStringLiteral("19 Dec: 0 0 700 0")});
+        page.resize(780, 460);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(chart->geometry().top() >= page.findChild<QTableView*>(QStringLiteral("grdCAL"))->geometry().bottom());
+
+        addEntry(fresh.store(), QDate(2026, 12, 20), QStringLiteral("BREAKFAST"), 250);
+        page.TabSheet9Show();
+        QCOMPARE(page.findChildren<CalorieChart*>().size(), 1);
+        QCOMPARE(bars(*chart), (QStringList{QStringLiteral("19 Dec: 0 0 700 0"), QStringLiteral("20 Dec: 250 0 0 0")}));
     }
 
     void noDataOrOneDay()
