@@ -1,8 +1,9 @@
 // The calorie history over ten years of diary (3,650 days, eight entries a
 // day): the one grouped query, the page's whole rebuild from it, and, for
 // comparison, the same table read with one query per day and meal.
-// Usage: QT_QPA_PLATFORM=offscreen bench_caloriehistory PROGRAMDIR [REPEATS]
-//        (PROGRAMDIR holds a ten-year store, as make_tenyear_store writes it)
+// Usage: QT_QPA_PLATFORM=offscreen bench_caloriehistory [PROGRAMDIR] [REPEATS]
+//        (PROGRAMDIR holds a ten-year store, as make_tenyear_store writes it;
+//        without it, the folder of $BQ_TENYEAR_STORE)
 
 #include "AppError.h"
 #include "BenchSupport.h"
@@ -11,6 +12,7 @@
 #include "MealEntry.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSqlRecord>
 
 #include <string>
@@ -33,13 +35,15 @@ int readDayByDay(const Tdm1& store)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                    : QFileInfo(qEnvironmentVariable("BQ_TENYEAR_STORE")).absolutePath();
+    if (argc < 2 && qEnvironmentVariableIsEmpty("BQ_TENYEAR_STORE")) {
         std::fprintf(stderr, "usage: bench_caloriehistory PROGRAMDIR [REPEATS]\n");
         return 2;
     }
     const int repeats = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 50;
     try {
-        Tdm1 store(QString::fromLocal8Bit(argv[1]));
+        Tdm1 store(folder);
         if (!store.isOpen())
             throw AppError(store.openError());
         CalorieHistoryPage page;

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The calorie history over ten years of diary, through the program's page
-# beside the same grouped query in the sqlite3 shell.
+# beside the same grouped query in the sqlite3 shell, on the 10-year store
+# in $BQ_TENYEAR_STORE or on one made for the run.
 #   QT_QPA_PLATFORM=offscreen bench/caloriehistory_vs_sqlite.sh BUILD_DIR [REPEATS]
 set -euo pipefail
 build=${1:?build dir}; repeats=${2:-50}
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-"$build/bench/make_tenyear_store" "$folder" 2026-12-20
+if [ -n "${BQ_TENYEAR_STORE:-}" ]; then
+  folder=$(dirname "$BQ_TENYEAR_STORE")
+else
+  folder=$(mktemp -d)
+  trap 'rm -rf "$folder"' EXIT
+  "$build/bench/make_tenyear_store" "$folder" 2026-12-20
+fi
 sql="SELECT Itemdate, SUM(CASE WHEN Type = 'BREAKFAST' THEN Calories END), SUM(CASE WHEN Type = 'LUNCH' THEN Calories END),
  SUM(CASE WHEN Type = 'DINNER' THEN Calories END), SUM(CASE WHEN Type = 'SNACKS' THEN Calories END)
  FROM CalCounter GROUP BY Itemdate ORDER BY Itemdate;"

@@ -47,20 +47,16 @@ echo "10-year store:"; "$bench/bench_newday" 100 "$BQ_TENYEAR_STORE" | sed 's/^/
 section "Today's sheet"
 "$bench/bench_sheet"
 
-section "Food search: data module against the sqlite3 shell, per search"
-for text in butter ""; do
-  searches=$([ -n "$text" ] && echo 200 || echo 20)
-  script=$work/search.sql
-  { echo ".timer on"; echo ".output /dev/null"
-    for _ in $(seq "$searches"); do echo "SELECT * FROM NFDB WHERE Shrt_Desc LIKE '%$text%';"; done; } > "$script"
-  shell=$(sqlite3 "$program/myworkouts.mdb" < "$script" | awk '/Run Time/ { print $4 * 1000 }' | median)
-  ours=$("$bench/bench_foodsearch" "$program" "$text" "$searches")
-  goal=$([ -n "$text" ] && echo "ratio <= 1.2 and under 16 ms" || echo "first screen under 16 ms")
-  echo "\"$text\": data module $ours; sqlite3 shell median $shell ms; ratio $(ratio "$(echo "$ours" | sed 's/.*median \([0-9.]*\) ms.*/\1/')" "$shell") (goal: $goal)"
+section "Food search: the page's model and grid against the same query in the sqlite3 shell (goal: search and grid painted under 16 ms)"
+for text in raw butter ""; do
+  bench/foodsearch_vs_sqlite.sh "$build" "$text" "$([ -n "$text" ] && echo 200 || echo 30)"
 done
 
+section "Calorie history over the 10-year diary against the same query in the sqlite3 shell (goal: rebuild under 50 ms)"
+bench/caloriehistory_vs_sqlite.sh "$build" 30
+
 # The other benchmarks run with their own defaults and print their own baselines.
-known=" bench_barewindow bench_newday bench_sheet bench_foodsearch "
+known=" bench_barewindow bench_newday bench_sheet bench_foodsearch bench_caloriehistory "
 for other in "$bench"/bench_*; do
   name=$(basename "$other")
   [ -f "$other" ] && [ -x "$other" ] && [ "${known#* $name }" = "$known" ] || continue
