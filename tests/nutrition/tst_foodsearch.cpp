@@ -15,6 +15,7 @@ private Q_SLOTS:
     void emptyTextListsEveryFoodAsTheViewScrolls();
     void panelShowsTheFoodsValues_data();
     void panelShowsTheFoodsValues();
+    void resultOutlivesWritesOnTheConnection();
     void emptiedResultHasNoFood();
     void storeErrorIsThrown();
 
@@ -99,6 +100,27 @@ void TestFoodSearch::panelShowsTheFoodsValues()
     QCOMPARE(food->code, code);
     QCOMPARE(food->description, description);
     QCOMPARE(QStringList(food->panelTexts.begin(), food->panelTexts.end()), texts);
+}
+
+// The result keeps its cursor open while other actions write and commit or
+// roll back on the same connection.
+void TestFoodSearch::resultOutlivesWritesOnTheConnection()
+{
+    QVERIFY(m_search.find(*m_store, QString()));
+    {
+        StoreTransaction committed(*m_store);
+        m_store->execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES ('2026-12-20', 'Milk', 1077, 61, 'LUNCH')"));
+        committed.commit();
+    }
+    {
+        StoreTransaction undone(*m_store);
+        m_store->execute(QStringLiteral("DELETE FROM CalCounter"));
+    }
+    while (m_search.canFetchMore())
+        m_search.fetchMore();
+    QCOMPARE(m_search.rowCount(), 7907);
+    QCOMPARE(m_search.food(7906)->code, Fixture::value(*m_store, QStringLiteral("SELECT NDB_No FROM NFDB ORDER BY rowid DESC")).toString());
+    QCOMPARE(Fixture::value(*m_store, QStringLiteral("SELECT COUNT(*) FROM CalCounter")).toInt(), 1);
 }
 
 void TestFoodSearch::emptiedResultHasNoFood()
