@@ -188,6 +188,14 @@ void HistoryPage::TabSheet2Show()
         showExercises();
 }
 
+HistoryPage::~HistoryPage()
+{
+    // Taking the widgets down moves the focus out of the note box once more,
+    // when this page is no longer whole: keep the note now, then stop listening.
+    saveNote();
+    disconnect(m_noteBox, nullptr, this, nullptr);
+}
+
 void HistoryPage::hideEvent(QHideEvent* event)
 {
     saveNote();

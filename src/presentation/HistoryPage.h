@@ -18,6 +18,7 @@ class HistoryPage final : public QWidget {
     Q_OBJECT
 public:
     explicit HistoryPage(QWidget* parent = nullptr);
+    ~HistoryPage() override;
     Q_DISABLE_COPY_MOVE(HistoryPage)
 
     // Re-reads the days and their exercises and selects the first day.

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void noteLeftByClickingIntoAGridIsSavedForItsDay();
     void noteTypedThenAnotherDayPicked();
     void editingAnExistingNoteKeepsItsRow();
+    void noteTypedWhenThePageIsClosedIsKept();
     void dayWithoutExercisesKeepsItsOwnNote();
     void daysOfTheSameDateShowTogether();
     void refusedNoteStaysInTheBox();
@@ -193,6 +194,15 @@ void TestHistoryPage::editingAnExistingNoteKeepsItsRow()
     exercises()->setFocus();
     QCOMPARE(Fixture::value(m_store->store(), QStringLiteral("SELECT group_concat(Notes, '|') FROM NOtes ORDER BY NoteID")).toString(),
              QStringLiteral("First note|Second"));
+}
+
+void TestHistoryPage::noteTypedWhenThePageIsClosedIsKept()
+{
+    const qint64 day = addDay(0, {1});
+    showPage();
+    typeNote(QStringLiteral("Last words"));
+    m_page.reset();
+    QCOMPARE(storedNote(day).toString(), QStringLiteral("Last words"));
 }
 
 void TestHistoryPage::dayWithoutExercisesKeepsItsOwnNote()
