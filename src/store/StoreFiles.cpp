@@ -207,6 +207,9 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
     const QString current = QFileInfo(store.filePath()).absoluteFilePath();
     if (samePath(candidate, current))
         throw refusal(candidate, QStringLiteral("it is the database in use"));
+    // A file of any other kind is refused before it is copied, however large it is.
+    if (!hasSqliteHeader(candidate))
+        throw refusal(candidate, QStringLiteral("it is not a BrawnQuest database"));
     // The check runs on the copy that will be put in place, in the store's own folder.
     const TemporaryFile incoming(current + QStringLiteral(".restoring"));
     if (!QFile::copy(candidate, incoming.path()))
