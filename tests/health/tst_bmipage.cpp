@@ -1,5 +1,6 @@
 #include "BmiChartGrid.h"
 #include "BmiPage.h"
+#include "CsvReader.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -217,6 +219,34 @@ private Q_SLOTS:
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("2 MB") << QByteArray(2 * 1024 * 1024, '7');
         QTest::newRow("300 fields") << "BMI" + QByteArray(300, ',') + "\n70,1\n";
+    }
+
+    // A chart of junk still reads as a chart, so nothing is said at opening;
+    // its first junk height cell ends each calculation with the conversion
+    // error, as for any chart with a bad height, and nothing is marked.
+    void junkChartEndsTheCalculation_data()
+    {
+        QTest::addColumn<QByteArray>("chart");
+        QTest::addColumn<QString>("cell");
+        QRandomGenerator random(13);
+        QByteArray binary(64 * 1024, Qt::Uninitialized);
+        for (char& byte : binary)
+            byte = char(random.bounded(256));
+        const QList<QStringList> rows = Csv::parse(QString::fromUtf8(binary));
+        QTest::newRow("binary") << binary << rows.value(2).value(0);
+        QTest::newRow("text") << QByteArray("<html><body>\"unterminated, quote\n\n,,,\r\n\xe2\x80\xae'; DROP TABLE x; --\n")
+                              << QStringLiteral("\u202e'; DROP TABLE x; --");
+    }
+    void junkChartEndsTheCalculation()
+    {
+        QFETCH(QByteArray, chart);
+        QFETCH(QString, cell);
+        Page page(chart);
+        QCOMPARE(page.seams.prompter.shown.size(), 0);
+        page.calculate(QStringLiteral("150"), 5, 10);
+        QCOMPARE(page.seams.prompter.texts(), QStringList{QStringLiteral("'%1' is not a valid integer value").arg(cell)});
+        QCOMPARE(page.result(), QString());
+        QVERIFY(page.marks().isEmpty());
     }
     void unreadableChartStillComputes()
     {
