@@ -61,5 +61,5 @@ for other in "$bench"/bench_*; do
   name=$(basename "$other")
   [ -f "$other" ] && [ -x "$other" ] && [ "${known#* $name }" = "$known" ] || continue
   section "$name"
-  "$other"
+  "$other" || echo "failed"
 done

@@ -6,6 +6,7 @@
 #include "Generation.h"
 #include "GoalChoice.h"
 #include "IniFile.h"
+#include "MealDiary.h"
 #include "PassOffer.h"
 #include "RandomSource.h"
 #include "Review.h"
@@ -68,6 +69,15 @@ void writeNote(Tdm1& store, QDate today, const QString& text)
     WorkoutHistory::saveNote(store, day, note);
 }
 
+// A diary day of 2 + index foods over the four meals.
+void saveDiary(Tdm1& store, QDate today, int index)
+{
+    DayMeals meals;
+    for (int food = 0; food < 2 + index; ++food)
+        meals.append(food % 4, MealEntry::make(QStringLiteral("Butter, salted"), 100.5 + food, QStringLiteral("01001")));
+    MealDiary::save(store, today, meals);
+}
+
 IniFile regkey(const QString& folder)
 {
     return IniFile(QDir(folder).filePath(QStringLiteral("regkey1.ini")));
@@ -111,6 +121,7 @@ QList<CrashSteps::Step> stepsOfDay(int index)
          }},
         {named("note"), [=](Tdm1& store, const QString&) { writeNote(store, today, QStringLiteral("Felt strong on day %1").arg(index)); }},
         {named("note edited"), [=](Tdm1& store, const QString&) { writeNote(store, today, QStringLiteral("Knee ached, went lighter")); }},
+        {named("diary save"), [=](Tdm1& store, const QString&) { saveDiary(store, today, index); }},
         {named("sign-up closed"), [=](Tdm1&, const QString& folder) { PassOffer::countClosing(regkey(folder)); }},
     });
     if (index % 2 == 1) {

@@ -3,6 +3,7 @@
 // change a query.
 #include "AppError.h"
 #include "CustomWorkout.h"
+#include "FoodSearch.h"
 #include "HeartRateZones.h"
 #include "NumberFormat.h"
 #include "PassOffer.h"
@@ -44,6 +45,21 @@ class tst_HostileText final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every character is a plain one: no food holds these texts, and the
+    // table of foods stays whole.
+    void foodSearchFindsNothing_data() { addHostileRows(); }
+    void foodSearchFindsNothing()
+    {
+        QFETCH(QString, text);
+        static ProgramCopy shipped;
+        const auto store = shipped.openStore();
+        FoodSearch search;
+        QVERIFY(!search.find(*store, text));
+        QCOMPARE(search.rowCount(), 0);
+        QVERIFY(search.find(*store, QString()));
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM NFDB")).toInt(), 7907);
+    }
+
     void noteIsStoredAsTyped_data() { addHostileRows(); }
     void noteIsStoredAsTyped()
     {
