@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Every benchmark, each figure printed beside its baseline measured in the
-# same run: start-up against a bare Qt window (offscreen, and xcb under Xvfb),
-# peak memory against the bare window's, the store actions on the shipped and
-# on a generated 10-year store against a one-row commit, today's sheet, the
-# food search against the sqlite3 shell, and every other bench_* program.
+# same run: start-up and peak memory against a bare Qt window (xcb under Xvfb,
+# and offscreen), the store actions on the shipped and on a generated 10-year
+# store against a one-row commit, today's sheet, the food search against the
+# sqlite3 shell, and every other benchmark in bench/.
 #   bench/run.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
