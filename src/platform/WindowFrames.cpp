@@ -52,6 +52,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Every event of the application passes here: the cheap test first.
+        if (event->type() != QEvent::Show && event->type() != QEvent::WindowStateChange)
+            return false;
         auto* window = qobject_cast<QWidget*>(watched);
         if (!window || !isFramed(*window))
             return false;
