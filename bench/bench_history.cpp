@@ -1,52 +1,102 @@
-// Time to show the history tab on a store of ten years ($BQ_TENYEAR_STORE, or
-// STORE): every day read into the days grid, the first day's exercises and
-// its note, beside the floor of reading the same days in a bare query.
-// Usage: QT_QPA_PLATFORM=offscreen bench_history [STORE] [shows]   (medians in ms)
-#include "BenchSupport.h"
-#include "HistoryPage.h"
-#include "data1.h"
+// The history tab on ten years of use (3,650 days, ~20,000 exercise rows):
+// opening it (every day read, the first selected, its exercises and note
+// read, the page painted) and a move to the next day (that day's exercises
+// and note through the date index, painted); beside them the bare reads; and
+// printing today's two report pages to PDF.
+// Usage: QT_QPA_PLATFORM=offscreen bench_history [repeats]
+// (history_vs_sqlite.sh runs the same queries in the sqlite3 shell.)
 
+#include "BenchSupport.h"
+#include "DailyReport.h"
+#include "HistoryPage.h"
+#include "JpegResource.h"
+#include "PrintTarget.h"
+#include "ProgramFolder.h"
+#include "ReportPainting.h"
+#include "TenYearStore.h"
+#include "TodaySheet.h"
+#include "WorkoutHistory.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QPrinter>
 
-#include <string>
-#include <vector>
+#include <functional>
+
+namespace {
+
+const QDate today(2026, 12, 20);
+
+std::vector<double> timed(int repeats, const std::function<void()>& step)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return times;
+}
+
+void benchHistoryTab(Tdm1& store, int repeats)
+{
+    printTimings("read all of vwWorkOuts", timed(repeats, [&] { WorkoutHistory::readDays(store); }));
+    int n = 0;
+    printTimings("read one day of vwHistory by date",
+                 timed(repeats, [&] { WorkoutHistory::readExercises(store, today.addDays(-(n++ % 3650))); }));
+
+    HistoryPage page;
+    page.resize(784, 459);
+    page.show();
+    printTimings("history tab opened and painted", timed(repeats, [&] {
+                     page.TabSheet2Show();
+                     page.repaint();
+                 }));
+    auto* next = page.findChild<QAbstractButton*>(QStringLiteral("btnNext"));
+    printTimings("move to the next day, painted", timed(repeats, [&] {
+                     next->click();
+                     page.repaint();
+                 }));
+}
+
+// Today's report for a day of 12 exercises: two pages.
+void benchReportPrint(int repeats)
+{
+    ReportPage1 page1;
+    ReportPage2 page2;
+    DailyReport report(page1, page2);
+    const QStringList names{"Flat Bench Press", "Incline Bench Press", "Decline Bench Press", "Tricep Kickback",
+                            "Machine Dips", "Tricep Cable Push Down", "Dumbell Flat Bench Flys", "30 Minute Treadmill",
+                            "Leg Raises", "Machine Curls"};
+    for (int n = 1; n <= int(names.size()); ++n) {
+        SheetRow row;
+        row.description = names.at(n - 1);
+        row.weight = 20 + n;
+        row.reps = QStringLiteral("10");
+        report.fillSlot(n, row, exercisePictureName(row.description, QStringLiteral("_BIG")));
+        report.followExercise(n, int(names.size()), true, QStringLiteral("https://www.brawnquest.example/"));
+    }
+    printTimings("today's two report pages printed to PDF", timed(repeats, [&] {
+                     PrintTarget target(QStringLiteral("workout"), today);
+                     ReportPainting::setUpDailyReportPage(target.printer());
+                     ReportPainting::printDailyReport(target.printer(), page1, page2, true);
+                 }));
+}
+
+}
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QString source = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("BQ_TENYEAR_STORE");
-    const int shows = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 30;
-    ShippedStoreCopy copy = source.isEmpty() ? ShippedStoreCopy() : ShippedStoreCopy(source);
-    Tdm1& store = copy.store();
-    const qint64 days = store.selectValue(QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toLongLong();
-
-    HistoryPage page;
-    page.resize(792, 478);
-    page.show();
-    std::vector<double> pageTimes, queryTimes;
-    for (int i = 0; i < shows; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        page.TabSheet2Show();
-        QCoreApplication::processEvents();
-        pageTimes.push_back(timer.nsecsElapsed() / 1e6);
-
-        timer.restart();
-        QSqlQuery query(store.dbConn());
-        query.setForwardOnly(true);
-        query.exec(QStringLiteral("SELECT * FROM vwWorkOuts"));
-        const int columns = query.record().count();
-        while (query.next()) {
-            for (int column = 0; column < columns; ++column)
-                query.value(column);
-        }
-        queryTimes.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    const std::string over = " of " + std::to_string(days) + " days over " + std::to_string(shows) + " showings";
-    printTimings(("history tab" + over + " (goal: under 50 ms)").c_str(), pageTimes);
-    printTimings(("bare query of vwWorkOuts (baseline)" + over).c_str(), queryTimes);
+    const int repeats = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 50;
+    ShippedStoreCopy copy;
+    const TenYearStore::Counts counts = TenYearStore::fill(copy.store(), today);
+    std::printf("store: %d days, %d exercise rows, %d notes\n", counts.days, counts.exercises, counts.notes);
+    ProgramFolder::setPath(QFileInfo(copy.store().filePath()).path());
+    PrintTarget::setFilesOnly(true);
+    benchHistoryTab(copy.store(), repeats);
+    benchReportPrint(std::max(1, repeats / 5));
     return 0;
 }

@@ -2,20 +2,20 @@
 
 #include "data1.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace WorkoutHistory {
 
 QList<Day> readDays(const Tdm1& store)
 {
+    // Ten years are 3,650 rows: streamed, not copied into records.
     QList<Day> days;
-    const QList<QSqlRecord> rows = store.select(
-        QStringLiteral("SELECT ID, WorkOutDate, Description, Type, Complete FROM vwWorkOuts ORDER BY ID"));
-    days.reserve(rows.size());
-    for (const QSqlRecord& row : rows) {
-        days.append({row.value(0).toLongLong(), QDate::fromString(row.value(1).toString(), Qt::ISODate), row.value(2).toString(),
-                     row.value(3).toString(), row.value(4).toBool()});
-    }
+    store.forEachRow(QStringLiteral("SELECT ID, WorkOutDate, Description, Type, Complete FROM vwWorkOuts ORDER BY ID"), {},
+                     [&days](const QSqlQuery& row) {
+                         days.append({row.value(0).toLongLong(), QDate::fromString(row.value(1).toString(), Qt::ISODate),
+                                      row.value(2).toString(), row.value(3).toString(), row.value(4).toBool()});
+                     });
     return days;
 }
 

@@ -219,6 +219,15 @@ QList<QSqlRecord> Tdm1::select(const QString& sql, const QVariantList& values) c
     return rows;
 }
 
+void Tdm1::forEachRow(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>& row) const
+{
+    QSqlQuery query = run(sql, values);
+    while (query.next())
+        row(query);
+    if (query.lastError().isValid())
+        throw AppError(storeMessage(query.lastError()));
+}
+
 std::optional<QSqlRecord> Tdm1::selectFirst(const QString& sql, const QVariantList& values) const
 {
     const LockWaitScope wait(isWaitingForLock);

@@ -49,6 +49,9 @@ public:
     void close();
 
     QList<QSqlRecord> select(const QString& sql, const QVariantList& values = {}) const;
+    // Hands each row to `row` as it is read, without copying it into a
+    // record: for long listings.
+    void forEachRow(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>& row) const;
     std::optional<QSqlRecord> selectFirst(const QString& sql, const QVariantList& values = {}) const;
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant selectValue(const QString& sql, const QVariantList& values = {}) const;
