@@ -4,7 +4,7 @@
 // and note through the date index, painted); beside them the bare reads; and
 // printing today's two report pages to PDF.
 // Usage: QT_QPA_PLATFORM=offscreen bench_history [repeats]
-// (history_vs_sqlite.sh runs the same queries in the sqlite3 shell.)
+// The same two queries in the sqlite3 shell on the same file are the baseline.
 
 #include "BenchSupport.h"
 #include "DailyReport.h"
@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrinter>
+#include <QProcess>
 
 #include <functional>
 
@@ -40,11 +41,41 @@ std::vector<double> timed(int repeats, const std::function<void()>& step)
     return times;
 }
 
+const QString daysQuery = QStringLiteral("SELECT ID, WorkOutDate, Description, Type, Complete FROM vwWorkOuts ORDER BY ID");
+const QString dayQuery = QStringLiteral("SELECT \"MyWorkOuts.ID\", WorkOutDate, Description, Type, Reps, Weight FROM vwHistory WHERE WorkOutDate = ");
+
+// Both queries `repeats` times in the sqlite3 shell with its timer (whole
+// milliseconds at best).
+void benchShell(const QString& file, int repeats)
+{
+    QString script = QStringLiteral(".output /dev/null\n.timer on\n");
+    for (int i = 0; i < repeats; ++i)
+        script += daysQuery + QStringLiteral(";\n");
+    for (int i = 0; i < repeats; ++i)
+        script += dayQuery + QLatin1Char('\'') + storeDate(today.addDays(-i * 60)) + QStringLiteral("';\n");
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {file});
+    shell.write(script.toUtf8());
+    shell.closeWriteChannel();
+    if (!shell.waitForFinished(120000) || shell.exitCode() != 0) {
+        std::printf("sqlite3 shell: not available\n");
+        return;
+    }
+    std::vector<double> times;
+    for (const QString& line : QString::fromUtf8(shell.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Run Time: real ")))
+            times.push_back(line.section(QLatin1Char(' '), 3, 3).toDouble() * 1000);
+    if (times.size() != std::size_t(2 * repeats))
+        return;
+    printTimings("sqlite3 shell: all of vwWorkOuts", {times.begin(), times.begin() + repeats});
+    printTimings("sqlite3 shell: one day of vwHistory by date", {times.begin() + repeats, times.end()});
+}
+
 void benchHistoryTab(Tdm1& store, int repeats)
 {
-    printTimings("read all of vwWorkOuts", timed(repeats, [&] { WorkoutHistory::readDays(store); }));
+    printTimings("data module: all of vwWorkOuts", timed(repeats, [&] { WorkoutHistory::readDays(store); }));
     int n = 0;
-    printTimings("read one day of vwHistory by date",
+    printTimings("data module: one day of vwHistory by date",
                  timed(repeats, [&] { WorkoutHistory::readExercises(store, today.addDays(-(n++ % 3650))); }));
 
     HistoryPage page;
@@ -96,6 +127,7 @@ int main(int argc, char* argv[])
     std::printf("store: %d days, %d exercise rows, %d notes\n", counts.days, counts.exercises, counts.notes);
     ProgramFolder::setPath(QFileInfo(copy.store().filePath()).path());
     PrintTarget::setFilesOnly(true);
+    benchShell(copy.store().filePath(), repeats);
     benchHistoryTab(copy.store(), repeats);
     benchReportPrint(std::max(1, repeats / 5));
     return 0;
