@@ -45,6 +45,13 @@ void drawTick(QPainter& painter, const QRect& cell, bool isTicked)
     painter.drawPath(tick);
 }
 
+// A text too long for its column ends in an ellipsis, as on screen.
+void drawCellText(QPainter& painter, const QRect& cell, const QString& text)
+{
+    const QRect inside = cell.adjusted(padding, 0, -padding, 0);
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter, painter.fontMetrics().elidedText(text, Qt::ElideRight, inside.width()));
+}
+
 void drawRow(QPainter& painter, int left, int top, const std::array<QString, 4>& texts, std::optional<bool> ticked)
 {
     int x = left;
@@ -53,7 +60,7 @@ void drawRow(QPainter& painter, int left, int top, const std::array<QString, 4>&
         if (c == 3 && ticked)
             drawTick(painter, cell, *ticked);
         else
-            painter.drawText(cell.adjusted(padding, 0, -padding, 0), Qt::AlignLeft | Qt::AlignVCenter, texts[c]);
+            drawCellText(painter, cell, texts[c]);
         x += columnWidths[c];
     }
 }
