@@ -72,13 +72,13 @@ void drawCentred(QPainter& painter, const QRect& box, const QString& resource)
 // A slot line grows with its text and wraps at the band's edge.
 void drawLine(QPainter& painter, int left, int top, int width, const QString& text)
 {
-    painter.drawText(QRect(left, top, width, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.drawText(QRect(left, top, width, 80), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, text);
 }
 
 void drawTitle(QPainter& painter, const QRect& box, const QString& title)
 {
     painter.setFont(layoutFont(QStringLiteral("Arial"), 15, true));
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, title);
 }
 
 void drawSilverLines(QPainter& painter, const auto& tops)
@@ -159,6 +159,6 @@ void ReportPainting::printPassPage(QPrinter& printer, const QImage& passPicture,
         painter.drawImage(QRect(160, 116, 400, 300), passPicture);
     drawCentred(painter, QRect(160, 416, 399, 101), QStringLiteral("PASSTERMS"));
     painter.setFont(layoutFont(QStringLiteral("Verdana"), 10, true));
-    painter.drawText(QRect(200, 529, 321, 32), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+    painter.drawText(QRect(200, 529, 321, 32), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
                      QStringLiteral("GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT ") + gymsAddress);
 }
