@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-class QChart;
-class QChartView;
 class QLabel;
 
 // The weight chart of one exercise: its weight on every workout day that held
@@ -22,14 +20,11 @@ public:
 
     // What the chart shows, for tests and the accessible description.
     const QList<WeightHistory::Point>& points() const { return m_points; }
-    QChart& chart() const;
 
 private:
     void draw(const QString& description);
-    void addSeries();
-    void fitAxes();
 
-    QChartView* m_view = nullptr;
+    QWidget* m_view = nullptr;  // made by the chart module at the first showing
     QLabel* m_empty = nullptr;
     QList<WeightHistory::Point> m_points;
 };

@@ -4,7 +4,7 @@
 #include "BmiPage.h"
 #include "BusyCursor.h"
 #include "CalorieCounterPage.h"
-#include "CalorieChart.h"
+#include "CalorieChartSlot.h"
 #include "CalorieHistoryPage.h"
 #include "Clock.h"
 #include "DailyReport.h"
@@ -147,7 +147,7 @@ void TForm1::createPages()
     auto* heartRatePage = new HeartRatePage(m_tabs);
     auto* calorieCounterPage = new CalorieCounterPage(m_tabs);
     auto* calorieHistoryPage = new CalorieHistoryPage(m_tabs);
-    CalorieChart::attachTo(*calorieHistoryPage);
+    attachCalorieChart(*calorieHistoryPage);
 
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{

@@ -1,5 +1,6 @@
 // The stacked bar chart of the last 31 diary days.
 #include "CalorieChart.h"
+#include "CalorieChartSlot.h"
 #include "CalorieHistoryPage.h"
 #include "TestSupport.h"
 
@@ -73,7 +74,7 @@ private Q_SLOTS:
     {
         FreshStore fresh;
         CalorieHistoryPage page;
-        CalorieChart::attachTo(page);
+        attachCalorieChart(page);
         QVERIFY(!page.findChild<CalorieChart*>());  // a page never shown costs no chart
 
         addEntry(fresh.store(), QDate(2026, 12, 19), QStringLiteral("DINNER"), 700);

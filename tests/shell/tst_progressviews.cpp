@@ -10,7 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QChart>
+#include <QChartView>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QTest>
@@ -27,6 +27,11 @@ QList<QPointF> seriesPoints(const QChart& chart, const char* typeName)
             return xy->points();
     }
     return {};
+}
+
+QChart& drawn(const TfmWeightChart& window)
+{
+    return *window.findChild<QChartView*>()->chart();
 }
 
 }
@@ -116,11 +121,11 @@ private Q_SLOTS:
         TfmWeightChart& chart = m_windows->weightChart();
         QVERIFY(chart.isVisible());
         const auto time = [](int month, int dayOfMonth) { return qreal(QDate(2026, month, dayOfMonth).startOfDay().toMSecsSinceEpoch()); };
-        QCOMPARE(seriesPoints(chart.chart(), "QScatterSeries"),
+        QCOMPARE(seriesPoints(drawn(chart), "QScatterSeries"),
                  (QList<QPointF>{{time(11, 2), 60}, {time(11, 9), 60}, {time(11, 30), 63}}));
-        QCOMPARE(seriesPoints(chart.chart(), "QLineSeries"),
+        QCOMPARE(seriesPoints(drawn(chart), "QLineSeries"),
                  (QList<QPointF>{{time(11, 2), 60}, {time(11, 9), 60}, {time(11, 30), 60}, {time(11, 30), 63}}));
-        QCOMPARE(chart.chart().title(), QStringLiteral("Flat Bench Press"));
+        QCOMPARE(drawn(chart).title(), QStringLiteral("Flat Bench Press"));
 
         // Shown again, it reads the store again.
         Fixture::addExercise(store(), Fixture::addDay(store(), QDate(2026, 12, 1), 1, 1), benchPress, 63);
@@ -133,13 +138,13 @@ private Q_SLOTS:
         TfmWeightChart& chart = m_windows->weightChart();
         chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
         QVERIFY(chart.findChild<QLabel*>(QStringLiteral("lblNoWeights"))->isVisible());
-        QVERIFY(chart.chart().series().isEmpty());
+        QVERIFY(drawn(chart).series().isEmpty());
 
         Fixture::addExercise(store(), Fixture::addDay(store(), today, 1, 1), benchPress, 95);
         chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
         QVERIFY(!chart.findChild<QLabel*>(QStringLiteral("lblNoWeights"))->isVisible());
-        QCOMPARE(seriesPoints(chart.chart(), "QScatterSeries").size(), 1);
-        const auto* pounds = qobject_cast<QValueAxis*>(chart.chart().axes(Qt::Vertical).constFirst());
+        QCOMPARE(seriesPoints(drawn(chart), "QScatterSeries").size(), 1);
+        const auto* pounds = qobject_cast<QValueAxis*>(drawn(chart).axes(Qt::Vertical).constFirst());
         QVERIFY(pounds->min() < 95 && pounds->max() > 95);
         QTest::qWait(0);
         QVERIFY(!chart.grab().isNull());  // paints without data trouble

@@ -1,6 +1,5 @@
 #include "CalorieChart.h"
 
-#include "CalorieHistoryPage.h"
 #include "ChartStyle.h"
 #include "MealEntry.h"
 
@@ -25,18 +24,6 @@ CalorieChart::CalorieChart(QWidget* parent) : QChartView(parent)
     setAccessibleName(QStringLiteral("Calories of the last 31 diary days"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(190);
-}
-
-void CalorieChart::attachTo(CalorieHistoryPage& page)
-{
-    connect(&page, &CalorieHistoryPage::rebuilt, &page, [&page] {
-        auto* chart = page.findChild<CalorieChart*>();
-        if (!chart) {
-            chart = new CalorieChart(&page);
-            page.addBelowTable(chart);
-        }
-        chart->showDays(page.days());
-    });
 }
 
 void CalorieChart::showDays(const QList<CalorieHistory::Day>& history)

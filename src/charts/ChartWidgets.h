@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ChartDrawing.h"
+
+// The charts on Qt Charts.
+class ChartWidgets final : public ChartDrawing {
+public:
+    QWidget* newWeightChart(QWidget* parent) override;
+    void drawWeights(QWidget& chart, const QString& title, const QList<WeightHistory::Point>& days,
+                     const QList<WeightHistory::Point>& steps) override;
+    QWidget* newCalorieChart(QWidget* parent) override;
+    void drawCalories(QWidget& chart, const QList<CalorieHistory::Day>& days) override;
+
+    static ChartWidgets& instance();
+};

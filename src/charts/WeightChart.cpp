@@ -1,0 +1,77 @@
+#include "WeightChart.h"
+
+#include "ChartStyle.h"
+
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+qreal chartTime(QDate day)
+{
+    return qreal(day.startOfDay().toMSecsSinceEpoch());
+}
+
+}
+
+WeightChart::WeightChart(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("chtWeight"));
+    setRenderHint(QPainter::Antialiasing);
+    setAccessibleName(QStringLiteral("Weight chart"));
+}
+
+void WeightChart::draw(const QString& title, const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps)
+{
+    auto* fresh = new QChart;
+    ChartStyle::apply(*fresh, title);
+    setChart(fresh);  // the view owns it and drops the previous one
+    if (days.isEmpty())
+        return;
+    addSeries(days, steps);
+    fitAxes(days);
+}
+
+void WeightChart::addSeries(const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps)
+{
+    auto* line = new QLineSeries;
+    line->setName(QStringLiteral("Weight (lbs)"));
+    line->setPen(QPen(ChartStyle::navy, 2));
+    for (const WeightHistory::Point& point : steps)
+        line->append(chartTime(point.day), point.weight);
+    auto* dots = new QScatterSeries;
+    dots->setName(QStringLiteral("Workout days"));
+    dots->setMarkerSize(7);
+    dots->setColor(ChartStyle::orange);
+    dots->setBorderColor(ChartStyle::orange);
+    for (const WeightHistory::Point& point : days)
+        dots->append(chartTime(point.day), point.weight);
+    chart()->addSeries(line);
+    chart()->addSeries(dots);
+}
+
+// One point, or a weight that never changed, still gets a visible span.
+void WeightChart::fitAxes(const QList<WeightHistory::Point>& days)
+{
+    const auto [lightest, heaviest] = std::minmax_element(days.cbegin(), days.cend(),
+                                                          [](const auto& a, const auto& b) { return a.weight < b.weight; });
+    auto* time = new QDateTimeAxis;
+    time->setFormat(QStringLiteral("d MMM yy"));
+    time->setRange(days.constFirst().day.addDays(-1).startOfDay(), days.constLast().day.addDays(1).startOfDay());
+    time->setTickCount(std::min<int>(6, int(days.size()) + 2));
+    auto* pounds = new QValueAxis;
+    pounds->setTitleText(QStringLiteral("Pounds"));
+    pounds->setLabelFormat(QStringLiteral("%d"));
+    pounds->setRange(std::max(0, lightest->weight - 5), heaviest->weight + 5);
+    pounds->applyNiceNumbers();
+    chart()->addAxis(time, Qt::AlignBottom);
+    chart()->addAxis(pounds, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart()->series()) {
+        series->attachAxis(time);
+        series->attachAxis(pounds);
+    }
+}

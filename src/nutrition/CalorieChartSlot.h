@@ -1,0 +1,8 @@
+#pragma once
+
+class CalorieHistoryPage;
+
+// Puts a chart of the last diary days under the page's table at the page's
+// first rebuild (not before: a page never shown loads no chart) and redraws
+// it from the page's days at every rebuild.
+void attachCalorieChart(CalorieHistoryPage& page);
