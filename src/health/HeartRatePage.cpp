@@ -46,6 +46,14 @@ QPushButton* button(const QString& objectName, const QString& caption, QWidget* 
 HeartRatePage::HeartRatePage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet10"));
+}
+
+// The controls are made when the page is first shown (or a heart rate comes
+// in): a page never opened costs the program's start nothing.
+void HeartRatePage::build()
+{
+    if (m_zones)
+        return;
     auto* picture = new PictureLabel(this, QStringLiteral("HRZONES"));
     picture->setObjectName(QStringLiteral("zonePicture"));
     picture->setAccessibleName(QStringLiteral("About the training zones"));
@@ -60,6 +68,12 @@ HeartRatePage::HeartRatePage(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(picture, 0, Qt::AlignTop);
     layout->addLayout(right, 1);
+}
+
+void HeartRatePage::showEvent(QShowEvent* event)
+{
+    build();
+    QWidget::showEvent(event);
 }
 
 QWidget* HeartRatePage::createInputs()
@@ -116,6 +130,7 @@ void HeartRatePage::btnHRClick()
 
 void HeartRatePage::showCurrentHeartRate(qint64 beatsPerMinute)
 {
+    build();
     const QString rate = QString::number(beatsPerMinute);
     m_currentRate->setText(rate);
     m_currentRate->setAccessibleName(QStringLiteral("Current heart rate: %1").arg(rate));

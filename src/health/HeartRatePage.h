@@ -15,13 +15,17 @@ public:
     explicit HeartRatePage(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(HeartRatePage)
 
-    ZoneGrid& zones() const { return *m_zones; }
+    ZoneGrid& zones() const { return *m_zones; }  // once shown
     void showCurrentHeartRate(qint64 beatsPerMinute);
 
 Q_SIGNALS:
     void pulseCounterWanted();  // "Calculate" clicked
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void build();
     QWidget* createInputs();
     void btnHRClick();
 

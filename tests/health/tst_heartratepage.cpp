@@ -23,6 +23,8 @@ struct Page {
     Seams seams;
     HeartRatePage page;
 
+    Page() { page.show(); }  // the controls are made at the first showing
+
     template <typename T>
     T* find(const char* name) const { return page.findChild<T*>(QLatin1String(name)); }
 
@@ -73,6 +75,17 @@ class tst_HeartRatePage final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void controlsWaitForTheFirstShowingOrRate()
+    {
+        Seams seams;
+        HeartRatePage page;
+        QVERIFY(page.findChildren<QWidget*>().isEmpty());
+        page.showCurrentHeartRate(72);  // a counted rate before the page was ever shown
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblTM"))->text(), QStringLiteral("72"));
+        page.show();
+        QCOMPARE(page.findChildren<QLineEdit*>().size(), 2);
+    }
+
     void startsAsDescribed()
     {
         const Page page;
