@@ -55,6 +55,7 @@ TfoGoal::TfoGoal(QWidget* parent) : QDialog(parent)
                    | Qt::WindowCloseButtonHint);
     // An empty caption: Qt would show the application's name for an empty title.
     setWindowTitle(QStringLiteral(" "));
+    setAccessibleName(QStringLiteral("Choose your goal"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(698, 397);
     buildControls();
@@ -62,7 +63,9 @@ TfoGoal::TfoGoal(QWidget* parent) : QDialog(parent)
 
 void TfoGoal::buildControls()
 {
-    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("GOALBG"), rect());
+    QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("GOALBG"), rect());
+    picture->setAccessibleName(QStringLiteral("Scientifically designed workout routines"));
+    picture->setAccessibleDescription(QStringLiteral("Please select an exercise option below:"));
     for (std::size_t i = 0; i < goalRegions.size(); ++i) {
         const GoalRegion& region = goalRegions[i];
         auto* area = new ClickArea(QString::fromLatin1(region.accessibleName), region.geometry, this);

@@ -1,5 +1,7 @@
 #include "ClickArea.h"
 
+#include "ClickAreaAccessible.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -78,6 +80,13 @@ ClickArea::ClickArea(const QString& accessibleName, const QRect& geometry, QWidg
     setToolTip(accessibleName);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_NoSystemBackground);
+    installClickAreaAccessibility();
+}
+
+void ClickArea::click()
+{
+    if (m_available && isEnabled())
+        Q_EMIT clicked();
 }
 
 void ClickArea::orderForReading(QWidget& window)
@@ -94,14 +103,14 @@ void ClickArea::orderForReading(QWidget& window)
 
 void ClickArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_available && isEnabled())
-        Q_EMIT clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        click();
 }
 
 void ClickArea::keyPressEvent(QKeyEvent* event)
 {
-    if (isActivationKey(event->key()) && m_available && isEnabled())
-        Q_EMIT clicked();
+    if (isActivationKey(event->key()))
+        click();
     else
         QWidget::keyPressEvent(event);
 }

@@ -18,6 +18,11 @@ public:
 
     bool isAvailable() const { return m_available; }
     void setAvailable(bool available) { m_available = available; }
+    // A text link rather than a drawn button, for screen readers.
+    bool isLink() const { return m_isLink; }
+    void setLink(bool isLink) { m_isLink = isLink; }
+    // Clicks the area as the mouse would; an unavailable area ignores it.
+    void click();
 
     // Puts the click areas of `window` into reading order in its tab chain.
     // Every showing of an area's window does this.
@@ -37,6 +42,7 @@ protected:
 
 private:
     bool m_available = true;
+    bool m_isLink = false;
     // The user moved the focus here; a window's own activation does not count.
     bool m_isFocusChosen = false;
 };

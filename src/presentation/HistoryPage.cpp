@@ -131,7 +131,8 @@ void HistoryPage::buildGrids()
 
 void HistoryPage::buildNoteBox()
 {
-    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("NOTESBANNER"), QRect(596, 0, 187, 20));
+    addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("NOTESBANNER"), QRect(596, 0, 187, 20))
+        ->setAccessibleName(QStringLiteral("My Daily Notes"));
     m_noteBox = new NoteBox(this);
     m_noteBox->setObjectName(QStringLiteral("DBMemo1"));
     m_noteBox->setGeometry(595, 20, 189, 158);

@@ -15,6 +15,7 @@ InteractiveTab::InteractiveTab(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
+    page->picture()->setAccessibleName(QStringLiteral("Interactive (Internet)"));
 
     // On the picture, so that they stay over its link texts wherever it sits.
     auto* exercises = new ClickArea(QStringLiteral("Online Exercise Descriptions"), QRect(128, 192, 273, 25), page->picture());

@@ -107,6 +107,8 @@ void PictureTabs::addPage(QWidget* page, const QString& accessibleName)
     tab->move((index % tabsPerRow) * tabSize.width(), (index / tabsPerRow) * tabSize.height());
     tab->setChecked(index == m_pages->currentIndex());
     m_tabs->addButton(tab, index);
+    if (index == m_pages->currentIndex())
+        m_pages->setAccessibleName(accessibleName);
 }
 
 void PictureTabs::setLabel(QWidget* page, const QString& name)
@@ -131,6 +133,8 @@ void PictureTabs::setCurrentPage(QWidget* page)
     if (page == m_pages->currentWidget())
         return;
     m_pages->setCurrentWidget(page);
+    // Screen readers announce the page stack by the page it shows.
+    m_pages->setAccessibleName(tabOf(page)->accessibleName());
     Q_EMIT pageShown(page);
 }
 

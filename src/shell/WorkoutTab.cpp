@@ -92,9 +92,10 @@ QWidget* WorkoutTab::createSheetArea()
     return area;
 }
 
-void WorkoutTab::setLevelBanner(const QString& name)
+void WorkoutTab::setLevelBanner(const QString& name, const QString& text)
 {
     m_levelBanner->setPictureName(name);
+    m_levelBanner->setAccessibleName(text);
 }
 
 const QString& WorkoutTab::levelBannerName() const

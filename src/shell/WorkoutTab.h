@@ -22,7 +22,8 @@ public:
     // Shows the stored picture `name` in the level banner; empty name empties it.
     // A visible banner decodes it at once and throws AppError for a missing
     // picture, leaving the banner empty; a hidden one at its next showing.
-    void setLevelBanner(const QString& name);
+    // `text` is what the banner reads, for screen readers.
+    void setLevelBanner(const QString& name, const QString& text = {});
     const QString& levelBannerName() const;
 
 Q_SIGNALS:

@@ -50,15 +50,16 @@ namespace {
 
 constexpr QSize clientSize(792, 546);
 
-// Per level 1..3: the workout tab's label and the banner.
+// Per level 1..3: the workout tab's label, the banner and what it reads.
 struct LevelLook {
     QString tabLabel;
     QString banner;
+    QString bannerText;
 };
 const std::array<LevelLook, 3> levelLooks{{
-    {QStringLiteral("TAB08"), QStringLiteral("EASYON")},
-    {QStringLiteral("TAB09"), QStringLiteral("NORMALON")},
-    {QStringLiteral("TAB07"), QStringLiteral("ADVANCEDON")},
+    {QStringLiteral("TAB08"), QStringLiteral("EASYON"), QStringLiteral("Intensity: Easy")},
+    {QStringLiteral("TAB09"), QStringLiteral("NORMALON"), QStringLiteral("Intensity: Normal")},
+    {QStringLiteral("TAB07"), QStringLiteral("ADVANCEDON"), QStringLiteral("Intensity: Advanced")},
 }};
 
 struct TabEntry {
@@ -98,6 +99,7 @@ bool TForm1::opensMaximized(const QSize& screenSize)
 
 void TForm1::createMenus()
 {
+    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
     connect(new StoreFileMenu(*file), &StoreFileMenu::storeRestored, this, &TForm1::storeRestored);
     file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
@@ -143,6 +145,7 @@ void TForm1::createPages()
     auto* printPage = new PrintTab(m_tabs);
     auto* historyPage = new HistoryPage(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
+    mailPage->picture()->setAccessibleName(QStringLiteral("Tell your friends about BrawnQuest!"));
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
     auto* heartRatePage = new HeartRatePage(m_tabs);
     auto* calorieCounterPage = new CalorieCounterPage(m_tabs);
@@ -192,12 +195,15 @@ void TForm1::createStatusBar()
     // Two panels, both left empty.
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setAccessibleName(QStringLiteral("Status bar"));
     bar->setFixedHeight(19);
     bar->setSizeGripEnabled(false);
     auto* first = new QLabel(bar);
     first->setFixedWidth(205);
     first->setAlignment(Qt::AlignCenter);
     auto* second = new QLabel(bar);
+    first->setAccessibleName(QStringLiteral("Status"));
+    second->setAccessibleName(QStringLiteral("Message"));
     second->setAlignment(Qt::AlignCenter);
     bar->addWidget(first);
     bar->addWidget(second, 1);
@@ -258,7 +264,7 @@ void TForm1::showLevelInForce()
     m_todayWType = IntensityLevels::todayGoalType(store, Clock::current().today());
     const int level = IntensityLevels::shownLevel(store, m_todayWType);
     showLevelChoice(level);
-    m_workoutTab->setLevelBanner(levelLooks[level - 1].banner);
+    m_workoutTab->setLevelBanner(levelLooks[level - 1].banner, levelLooks[level - 1].bannerText);
 }
 
 // The tick and the workout tab's label; the banner waits for the next showing.

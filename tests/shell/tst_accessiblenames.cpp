@@ -1,4 +1,7 @@
 #include "AppWindows.h"
+#include "ClickArea.h"
+#include "FRMgOAL.h"
+#include "LinkLabel.h"
 #include "PictureTabs.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
@@ -10,6 +13,7 @@
 #include "frmSplash.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -61,6 +65,12 @@ private Q_SLOTS:
         QTest::newRow("pulse counter") << static_cast<QWidget*>(m_windows->Form4) << "";
         QTest::newRow("BMI page") << static_cast<QWidget*>(m_windows->Form1) << "TabSheet7";
         QTest::newRow("heart-rate page") << static_cast<QWidget*>(m_windows->Form1) << "TabSheet10";
+        QTest::newRow("goal window") << static_cast<QWidget*>(m_windows->foGoal) << "";
+        QTest::newRow("main window") << static_cast<QWidget*>(m_windows->Form1) << "";
+        QTest::newRow("workout page") << static_cast<QWidget*>(m_windows->Form1) << "TabSheet1";
+        QTest::newRow("history page") << static_cast<QWidget*>(m_windows->Form1) << "TabSheet2";
+        QTest::newRow("interactive page") << static_cast<QWidget*>(m_windows->Form1) << "TabSheet4";
+        QTest::newRow("email page") << static_cast<QWidget*>(m_windows->Form1) << "TabSheet3";
     }
     void everyControlIsNamed()
     {
@@ -81,6 +91,54 @@ private Q_SLOTS:
 
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         window->hide();
+    }
+
+    // Drawn buttons and text links are met as what they look like and
+    // pressed through the reader as with the mouse; an unavailable one is
+    // dimmed and ignores the press.
+    void clickAreasArePressable()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        auto* button = new ClickArea(QStringLiteral("Go"), QRect(10, 10, 80, 30), &window);
+        auto* link = new ClickArea(QStringLiteral("Read more"), QRect(120, 10, 120, 20), &window);
+        addLinkLabel(*link, QStringLiteral("Read more"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAccessibleInterface* buttonNode = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(buttonNode->role(), QAccessible::Button);
+        QCOMPARE(QAccessible::queryAccessibleInterface(link)->role(), QAccessible::Link);
+        QAccessibleActionInterface* actions = buttonNode->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        QSignalSpy clicked(button, &ClickArea::clicked);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+        QVERIFY(!buttonNode->state().disabled);
+        button->setAvailable(false);
+        QVERIFY(buttonNode->state().disabled);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.size(), 1);
+    }
+
+    // A plain top-level widget is announced as a window, not as a filler.
+    void windowsHaveWindowRoles_data()
+    {
+        QTest::addColumn<QWidget*>("window");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("start screen") << static_cast<QWidget*>(m_windows->AboutBox) << QAccessible::Window;
+        QTest::newRow("goal window") << static_cast<QWidget*>(m_windows->foGoal) << QAccessible::Dialog;
+        QTest::newRow("main window") << static_cast<QWidget*>(m_windows->Form1) << QAccessible::Window;
+    }
+    void windowsHaveWindowRoles()
+    {
+        QFETCH(QWidget*, window);
+        QFETCH(QAccessible::Role, role);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(window);
+        QCOMPARE(node->role(), role);
+        QVERIFY(!node->text(QAccessible::Name).trimmed().isEmpty());
     }
 
 private:

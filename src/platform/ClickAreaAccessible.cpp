@@ -1,0 +1,67 @@
+#include "ClickAreaAccessible.h"
+
+#include "ClickArea.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class ClickAreaAccessible final : public QAccessibleWidget {
+public:
+    explicit ClickAreaAccessible(ClickArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
+
+    // Asked each time: an area learns it is a link after it is made.
+    QAccessible::Role role() const override { return area()->isLink() ? QAccessible::Link : QAccessible::Button; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = state.disabled || !area()->isAvailable();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            area()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    ClickArea* area() const { return static_cast<ClickArea*>(widget()); }
+};
+
+// Qt publishes a plain top-level QWidget as a client area ("filler").
+bool isPlainWindow(const QString& className, const QWidget& widget)
+{
+    const QMetaObject* type = widget.metaObject();
+    return widget.isWindow() && className == QLatin1String(type->className())
+        && type->superClass() == &QWidget::staticMetaObject;
+}
+
+QAccessibleInterface* clickAreaRoles(const QString& className, QObject* object)
+{
+    if (auto* area = qobject_cast<ClickArea*>(object))
+        return new ClickAreaAccessible(area);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && isPlainWindow(className, *widget))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+}
+
+void installClickAreaAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(clickAreaRoles);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
