@@ -4,7 +4,7 @@
 #include "PassOffer.h"
 #include "SignUpReply.h"
 
-#include <QUrlQuery>
+#include <QUrl>
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,11 +31,16 @@ void checkPicture(const SignUpReply& reply)
         std::abort();
 }
 
+// The query is exactly "email=" E "&zip=" Z, each the typed text's UTF-8
+// bytes percent-encoded (decoded here byte for byte: Qt's own decoder turns
+// Unicode noncharacters into U+FFFD, which is no fault of the request).
 void checkRequest(const QString& email, const QString& zip)
 {
-    const QUrlQuery query(PassOffer::requestAddress(reg, email, zip));
-    if (query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded) != email
-        || query.queryItemValue(QStringLiteral("zip"), QUrl::FullyDecoded) != zip || query.queryItems().size() != 2)
+    const QByteArray query = PassOffer::requestAddress(reg, email, zip).query(QUrl::FullyEncoded).toLatin1();
+    const QList<QByteArray> items = query.split('&');
+    if (items.size() != 2 || !items.at(0).startsWith("email=") || !items.at(1).startsWith("zip=")
+        || QByteArray::fromPercentEncoding(items.at(0).mid(6)) != email.toUtf8()
+        || QByteArray::fromPercentEncoding(items.at(1).mid(4)) != zip.toUtf8())
         std::abort();
 }
 
