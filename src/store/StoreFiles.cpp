@@ -9,6 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 #include <memory>
 
 namespace {
@@ -128,6 +131,20 @@ AppError refusal(const QString& candidate, const QString& problem)
                         .arg(QDir::toNativeSeparators(candidate), problem));
 }
 
+// `kept` becomes a second name of `current` (a copy where links are refused),
+// so the store keeps its own name throughout.
+bool keepAside(const QString& current, const QString& kept)
+{
+    return ::link(QFile::encodeName(current).constData(), QFile::encodeName(kept).constData()) == 0 || QFile::copy(current, kept);
+}
+
+// Puts `from` in place of `to` in one step: at every moment `to` is the old
+// file or the new one, so a crash never leaves the folder without a store.
+bool replaceFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 QString keptFileName(const QString& folder, const QDateTime& now)
 {
     const QString stamp = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -221,12 +238,12 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
 
     const QString kept = keptFileName(QFileInfo(current).absolutePath(), now);
     store.close();
-    if (!QFile::rename(current, kept)) {
+    if (!keepAside(current, kept)) {
         store.reopen();
         throw refusal(candidate, QStringLiteral("the current database cannot be moved aside"));
     }
-    if (!QFile::rename(incoming.path(), current)) {
-        QFile::rename(kept, current);
+    if (!replaceFile(incoming.path(), current)) {
+        QFile::remove(kept);
         store.reopen();
         throw refusal(candidate, QStringLiteral("it cannot be put in place"));
     }
@@ -238,8 +255,7 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
             throw AppError(problem);
     } catch (const AppError& error) {
         store.close();
-        QFile::remove(current);
-        QFile::rename(kept, current);
+        replaceFile(kept, current);
         store.reopen();
         throw refusal(candidate, error.message());
     }
