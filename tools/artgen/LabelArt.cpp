@@ -37,12 +37,15 @@ void drawTub(QPainter& painter, const QRectF& box, const QColor& colour)
     drawIcon(painter, QStringLiteral("dumbbell"), label.adjusted(3, 2, -3, -2), colour);
 }
 
-void drawOfferBurst(QPainter& painter, const QPointF& centre, qreal radius, const QString& offer)
+// A star a little wider than high, so a short offer reads on one line; a
+// longer one wraps into the star's middle.
+void drawOfferBurst(QPainter& painter, const QPointF& centre, const QSizeF& radii, const QString& offer)
 {
     QPainterPath star;
     for (int point = 0; point < 24; ++point) {
-        const qreal r = point % 2 ? radius * 0.84 : radius;
-        const QPointF p = centre + QPointF(std::cos(point * M_PI / 12) * r, std::sin(point * M_PI / 12) * r);
+        const qreal scale = point % 2 ? 0.84 : 1.0;
+        const qreal angle = point * M_PI / 12;
+        const QPointF p = centre + QPointF(std::cos(angle) * radii.width(), std::sin(angle) * radii.height()) * scale;
         point == 0 ? star.moveTo(p) : star.lineTo(p);
     }
     star.closeSubpath();
@@ -51,10 +54,17 @@ void drawOfferBurst(QPainter& painter, const QPointF& centre, qreal radius, cons
     painter.drawPath(star);
     TextStyle style = headingText(13, palette::white);
     style.family = fonts::narrow;
+    style.minPixels = 11;
+    style.flags = Qt::AlignCenter;
+    const QRectF band(centre - QPointF(radii.width() * 0.76, 8), centre + QPointF(radii.width() * 0.76, 8));
+    if (const std::optional<QFont> font = findFittingFont(band, offer, style)) {
+        drawWithFont(painter, band, offer, style, *font);
+        return;
+    }
     style.minPixels = 8;
     style.flags = Qt::AlignCenter | Qt::TextWordWrap;
-    const qreal inner = radius * 0.62;
-    drawFitted(painter, QRectF(centre - QPointF(inner, inner), centre + QPointF(inner, inner)), offer, style);
+    const QPointF inner(radii.width() * 0.62, radii.height() * 0.62);
+    drawFitted(painter, QRectF(centre - inner, centre + inner), offer, style);
 }
 
 }
@@ -151,13 +161,15 @@ QImage drawPromotion(const QSize& size, const QStringList& arguments)
         style.flags = Qt::AlignLeft | Qt::AlignVCenter;
         return style;
     }());
+    // The narrower face keeps every product's line at the same size.
     TextStyle productStyle = bodyText(12, palette::lightGrey);
+    productStyle.family = fonts::narrow;
     productStyle.minPixels = 9;
     productStyle.flags = Qt::AlignLeft | Qt::AlignTop;
     drawFitted(painter, QRectF(64, 32, 106, 18), product, productStyle);
     drawBlock(painter, QRectF(64, size.height() - 22, 110, 16), QStringLiteral("Shop online \u25B8"),
               headingText(10, palette::orange));
-    drawOfferBurst(painter, QPointF(size.width() - 31, size.height() / 2.0 - 1), 27, offer);
+    drawOfferBurst(painter, QPointF(size.width() - 31, size.height() / 2.0 - 1), QSizeF(30, 27), offer);
     return image;
 }
 
