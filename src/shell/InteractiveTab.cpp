@@ -20,6 +20,9 @@ InteractiveTab::InteractiveTab(QWidget* parent) : QWidget(parent)
     // On the picture, so that they stay over its link texts wherever it sits.
     auto* exercises = new ClickArea(QStringLiteral("Online Exercise Descriptions"), QRect(128, 192, 273, 25), page->picture());
     auto* forums = new ClickArea(QStringLiteral("Health and Fitness Forums"), QRect(128, 256, 257, 17), page->picture());
+    // The picture draws them as underlined text links.
+    exercises->setLink(true);
+    forums->setLink(true);
     exercises->setObjectName(QStringLiteral("Image9"));
     forums->setObjectName(QStringLiteral("Image10"));
     connect(exercises, &ClickArea::clicked, this, &InteractiveTab::Image9Click);
