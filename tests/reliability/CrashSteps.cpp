@@ -6,6 +6,7 @@
 #include "Generation.h"
 #include "GoalChoice.h"
 #include "IniFile.h"
+#include "IntensityLevels.h"
 #include "MealDiary.h"
 #include "PassOffer.h"
 #include "RandomSource.h"
@@ -69,6 +70,25 @@ void writeNote(Tdm1& store, QDate today, const QString& text)
     WorkoutHistory::saveNote(store, day, note);
 }
 
+// Swaps today's first exercise for its substitute, as the exercise view does.
+void substituteFirstExercise(Tdm1& store, QDate today)
+{
+    const qint64 day = todaysDay(store, today);
+    QStringList sheet;
+    for (const QSqlRecord& row : store.select(QStringLiteral("SELECT ExerciseID FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {day}))
+        sheet << row.value(0).toString();
+    const auto replaced = ExerciseChanges::readExercise(store, sheet.first().toInt());
+    if (!ExerciseChanges::substituteExercise(store, replaced, sheet, int(day)))
+        throw AppError(QStringLiteral("no substitute for %1").arg(replaced.description));
+}
+
+// The next intensity level for today's goal, as the Intensity menu sets it.
+void nextIntensity(Tdm1& store, QDate today)
+{
+    const int goal = IntensityLevels::todayGoalType(store, today);
+    IntensityLevels::SetIntensityLevel(store, goal, IntensityLevels::shownLevel(store, goal) % 3 + 1);
+}
+
 // A diary day of 2 + index foods over the four meals.
 void saveDiary(Tdm1& store, QDate today, int index)
 {
@@ -121,6 +141,8 @@ QList<CrashSteps::Step> stepsOfDay(int index)
          }},
         {named("note"), [=](Tdm1& store, const QString&) { writeNote(store, today, QStringLiteral("Felt strong on day %1").arg(index)); }},
         {named("note edited"), [=](Tdm1& store, const QString&) { writeNote(store, today, QStringLiteral("Knee ached, went lighter")); }},
+        {named("substitution"), [=](Tdm1& store, const QString&) { substituteFirstExercise(store, today); }},
+        {named("intensity changed"), [=](Tdm1& store, const QString&) { nextIntensity(store, today); }},
         {named("diary save"), [=](Tdm1& store, const QString&) { saveDiary(store, today, index); }},
         {named("sign-up closed"), [=](Tdm1&, const QString& folder) { PassOffer::countClosing(regkey(folder)); }},
     });
