@@ -72,7 +72,10 @@ bool isActivationKey(int key)
 
 }
 
-ClickArea::ClickArea(const QString& accessibleName, const QRect& geometry, QWidget* parent) : QWidget(parent)
+// The roles go in before the widget is made: with a screen reader running,
+// Qt makes and keeps a widget's interface at its first event.
+ClickArea::ClickArea(const QString& accessibleName, const QRect& geometry, QWidget* parent)
+    : QWidget((installClickAreaAccessibility(), parent))
 {
     setGeometry(geometry);
     setCursor(Qt::PointingHandCursor);
@@ -80,7 +83,6 @@ ClickArea::ClickArea(const QString& accessibleName, const QRect& geometry, QWidg
     setToolTip(accessibleName);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_NoSystemBackground);
-    installClickAreaAccessibility();
 }
 
 void ClickArea::click()

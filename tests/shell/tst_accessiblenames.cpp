@@ -48,6 +48,8 @@ class TestAccessibleNames final : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        // As with a screen reader running: interfaces are made as widgets are built.
+        QAccessible::setActive(true);
         ProgramFolder::setPath(m_copy.path());
         m_windows = std::make_unique<AppWindows>(m_copy.path());
     }
@@ -91,6 +93,24 @@ private Q_SLOTS:
 
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         window->hide();
+    }
+
+    // Every area drawn over a picture, whichever was made first, is a
+    // button or a link to a screen reader.
+    void clickAreasAreButtonsOrLinks_data() { everyControlIsNamed_data(); }
+    void clickAreasAreButtonsOrLinks()
+    {
+        QFETCH(QWidget*, window);
+        QFETCH(QString, page);
+        QWidget* walked = page.isEmpty() ? window : window->findChild<QWidget*>(page);
+        QVERIFY(walked);
+        QStringList fillers;
+        for (ClickArea* area : walked->findChildren<ClickArea*>()) {
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(area)->role();
+            if (role != QAccessible::Button && role != QAccessible::Link)
+                fillers << area->accessibleName();
+        }
+        QVERIFY2(fillers.isEmpty(), qPrintable(fillers.join(QStringLiteral(", "))));
     }
 
     // Drawn buttons and text links are met as what they look like and
