@@ -9,6 +9,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -62,5 +63,7 @@ void CalorieChart::showDays(const QList<CalorieHistory::Day>& history)
     chart->addAxis(calories, Qt::AlignLeft);
     bars->attachAxis(days);
     bars->attachAxis(calories);
-    setChart(chart);  // the view owns it and drops the previous one
+    // The view owns the new chart but only lets go of the previous one.
+    const std::unique_ptr<QChart> previous(this->chart());
+    setChart(chart);
 }

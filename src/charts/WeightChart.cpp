@@ -8,6 +8,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -29,7 +30,9 @@ void WeightChart::draw(const QString& title, const QList<WeightHistory::Point>& 
 {
     auto* fresh = new QChart;
     ChartStyle::apply(*fresh, title);
-    setChart(fresh);  // the view owns it and drops the previous one
+    // The view owns the new chart but only lets go of the previous one.
+    const std::unique_ptr<QChart> previous(this->chart());
+    setChart(fresh);
     if (days.isEmpty())
         return;
     addSeries(days, steps);
