@@ -11,10 +11,10 @@ class Tdm1;
 // A fixed run of the store work of every user action that writes, over a
 // program folder: days planned, reviewed both ways, redrawn, their goal
 // changed, exercises stored and substituted, the intensity level changed,
-// notes written and edited, custom days saved,
-// the sign-up dialog's closings counted and the pass picture downloaded (from
-// the reference sign-up service that regkey1.ini's [URLS] points at). Each step is one
-// user action, so after a crash at any moment the folder must hold the state
+// notes written and edited, meal diary days and custom days saved, the
+// sign-up dialog's closings counted and the pass picture downloaded (from the
+// reference sign-up service that regkey1.ini's [URLS] points at). Each step
+// is one user action, so after a crash at any moment the folder must hold the state
 // after some whole number of steps. The same steps run the same way in any
 // process: nothing depends on the clock or on chance.
 namespace CrashSteps {
