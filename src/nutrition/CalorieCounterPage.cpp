@@ -151,6 +151,8 @@ QWidget* CalorieCounterPage::createPortionAndTotal()
     m_portion->setObjectName(QStringLiteral("cbxPortion"));
     m_portion->setAccessibleName(QStringLiteral("Portion (g)"));
     m_portion->setEditable(true);
+    // Screen readers land in the editor itself, which Qt leaves unnamed.
+    m_portion->lineEdit()->setAccessibleName(m_portion->accessibleName());
     m_portion->setInsertPolicy(QComboBox::NoInsert);
     m_portion->addItems({"50", "100", "150", "200", "300", "400", "500"});
     m_portion->setCurrentText(QStringLiteral("100"));

@@ -191,6 +191,7 @@ void TestCalorieCounterPage::controlsCarryTheirNames()
     }
     for (const QString& name : {"Food search", "Portion (g)", "Diary day", "FIND", "SAVE", "TOTAL CALORIES", "Protein (g)"})
         QVERIFY2(names.contains(name), qPrintable(name));
+    QCOMPARE(control<QComboBox>(QStringLiteral("cbxPortion"))->lineEdit()->accessibleName(), QStringLiteral("Portion (g)"));
     QVERIFY(button(QStringLiteral("Add to Snacks"))->text().isEmpty());
     QVERIFY(!button(QStringLiteral("Add to Snacks"))->icon().isNull());
 }
