@@ -174,7 +174,7 @@ void TForm1::createPages()
     m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
                 {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
                 {historyPage, [historyPage] { historyPage->TabSheet2Show(); }},
-                {printPage, [this, printPage] { printPage->printDailyReport(m_windows.fmQuick->page(), m_windows.fmQREP->page(), m_sheet.exerciseCount); }},
+                {printPage, [this, printPage] { printTodayReport(*printPage); }},
                 {passPage, [this] { TabSheet6Show(); }},
                 {mailPage, [this] { TabSheet3Show(); }},
                 {calorieCounterPage, [calorieCounterPage] { calorieCounterPage->TabSheet8Show(); }},
@@ -308,8 +308,18 @@ void TForm1::TabSheet6Show()
     m_windows.fmPrint->openFromMainWindow();
 }
 
+void TForm1::printTodayReport(PrintTab& printPage)
+{
+    // The report is filled by the sheet build; printed before today's sheet
+    // was ever built in this run, it would come out as blank pages.
+    if (!m_isSheetBuilt)
+        Button1Click();
+    printPage.printDailyReport(m_windows.fmQuick->page(), m_windows.fmQREP->page(), m_sheet.exerciseCount);
+}
+
 void TForm1::Button1Click()
 {
+    m_isSheetBuilt = true;
     guarded([&] {
         const BusyCursor busy;
         const TodaySheet sheet = readTodaySheet(Tdm1::current(), Clock::current().today());

@@ -12,6 +12,7 @@
 class AppWindows;
 class InteractiveTab;
 class PictureTabs;
+class PrintTab;
 class QAction;
 class WorkoutTab;
 
@@ -63,6 +64,7 @@ private:
     void TabSheet3Show();
     void TabSheet6Show();
     void Button1Click();
+    void printTodayReport(PrintTab& printPage);
     void dbgrd1DblClickCell(int row);
     void changeGoalClick();
     void changeExercisesClick();
@@ -81,4 +83,5 @@ private:
     SheetState m_sheet;
     int m_todayWType = 0;
     bool m_hasBeenShown = false;
+    bool m_isSheetBuilt = false;  // today's sheet, and so the report, built in this run
 };

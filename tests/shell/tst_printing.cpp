@@ -33,6 +33,7 @@ private Q_SLOTS:
 
     void pagesByExerciseCount_data();
     void pagesByExerciseCount();
+    void printedBeforeTheSheetWasShown();
     void amountAndSetsLines();
     void printingAgainAfterRebuildLeavesNothingOld();
     void endPictureFollowsTheDay_data();
@@ -95,6 +96,16 @@ QCOMPARE(Pdf::pageCount(reportFile()), pages);
     auto* tab = driver().page(QStringLiteral("TabSheet5"));
     QVERIFY(!tab->findChild<QLabel*>(QStringLiteral("imgPrinting"))->isVisibleTo(tab));
     QVERIFY(tab->findChild<QLabel*>(QStringLiteral("imgPrinted"))->isVisibleTo(tab));
+}
+
+void TestPrinting::printedBeforeTheSheetWasShown()
+{
+    driver().addDay(today, 1, firstExercises(2));
+    QVERIFY(driver().show());
+    driver().clickTab(QStringLiteral("TabSheet5"));
+    const QString page1 = Pdf::pageText(reportFile(), 1);
+    QVERIFY(page1.contains(title));
+    QVERIFY(page1.contains(exerciseName(2)));
 }
 
 void TestPrinting::amountAndSetsLines()
