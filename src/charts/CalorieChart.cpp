@@ -9,7 +9,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -63,7 +62,5 @@ void CalorieChart::showDays(const QList<CalorieHistory::Day>& history)
     chart->addAxis(calories, Qt::AlignLeft);
     bars->attachAxis(days);
     bars->attachAxis(calories);
-    // The view owns the new chart but only lets go of the previous one.
-    const std::unique_ptr<QChart> previous(this->chart());
-    setChart(chart);
+    ChartStyle::replaceChart(*this, chart);
 }

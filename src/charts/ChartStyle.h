@@ -2,10 +2,13 @@
 
 #include <QBrush>
 #include <QChart>
+#include <QChartView>
 #include <QColor>
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QPen>
+
+#include <memory>
 
 // The program's look for its charts: navy and orange on white, Verdana,
 // no animations (a chart is redrawn from the store at every showing).
@@ -25,6 +28,13 @@ inline void apply(QChart& chart, const QString& title)
     chart.setAnimationOptions(QChart::NoAnimation);
     chart.setMargins(QMargins(6, 6, 6, 6));
     chart.legend()->setFont(QFont(QStringLiteral("Verdana"), 8));
+}
+
+// The view owns the new chart but only lets go of the previous one.
+inline void replaceChart(QChartView& view, QChart* chart)
+{
+    const std::unique_ptr<QChart> previous(view.chart());
+    view.setChart(chart);
 }
 
 }

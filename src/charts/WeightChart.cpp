@@ -8,7 +8,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -30,9 +29,7 @@ void WeightChart::draw(const QString& title, const QList<WeightHistory::Point>& 
 {
     auto* fresh = new QChart;
     ChartStyle::apply(*fresh, title);
-    // The view owns the new chart but only lets go of the previous one.
-    const std::unique_ptr<QChart> previous(this->chart());
-    setChart(fresh);
+    ChartStyle::replaceChart(*this, fresh);
     if (days.isEmpty())
         return;
     addSeries(days, steps);
