@@ -1,5 +1,7 @@
 #include "TablePrinting.h"
 
+#include "PrintLayout.h"
+
 #include <QPainter>
 #include <QPrinter>
 
@@ -7,17 +9,8 @@
 
 namespace {
 
-constexpr double layoutDpi = 96.0;
 constexpr int stampHeight = 24;
 constexpr int padding = 4;
-
-// The font at its screen size in layout pixels, so that it scales with them.
-QFont layoutFont(QFont font)
-{
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
-    font.setPixelSize(qRound(points * layoutDpi / 72.0));
-    return font;
-}
 
 QList<int> widthsWithin(const QList<int>& widths, int available)
 {
@@ -47,16 +40,14 @@ void TablePrinting::print(QPrinter& printer, const PrintedTable& table, const QD
 {
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter(&printer);
-    const double scale = printer.resolution() / layoutDpi;
-    painter.scale(scale, scale);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const int pageWidth = int(page.width() / scale);
+    const QSize page = PrintLayout::scaleToLayout(painter, printer);
+    const int pageWidth = page.width();
     const QList<int> widths = widthsWithin(table.columnWidths, pageWidth);
     const int tableWidth = std::accumulate(widths.begin(), widths.end(), 0);
     const int left = (pageWidth - tableWidth) / 2;
-    const int rowsPerPage = std::max(1, int(page.height() / scale - stampHeight) / table.rowHeight - 1);
+    const int rowsPerPage = std::max(1, (page.height() - stampHeight) / table.rowHeight - 1);
     const QString stamp = printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
-    painter.setFont(layoutFont(font));
+    painter.setFont(PrintLayout::layoutFont(font));
 
     for (qsizetype first = 0; first == 0 || first < table.rows.size(); first += rowsPerPage) {
         if (first > 0)

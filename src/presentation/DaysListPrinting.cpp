@@ -1,5 +1,7 @@
 #include "DaysListPrinting.h"
 
+#include "PrintLayout.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
@@ -8,7 +10,6 @@
 
 namespace {
 
-constexpr double layoutDpi = 96.0;
 constexpr int rowHeight = 20;
 constexpr int titleHeight = 40;
 constexpr int padding = 4;
@@ -22,14 +23,6 @@ constexpr int gridWidth()
     for (const int column : columnWidths)
         width += column;
     return width;
-}
-
-// A font of `points` at 96 pixels per inch, so that it scales with the layout.
-QFont layoutFont(QFont font)
-{
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : 8.0;
-    font.setPixelSize(qRound(points * layoutDpi / 72.0));
-    return font;
 }
 
 void drawTick(QPainter& painter, const QRect& cell, bool isTicked)
@@ -87,13 +80,11 @@ void DaysListPrinting::print(QPrinter& printer, const QList<WorkoutHistory::Day>
 {
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter(&printer);
-    const double scale = printer.resolution() / layoutDpi;
-    painter.scale(scale, scale);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const int pageWidth = int(page.width() / scale);
-    const int rowsPerPage = std::max(1, int(page.height() / scale - titleHeight) / rowHeight - 1);
+    const QSize page = PrintLayout::scaleToLayout(painter, printer);
+    const int pageWidth = page.width();
+    const int rowsPerPage = std::max(1, (page.height() - titleHeight) / rowHeight - 1);
     const int left = std::max(0, (pageWidth - gridWidth()) / 2);
-    const QFont shown = layoutFont(font);
+    const QFont shown = PrintLayout::layoutFont(font);
     const QString stamp = printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm"));
 
     for (qsizetype first = 0; first == 0 || first < days.size(); first += rowsPerPage) {
