@@ -14,7 +14,7 @@
 // installed, and a user's clicks on the main window.
 class MainWindowDriver final {
 public:
-    explicit MainWindowDriver(QDate today) : m_seams(today)
+    explicit MainWindowDriver(QDate today = QDate(2026, 12, 20)) : m_seams(today)
     {
         ProgramFolder::setPath(m_copy.path());
         m_windows = std::make_unique<AppWindows>(m_copy.path());

@@ -1,9 +1,7 @@
 // What the user sees of the weight progression: the line in the exercise
 // view, its weight chart, and the option that raises weights without a rest.
-#include "AppWindows.h"
 #include "IniFile.h"
-#include "ProgramFolder.h"
-#include "TestSupport.h"
+#include "MainWindowDriver.h"
 #include "frmExercise.h"
 #include "frmMain.h"
 #include "frmWeightChart.h"
@@ -42,17 +40,12 @@ class tst_ProgressViews final : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_seams = std::make_unique<Seams>(today);
-        m_copy = std::make_unique<ProgramCopy>();
-        ProgramFolder::setPath(m_copy->path());
-        m_windows = std::make_unique<AppWindows>(m_copy->path());
+        m_app = std::make_unique<MainWindowDriver>(today);
     }
 
     void cleanup()
     {
-        m_windows.reset();
-        m_copy.reset();
-        m_seams.reset();
+        m_app.reset();
     }
 
     void exerciseViewSaysWhereTheExerciseStands_data()
@@ -89,13 +82,13 @@ private Q_SLOTS:
     {
         store().execute(QStringLiteral("UPDATE Workouts SET Weight = 95, Reps = 10, Total2 = 12, LastUsed = '2026-12-19' WHERE ID = ?"),
                         {benchPress});
-        QAction* option = m_windows->Form1->findChild<QAction*>(QStringLiteral("RaiseWithoutRest1"));
+        QAction* option = m_app->windows().Form1->findChild<QAction*>(QStringLiteral("RaiseWithoutRest1"));
         QVERIFY(option && option->isCheckable() && !option->isChecked());
 
         option->trigger();
-        QCOMPARE(IniFile(m_copy->file(QStringLiteral("options.ini"))).readString(QStringLiteral("Progression"), QStringLiteral("RaiseWithoutRest")),
+        QCOMPARE(IniFile(m_app->file(QStringLiteral("options.ini"))).readString(QStringLiteral("Progression"), QStringLiteral("RaiseWithoutRest")),
                  QStringLiteral("1"));
-        QVERIFY(!QFile::exists(m_copy->file(QStringLiteral("settings.ini"))));
+        QVERIFY(!QFile::exists(m_app->file(QStringLiteral("settings.ini"))));
         QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps FROM Workouts WHERE ID = ?"), {benchPress}).toInt(), 14);
         view().openForExercise(benchPress, {});
         QCOMPARE(view().findChild<QLabel*>(QStringLiteral("lblProgress"))->text(),
@@ -104,7 +97,7 @@ private Q_SLOTS:
         option->trigger();
         QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps FROM Workouts WHERE ID = ?"), {benchPress}).toInt(), 10);
         QVERIFY(Fixture::value(store(), QStringLiteral("SELECT WeightCalc FROM Workouts WHERE ID = ?"), {benchPress}).isNull());
-        QCOMPARE(IniFile(m_copy->file(QStringLiteral("options.ini"))).readBool(QStringLiteral("Progression"), QStringLiteral("RaiseWithoutRest"), true),
+        QCOMPARE(IniFile(m_app->file(QStringLiteral("options.ini"))).readBool(QStringLiteral("Progression"), QStringLiteral("RaiseWithoutRest"), true),
                  false);
     }
 
@@ -118,7 +111,7 @@ private Q_SLOTS:
         view().openForExercise(benchPress, {});
         QTest::mouseClick(view().findChild<QWidget*>(QStringLiteral("lblProgressLink")), Qt::LeftButton);
 
-        TfmWeightChart& chart = m_windows->weightChart();
+        TfmWeightChart& chart = m_app->windows().weightChart();
         QVERIFY(chart.isVisible());
         const auto time = [](int month, int dayOfMonth) { return qreal(QDate(2026, month, dayOfMonth).startOfDay().toMSecsSinceEpoch()); };
         QCOMPARE(seriesPoints(drawn(chart), "QScatterSeries"),
@@ -135,7 +128,7 @@ private Q_SLOTS:
 
     void chartWithoutDataOrWithOnePoint()
     {
-        TfmWeightChart& chart = m_windows->weightChart();
+        TfmWeightChart& chart = m_app->windows().weightChart();
         chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
         QVERIFY(chart.findChild<QLabel*>(QStringLiteral("lblNoWeights"))->isVisible());
         QVERIFY(drawn(chart).series().isEmpty());
@@ -151,12 +144,10 @@ private Q_SLOTS:
     }
 
 private:
-    Tdm1& store() const { return *m_windows->dm1; }
-    TfmExercise& view() const { return *m_windows->fmExercise; }
+    Tdm1& store() const { return *m_app->windows().dm1; }
+    TfmExercise& view() const { return *m_app->windows().fmExercise; }
 
-    std::unique_ptr<Seams> m_seams;
-    std::unique_ptr<ProgramCopy> m_copy;
-    std::unique_ptr<AppWindows> m_windows;
+    std::unique_ptr<MainWindowDriver> m_app;
 };
 
 QTEST_MAIN(tst_ProgressViews)

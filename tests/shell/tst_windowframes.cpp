@@ -1,6 +1,4 @@
-#include "AppWindows.h"
-#include "ProgramFolder.h"
-#include "TestSupport.h"
+#include "MainWindowDriver.h"
 #include "WindowFrames.h"
 #include "frmMain.h"
 
@@ -24,16 +22,11 @@ class TestWindowFrames final : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_seams = std::make_unique<Seams>();
-        m_copy = std::make_unique<ProgramCopy>();
-        ProgramFolder::setPath(m_copy->path());
-        m_windows = std::make_unique<AppWindows>(m_copy->path());
+        m_app = std::make_unique<MainWindowDriver>();
     }
     void cleanup()
     {
-        m_windows.reset();
-        m_copy.reset();
-        m_seams.reset();
+        m_app.reset();
     }
 
     // Each window: its caption and the buttons the window manager is asked
@@ -95,9 +88,7 @@ private:
         return nullptr;
     }
 
-    std::unique_ptr<Seams> m_seams;
-    std::unique_ptr<ProgramCopy> m_copy;
-    std::unique_ptr<AppWindows> m_windows;
+    std::unique_ptr<MainWindowDriver> m_app;
 };
 
 QTEST_MAIN(TestWindowFrames)
