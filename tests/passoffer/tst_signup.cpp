@@ -22,12 +22,6 @@ const QString noGym = QStringLiteral(
     "We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass "
     "\n\rat any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.");
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Counts the paints a widget gets.
 class PaintCounter final : public QObject {
 public:
@@ -205,7 +199,7 @@ void tst_SignUp::decisions()
     if (isOffer) {
         const QStringList gym = picture.split(QLatin1Char('|'));
         QCOMPARE(targets().last(), QStringLiteral("/gyms/%1_%2.gif").arg(QString(gym[0]).remove(QLatin1Char(' ')), gym[1]));
-        QCOMPARE(readAll(passFile), drawPassPicture(gym[0], gym[1]));
+        QCOMPARE(fileBytes(passFile), drawPassPicture(gym[0], gym[1]));
     }
 }
 
@@ -235,7 +229,7 @@ void tst_SignUp::failedRequestWritesNothing()
     }
     writeRegkey(reg, m_server->picturesAddress());
     m_server->setFault(SignUpServer::Fault(fault));
-    const QByteArray before = readAll(file(QStringLiteral("regkey1.ini")));
+    const QByteArray before = fileBytes(file(QStringLiteral("regkey1.ini")));
 
     submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
 
@@ -243,7 +237,7 @@ void tst_SignUp::failedRequestWritesNothing()
     QCOMPARE(m_seams->prompter.shown.last().kind, QStringLiteral("error"));
     QVERIFY2(m_seams->prompter.shown.last().text.contains(error), qPrintable(m_seams->prompter.shown.last().text));
     QVERIFY(m_dialog->isVisible());
-    QCOMPARE(readAll(file(QStringLiteral("regkey1.ini"))), before);
+    QCOMPARE(fileBytes(file(QStringLiteral("regkey1.ini"))), before);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"regkey1.ini"});
 }
 
@@ -278,7 +272,7 @@ void tst_SignUp::failedDownload()
     QVERIFY2(m_seams->prompter.shown.last().text.contains(error), qPrintable(m_seams->prompter.shown.last().text));
     QCOMPARE(m_server->requests().size(), 2);
     // The earlier picture is whole, nothing half-written lies beside it, and the attempt counts.
-    QCOMPARE(readAll(passFile), QByteArray("GIF89a an earlier pass"));
+    QCOMPARE(fileBytes(passFile), QByteArray("GIF89a an earlier pass"));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), (QStringList{"kelvaprime_impost.gif", "regkey1.ini"}));
     QCOMPARE(regkey().readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false), true);
     QVERIFY(!m_dialog->isVisible());
@@ -292,7 +286,7 @@ void tst_SignUp::closingsAreCounted()
     m_dialog->close();
 
     // The first closing makes the file, with only the count in it.
-    QCOMPARE(readAll(file(QStringLiteral("regkey1.ini"))).simplified(), QByteArray("[WEBREG] ATT=1"));
+    QCOMPARE(fileBytes(file(QStringLiteral("regkey1.ini"))).simplified(), QByteArray("[WEBREG] ATT=1"));
     for (int closing = 2; closing <= 4; ++closing) {
         openDialog();
         QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);

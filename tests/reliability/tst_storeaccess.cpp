@@ -4,7 +4,6 @@
 #include "GoalChoice.h"
 #include "TestSupport.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,14 +14,6 @@
 namespace {
 
 const QDate today(2026, 12, 20);
-
-QByteArray fileDigest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 // The store child, as an unprivileged user when the tests run as root (root
 // writes to read-only files regardless).
@@ -45,7 +36,7 @@ private Q_SLOTS:
     {
         ProgramCopy copy;
         const QString store = copy.file(Tdm1::fileName);
-        const QByteArray before = fileDigest(store);
+        const QByteArray before = fileHash(store);
         const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const auto enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
         QVERIFY(QFile::setPermissions(store, readable));
@@ -60,7 +51,7 @@ private Q_SLOTS:
         QCOMPARE(child.exitCode(), 1);
         QVERIFY2(error.contains(QStringLiteral("attempt to write a readonly database")), qPrintable(error));
         QVERIFY(child.readAllStandardOutput().startsWith("ready"));  // it opened, then could only read
-        QCOMPARE(fileDigest(store), before);
+        QCOMPARE(fileHash(store), before);
         QVERIFY(!QFile::exists(store + QStringLiteral("-journal")));
     }
 
@@ -71,7 +62,7 @@ private Q_SLOTS:
         holder.start(QStringLiteral(BQ_STORECHILD), {QStringLiteral("hold-lock"), copy.path()});
         QVERIFY(holder.waitForReadyRead(30000));
         QCOMPARE(holder.readLine(), QByteArray("ready\n"));
-        const QByteArray before = fileDigest(copy.file(Tdm1::fileName));
+        const QByteArray before = fileHash(copy.file(Tdm1::fileName));
         {
             const auto store = copy.openStore();
             QVERIFY2(store->isOpen(), qPrintable(store->openError()));  // readers are not locked out
@@ -85,7 +76,7 @@ private Q_SLOTS:
         }
         holder.kill();
         QVERIFY(holder.waitForFinished(30000));
-        QCOMPARE(fileDigest(copy.file(Tdm1::fileName)), before);
+        QCOMPARE(fileHash(copy.file(Tdm1::fileName)), before);
 
         // Once the other writer is gone the same action goes through.
         const auto store = copy.openStore();

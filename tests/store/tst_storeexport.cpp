@@ -35,12 +35,6 @@ Rows readWithPython(const QString& path)
     return rows;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QString trickyNote = QStringLiteral("Felt strong, \"really\" strong\nslept well\r\nnext: legs");
 
 }

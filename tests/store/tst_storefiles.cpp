@@ -2,7 +2,6 @@
 #include "StoreFiles.h"
 #include "TestSupport.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -13,14 +12,6 @@
 namespace {
 
 const QDateTime restoreTime(QDate(2026, 12, 21), QTime(9, 30, 5));
-
-QByteArray fileHash(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
 
 // Runs `sql` on a store file through a connection of its own.
 void editFile(const QString& path, const QString& sql)

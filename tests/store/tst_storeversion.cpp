@@ -21,12 +21,6 @@ void stampLayout(const ProgramCopy& program, int layout)
     store->execute(QStringLiteral("PRAGMA user_version = %1").arg(layout));
 }
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList copiesIn(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
@@ -54,7 +48,7 @@ private Q_SLOTS:
         ProgramCopy program;
         Fixture::addDay(*program.openStore(), QDate(2026, 12, 1), 1, 3);
         stampLayout(program, 0);
-        const QByteArray oldFile = contentOf(program.file(Tdm1::fileName));
+        const QByteArray oldFile = fileBytes(program.file(Tdm1::fileName));
         QFile earlier(program.file(QStringLiteral("myworkouts.mdb.layout0.bak")));
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         earlier.write("an earlier copy");
@@ -65,8 +59,8 @@ private Q_SLOTS:
         QCOMPARE(layoutOf(*store), StoreVersion::programLayout());
         QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT EID FROM MyWorkOuts WHERE WorkOutDate = '2026-12-01'")).toInt(), 3);
         QCOMPARE(copiesIn(program.path()), (QStringList{"myworkouts.mdb.layout0-2.bak", "myworkouts.mdb.layout0.bak"}));
-        QCOMPARE(contentOf(program.file(QStringLiteral("myworkouts.mdb.layout0-2.bak"))), oldFile);
-        QCOMPARE(contentOf(earlier.fileName()), QByteArray("an earlier copy"));
+        QCOMPARE(fileBytes(program.file(QStringLiteral("myworkouts.mdb.layout0-2.bak"))), oldFile);
+        QCOMPARE(fileBytes(earlier.fileName()), QByteArray("an earlier copy"));
     }
 
     void stepsRunFromTheStoresLayoutOn()
@@ -112,7 +106,7 @@ private Q_SLOTS:
     {
         ProgramCopy program;
         stampLayout(program, StoreVersion::programLayout() + 1);
-        const QByteArray before = contentOf(program.file(Tdm1::fileName));
+        const QByteArray before = fileBytes(program.file(Tdm1::fileName));
         {
             const auto store = program.openStore();
             QVERIFY(!store->isOpen());
@@ -124,7 +118,7 @@ private Q_SLOTS:
                          .arg(StoreVersion::programLayout()));
             QVERIFY_THROWS_EXCEPTION(AppError, store->select(QStringLiteral("SELECT * FROM Workouts")));
         }
-        QCOMPARE(contentOf(program.file(Tdm1::fileName)), before);
+        QCOMPARE(fileBytes(program.file(Tdm1::fileName)), before);
         QCOMPARE(copiesIn(program.path()), QStringList());
     }
 };

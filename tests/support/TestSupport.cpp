@@ -3,6 +3,7 @@
 #include "PrintTarget.h"
 #include "StoreBuilder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSqlRecord>
 #include <QFile>
@@ -170,4 +171,18 @@ QList<int> Fixture::exercisesOfDay(const Tdm1& store, qint64 workoutId)
 QVariant Fixture::value(const Tdm1& store, const QString& sql, const QVariantList& values)
 {
     return store.selectValue(sql, values);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }

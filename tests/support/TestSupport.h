@@ -162,3 +162,9 @@ QList<int> exercisesOfDay(const Tdm1& store, qint64 workoutId);
 QVariant value(const Tdm1& store, const QString& sql, const QVariantList& values = {});
 
 }
+
+// The bytes of the file at `path`; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+// The SHA-256 of the file at `path`; empty when it cannot be read (so a
+// missing file differs from an empty one).
+QByteArray fileHash(const QString& path);
