@@ -145,7 +145,7 @@ void TestYesterday::closeBoxRecordsNothing()
 {
     Seams seams;
     FreshStore fresh;
-    const qint64 day = addDayToReview(fresh.store(), seams.clock.yesterday());
+    addDayToReview(fresh.store(), seams.clock.yesterday());
     const QStringList before = reviewTablesDump(fresh.store());
     TForm2 window;
     QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
