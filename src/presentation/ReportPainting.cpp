@@ -1,6 +1,7 @@
 #include "ReportPainting.h"
 
 #include "JpegResource.h"
+#include "PrintLayout.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double layoutDpi = 96.0;
 constexpr QMarginsF reportMargins(12.7, 12.7, 12.7, 12.7);
 constexpr int descriptionLeft = 318;
 constexpr int setsLeft = 478;
@@ -34,25 +34,16 @@ constexpr std::array<SlotPlace, 4> page2Places{{
 constexpr std::array<int, 5> page1Lines{210, 365, 520, 677, 832};
 constexpr std::array<int, 4> page2Lines{210, 365, 528, 693};
 
-// Point sizes at 96 pixels per inch, so that text scales with the layout.
 QFont layoutFont(const QString& family, int points, bool bold = false)
 {
-    QFont font(family);
-    font.setPixelSize(qRound(points * layoutDpi / 72.0));
+    QFont font(family, points);
     font.setBold(bold);
-    return font;
+    return PrintLayout::layoutFont(font);
 }
 
 void setUpPage(QPrinter& printer, QPageSize::PageSizeId size)
 {
     printer.setPageLayout(QPageLayout(QPageSize(size), QPageLayout::Portrait, reportMargins, QPageLayout::Millimeter));
-}
-
-// The painter draws in layout pixels from the band's top left.
-void toLayout(QPainter& painter, const QPrinter& printer)
-{
-    const double scale = printer.resolution() / layoutDpi;
-    painter.scale(scale, scale);
 }
 
 // A picture centred in its box, shrunk to fit when it is larger.
@@ -140,7 +131,7 @@ void ReportPainting::setUpPassPage(QPrinter& printer)
 void ReportPainting::printDailyReport(QPrinter& printer, const ReportPage1& page1, const ReportPage2& page2, bool withPage2)
 {
     QPainter painter(&printer);
-    toLayout(painter, printer);
+    PrintLayout::scaleToLayout(painter, printer);
     const bool printsPage1 = isInRange(printer, 1);
     const bool printsPage2 = withPage2 && isInRange(printer, 2);
     if (printsPage1 || !printsPage2)
@@ -154,7 +145,7 @@ void ReportPainting::printDailyReport(QPrinter& printer, const ReportPage1& page
 void ReportPainting::printPassPage(QPrinter& printer, const QImage& passPicture, const QString& gymsAddress)
 {
     QPainter painter(&printer);
-    toLayout(painter, printer);
+    PrintLayout::scaleToLayout(painter, printer);
     if (!passPicture.isNull())
         painter.drawImage(QRect(160, 116, 400, 300), passPicture);
     drawCentred(painter, QRect(160, 416, 399, 101), QStringLiteral("PASSTERMS"));
