@@ -38,14 +38,13 @@ auto waitWithoutInput(Wait&& wait)
 
 }
 
-TfmRegWeb::TfmRegWeb(QWidget* parent) : QDialog(parent)
+TfmRegWeb::TfmRegWeb(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmRegWeb"));
     setWindowTitle(QStringLiteral("Free Gym Pass"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(299, 200);
-    buildControls();
 }
 
 void TfmRegWeb::buildControls()

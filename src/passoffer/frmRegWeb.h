@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
 #include "PassOffer.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ class QLineEdit;
 // reply offers a pass, fetches the pass picture into the program folder.
 // Every closing, however it comes about, is counted in regkey1.ini (WEBREG,
 // ATT), so the offer stops after four closings.
-class TfmRegWeb final : public QDialog {
+class TfmRegWeb final : public BuiltAtFirstShowing<QDialog> {
     Q_OBJECT
 public:
     explicit TfmRegWeb(QWidget* parent = nullptr);
@@ -23,7 +24,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildControls();
+    void buildControls() override;
     void imgSubmitClick();
     bool isFilledIn();
     void submit();

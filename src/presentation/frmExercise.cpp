@@ -56,7 +56,7 @@ QLabel* makeCaption(const QString& text, int left, QWidget* parent)
 
 }
 
-TfmExercise::TfmExercise(QWidget* parent) : QDialog(parent)
+TfmExercise::TfmExercise(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmExercise"));
     setWindowTitle(QStringLiteral("Exercise View"));
@@ -67,7 +67,6 @@ TfmExercise::TfmExercise(QWidget* parent) : QDialog(parent)
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
-    buildControls();
 }
 
 void TfmExercise::buildControls()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
 #include "ExerciseChanges.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class QSpinBox;
 // The exercise view: reps and weight of one exercise, and its substitution
 // for today. Modeless; its way out is "Ok", which stores the values (a close
 // box, where a window manager draws one, closes it without storing).
-class TfmExercise final : public QDialog {
+class TfmExercise final : public BuiltAtFirstShowing<QDialog> {
     Q_OBJECT
 public:
     explicit TfmExercise(QWidget* parent = nullptr);
@@ -45,7 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildControls();
+    void buildControls() override;
     void showExercise(const ExerciseChanges::ShownExercise& exercise);
     void applyWeightStates(int weight);
     void showPicture(const QString& description);

@@ -33,13 +33,16 @@ information it contains.</p>
 
 }
 
-TfmDis::TfmDis(QWidget* parent) : QDialog(parent)
+TfmDis::TfmDis(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmDis"));
     setWindowTitle(QStringLiteral("Legal Disclaimer"));
     setWindowModality(Qt::ApplicationModal);
     resize(673, 507);
+}
 
+void TfmDis::buildControls()
+{
     auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("RichEdit1"));
     text->setAccessibleName(QStringLiteral("Legal disclaimer"));

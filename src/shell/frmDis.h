@@ -1,11 +1,16 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
+
 #include <QDialog>
 
 // The legal disclaimer, shown modally from the main window's menu.
-class TfmDis final : public QDialog {
+class TfmDis final : public BuiltAtFirstShowing<QDialog> {
     Q_OBJECT
 public:
     explicit TfmDis(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TfmDis)
+
+private:
+    void buildControls() override;
 };

@@ -77,18 +77,23 @@ QWidget* plainPage(const QString& objectName, QWidget* parent)
 
 }
 
-TForm1::TForm1(AppWindows& windows, QWidget* parent) : QMainWindow(parent), m_windows(windows)
+TForm1::TForm1(AppWindows& windows, QWidget* parent) : BuiltAtFirstShowing(parent), m_windows(windows)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("BrawnQuest v2.2"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Verdana"), 8));
+}
+
+void TForm1::buildControls()
+{
     createMenus();
     createPages();
     createStatusBar();
     setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 }
+
 
 TForm1::~TForm1() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
 #include "SheetBuilder.h"
 
 #include <QHash>
@@ -18,7 +19,7 @@ class WorkoutTab;
 
 // The main window: the picture tabs, the menus and the status bar. Owns
 // today's sheet state and today's goal type.
-class TForm1 final : public QMainWindow {
+class TForm1 final : public BuiltAtFirstShowing<QMainWindow> {
     Q_OBJECT
 public:
     explicit TForm1(AppWindows& windows, QWidget* parent = nullptr);
@@ -50,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildControls() override;
     void createMenus();
     void createPages();
     void createStatusBar();

@@ -302,6 +302,7 @@ void tst_SignUp::inputWaitsOutTheRequest()
     m_server->setFault(SignUpServer::Fault::Silent);
     PaintCounter counter;
     m_dialog->installEventFilter(&counter);
+    openDialog();
     auto* email = m_dialog->findChild<QLineEdit*>(QStringLiteral("edtEmail"));
     int paintsBefore = -1;
     // While the server keeps quiet: another submit, typing, Escape; and a repaint.

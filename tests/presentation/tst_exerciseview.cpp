@@ -84,6 +84,7 @@ private Q_SLOTS:
 void TestExerciseView::looksAsDescribed()
 {
     Today today({61});
+    today.open(61);
     QCOMPARE(today.view.windowTitle(), QStringLiteral("Exercise View"));
     QCOMPARE(today.view.size(), QSize(336, 334));
     QVERIFY(!today.view.windowFlags().testFlag(Qt::WindowCloseButtonHint));

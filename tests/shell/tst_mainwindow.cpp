@@ -142,9 +142,9 @@ void TestMainWindow::clickCell(int row, int column, bool twice)
 
 void TestMainWindow::firstShowingOpensTheInteractivePage()
 {
-    QCOMPARE(form().minimumSize(), QSize(792, 546 + form().menuBar()->sizeHint().height()));
     QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
     showForm();
+    QCOMPARE(form().minimumSize(), QSize(792, 546 + form().menuBar()->sizeHint().height()));
 
     QCOMPARE(m_seams->shell.opened, QStringList{interactivePage});
     QCOMPARE(form().tabs().currentPage()->objectName(), QStringLiteral("TabSheet4"));

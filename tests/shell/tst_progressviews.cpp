@@ -82,6 +82,7 @@ private Q_SLOTS:
     {
         store().execute(QStringLiteral("UPDATE Workouts SET Weight = 95, Reps = 10, Total2 = 12, LastUsed = '2026-12-19' WHERE ID = ?"),
                         {benchPress});
+        m_app->windows().Form1->showMainWindow();
         QAction* option = m_app->windows().Form1->findChild<QAction*>(QStringLiteral("RaiseWithoutRest1"));
         QVERIFY(option && option->isCheckable() && !option->isChecked());
 

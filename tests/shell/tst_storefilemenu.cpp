@@ -40,7 +40,7 @@ private Q_SLOTS:
 
     void commandsStandAboveExit()
     {
-        const QMenu* file = m_run->windows().Form1->menuBar()->findChildren<QMenu*>().constFirst();
+        const QMenu* file = shownMainWindow().menuBar()->findChildren<QMenu*>().constFirst();
         QStringList captions;
         for (const QAction* action : file->actions())
             captions << action->text();
@@ -70,7 +70,7 @@ private Q_SLOTS:
         const QString saved = m_out.filePath(QStringLiteral("saved.mdb"));
         StoreFiles::backUp(store(), saved);
         Fixture::addDay(store(), QDate(2026, 12, 21), 1, 1);
-        m_run->windows().Form1->showMainWindow();
+        shownMainWindow();
         const Tdm1* before = &store();
         QSignalSpy restarted(m_run.get(), &ProgramRun::restarted);
 
@@ -115,9 +115,15 @@ private Q_SLOTS:
 
 private:
     Tdm1& store() const { return *m_run->windows().dm1; }
+    // The menus are made with the window's first showing.
+    TForm1& shownMainWindow()
+    {
+        m_run->windows().Form1->showMainWindow();
+        return *m_run->windows().Form1;
+    }
     void trigger(const char* name)
     {
-        auto* action = m_run->windows().Form1->findChild<QAction*>(QLatin1String(name));
+        auto* action = shownMainWindow().findChild<QAction*>(QLatin1String(name));
         QVERIFY(action);
         action->trigger();
     }

@@ -55,7 +55,9 @@ private Q_SLOTS:
         QWidget* shown = windowNamed(window);
         QVERIFY(shown);
         QCOMPARE(shown->windowTitle(), caption);
+        shown->show();  // some windows take their size with their controls, at the first showing
         QCOMPARE(shown->minimumSize(), shown->maximumSize());
+        shown->hide();
         QCOMPARE(motifHints(shown->windowFlags(), true), (MotifHints{both, functions, decorations}));
     }
 

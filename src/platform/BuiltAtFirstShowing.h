@@ -1,0 +1,25 @@
+#pragma once
+
+// A top-level window whose controls are made just before it is first shown.
+// Measuring a control's text loads the fonts, the largest single cost of the
+// program's start; windows made at start-up and never opened pay nothing.
+template <typename Window>
+class BuiltAtFirstShowing : public Window {
+public:
+    using Window::Window;
+
+    void setVisible(bool visible) override
+    {
+        if (visible && !m_isBuilt) {
+            m_isBuilt = true;
+            buildControls();
+        }
+        Window::setVisible(visible);
+    }
+
+protected:
+    virtual void buildControls() = 0;
+
+private:
+    bool m_isBuilt = false;
+};
