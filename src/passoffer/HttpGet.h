@@ -1,7 +1,8 @@
 #pragma once
 
+#include "HttpModule.h"
+
 #include <QByteArray>
-#include <QNetworkRequest>
 
 #include <chrono>
 
@@ -13,12 +14,12 @@
 // the time-out) throws AppError with the network layer's text.
 namespace HttpGet {
 
-QByteArray fetch(QNetworkRequest request, std::chrono::milliseconds timeout);
+QByteArray fetch(const HttpModule::Request& request, std::chrono::milliseconds timeout);
 
 // Fetches into the file at `path`, atomically: the body goes to a temporary
 // file beside it that replaces `path` only once all of it has arrived, so a
 // failed or broken transfer leaves whatever was at `path` untouched. A file
 // that cannot be written throws AppError with the file system's text.
-void download(QNetworkRequest request, std::chrono::milliseconds timeout, const QString& path);
+void download(const HttpModule::Request& request, std::chrono::milliseconds timeout, const QString& path);
 
 }

@@ -37,15 +37,14 @@ QUrl pictureAddress(const QString& ir, const SignUpReply& reply)
 
 SignUpReply requestSignUp(const Settings& settings, const QString& email, const QString& zip)
 {
-    QNetworkRequest request(requestAddress(settings.reg, email, zip));
-    request.setRawHeader("Accept", "text/html, */*");
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/3.0 (compatible; Indy Library)"));
+    const HttpModule::Request request{requestAddress(settings.reg, email, zip),
+                                      {{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}}};
     return SignUpReply::parse(QString::fromUtf8(HttpGet::fetch(request, settings.timeout)));
 }
 
 void downloadPassPicture(const Settings& settings, const SignUpReply& reply, const QString& picturePath)
 {
-    HttpGet::download(QNetworkRequest(pictureAddress(settings.ir, reply)), settings.timeout, picturePath);
+    HttpGet::download({pictureAddress(settings.ir, reply), {}}, settings.timeout, picturePath);
 }
 
 QString takeOffer(const IniFile& regkey, const Settings& settings, const SignUpReply& reply, const QString& picturePath)

@@ -1,0 +1,8 @@
+#include "QtNetworkHttp.h"
+
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT HttpModule* brawnquestHttp()
+{
+    return &QtNetworkHttp::instance();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "HttpModule.h"
+
+// HTTP GET on Qt Network.
+class QtNetworkHttp final : public HttpModule {
+public:
+    static QtNetworkHttp& instance();
+
+    QString get(const Request& request, std::chrono::milliseconds timeout,
+                const std::function<void(const QByteArray&)>& onData) override;
+};

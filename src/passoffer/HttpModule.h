@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+// HTTP GET, done by a module beside the program that is loaded at the first
+// request: the network library with its Kerberos and proxy libraries costs
+// nothing at start-up, and most runs never send a request.
+class HttpModule {
+public:
+    struct Request {
+        QUrl url;
+        QList<std::pair<QByteArray, QByteArray>> headers;  // raw name and value
+    };
+
+    virtual ~HttpModule() = default;
+
+    // Sends the request and waits on a local event loop until it is done,
+    // passing each piece of the body to `onData` as it arrives. A request not
+    // done within `timeout` is aborted. Returns the failure's text (no
+    // connection, an HTTP status other than success, a broken transfer, the
+    // time-out), empty when the whole body has arrived.
+    virtual QString get(const Request& request, std::chrono::milliseconds timeout,
+                        const std::function<void(const QByteArray&)>& onData) = 0;
+
+    // The module's transport, loaded at the first call; throws AppError when
+    // the module is missing or broken.
+    static HttpModule& current();
+    // Sends with `transport` instead of loading the module (a program built with it inside).
+    static void provide(HttpModule* transport);
+};
+
+// The entry point the module exports.
+using HttpModuleEntry = HttpModule* (*)();
+inline constexpr char httpModuleEntryName[] = "brawnquestHttp";

@@ -1,0 +1,16 @@
+#include "ProgramModule.h"
+
+#include "AppError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+QFunctionPointer loadProgramModule(const QString& fileName, const char* entryName, const QString& failure)
+{
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
+    const QFunctionPointer entry = module.resolve(entryName);
+    if (!entry)
+        throw AppError(QStringLiteral("%1: %2").arg(failure, module.errorString()));
+    return entry;
+}
