@@ -149,6 +149,19 @@ void TAboutBox::imgStartClick()
     });
 }
 
+// Hidden, the start screen gives back its window's pixel buffer, as large as
+// its picture; a later showing makes a new window. Queued: the window goes
+// once the handler that hid it has returned.
+void TAboutBox::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (isHidden())
+                destroy();
+        });
+}
+
 void TAboutBox::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
