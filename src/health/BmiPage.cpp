@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -64,9 +65,20 @@ protected:
 
 }
 
-BmiPage::BmiPage(QWidget* parent) : QWidget(parent)
+BmiPage::BmiPage(Bmi::Chart chart, QWidget* parent) : BuiltAtFirstShowing(parent), m_chartRead(std::move(chart))
 {
     setObjectName(QStringLiteral("TabSheet7"));
+}
+
+Bmi::Chart BmiPage::readProgramChart()
+{
+    Bmi::Chart chart;
+    guarded([&] { chart = Bmi::readChart(ProgramFolder::file(QStringLiteral("t1.csv"))); });
+    return chart;
+}
+
+void BmiPage::buildControls()
+{
     m_chart = new BmiChartGrid(this);
     auto* top = new QHBoxLayout;
     top->addWidget(createInputs());
@@ -78,7 +90,7 @@ BmiPage::BmiPage(QWidget* parent) : QWidget(parent)
     setTabOrder(m_feet, m_inches);
     setTabOrder(m_inches, m_weight);
     setTabOrder(m_weight, m_calculate);
-    loadChart();
+    m_chart->load(std::exchange(m_chartRead, {}));
 }
 
 QWidget* BmiPage::createInputs()
@@ -147,11 +159,6 @@ QWidget* BmiPage::createResult()
     layout->addWidget(m_category);
     layout->addStretch(1);
     return area;
-}
-
-void BmiPage::loadChart()
-{
-    guarded([&] { m_chart->load(Bmi::readChart(ProgramFolder::file(QStringLiteral("t1.csv")))); });
 }
 
 void BmiPage::btnBMIClick()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Bmi.h"
+#include "BuiltAtFirstShowing.h"
+
 #include <QWidget>
 
 class BmiChartGrid;
@@ -10,20 +13,23 @@ class QSpinBox;
 
 // The BMI tab TabSheet7: weight and height in, the BMI and its category out,
 // and the chart from t1.csv with a mark for every calculation of the run.
-// The chart is loaded once, when the page is created; a missing or
-// unreadable chart is reported then and the page still computes.
-class BmiPage final : public QWidget {
+// The chart is read once, when the main window is created (readProgramChart);
+// a missing or unreadable chart is reported then and the page still computes.
+class BmiPage final : public BuiltAtFirstShowing<QWidget> {
     Q_OBJECT
 public:
-    explicit BmiPage(QWidget* parent = nullptr);
+    explicit BmiPage(Bmi::Chart chart, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(BmiPage)
+
+    // t1.csv of the program's folder; reports a failure and gives an empty chart.
+    static Bmi::Chart readProgramChart();
 
     BmiChartGrid& chart() const { return *m_chart; }
 
 private:
+    void buildControls() override;
     QWidget* createInputs();
     QWidget* createResult();
-    void loadChart();
     void btnBMIClick();
     void showResult(const QString& bmi, const QString& category);
 
@@ -34,4 +40,5 @@ private:
     QLabel* m_result = nullptr;
     QLabel* m_category = nullptr;
     BmiChartGrid* m_chart = nullptr;
+    Bmi::Chart m_chartRead;  // until the page is built
 };

@@ -68,9 +68,14 @@ PrintedTable printedTable(const CalorieHistoryModel& model, const QTableView& gr
 
 }
 
-CalorieHistoryPage::CalorieHistoryPage(QWidget* parent) : QWidget(parent), m_model(new CalorieHistoryModel(this))
+CalorieHistoryPage::CalorieHistoryPage(QWidget* parent)
+    : BuiltAtFirstShowing(parent), m_model(new CalorieHistoryModel(this))
 {
     setObjectName(QStringLiteral("TabSheet9"));
+}
+
+void CalorieHistoryPage::buildControls()
+{
     m_grid = new CalorieHistoryGrid(this);
     m_grid->setModel(m_model);
     auto* print = new QPushButton(QStringLiteral("PRINT"), this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
 #include "CalorieHistory.h"
 
 #include <QWidget>
@@ -11,7 +12,7 @@ class QVBoxLayout;
 // The calorie history page TabSheet9: the table grdCAL of every diary day
 // with its meals and total, rebuilt from the diary each time the page is
 // shown, and "PRINT" below it.
-class CalorieHistoryPage final : public QWidget {
+class CalorieHistoryPage final : public BuiltAtFirstShowing<QWidget> {
     Q_OBJECT
 public:
     explicit CalorieHistoryPage(QWidget* parent = nullptr);
@@ -30,6 +31,7 @@ Q_SIGNALS:
     void rebuilt();  // the table shows the diary as it is now
 
 private:
+    void buildControls() override;
     void btnPrintClick();
 
     CalorieHistoryModel* m_model = nullptr;

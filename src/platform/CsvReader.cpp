@@ -3,7 +3,6 @@
 #include "AppError.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 QStringList Csv::parseLine(const QString& line)
 {
@@ -35,10 +34,12 @@ QStringList Csv::parseLine(const QString& line)
 QList<QStringList> Csv::parse(const QString& text)
 {
     QList<QStringList> records;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n")));
-    for (const QString& line : lines) {
+    // Lines end in LF or CR LF.
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         if (!line.isEmpty())
-            records << parseLine(line);
+            records << parseLine(line.toString());
     }
     return records;
 }

@@ -3,7 +3,6 @@
 #include "AppError.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -79,7 +78,8 @@ Fixed4 Fixed4::fromDouble(double value)
     qint64 units = text.left(dot).toLongLong() * 10000 + decimals.left(4).toLongLong();
     const QString tail = decimals.mid(4);
     const bool aboveHalf = tail.at(0) > QLatin1Char('5')
-        || (tail.at(0) == QLatin1Char('5') && tail.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]"))));
+        || (tail.at(0) == QLatin1Char('5')
+            && std::any_of(tail.cbegin() + 1, tail.cend(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); }));
     const bool exactHalf = tail.at(0) == QLatin1Char('5') && !aboveHalf;
     if (aboveHalf || (exactHalf && units % 2 == 1))
         ++units;

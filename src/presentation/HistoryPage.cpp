@@ -97,9 +97,13 @@ QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int
 
 }
 
-HistoryPage::HistoryPage(QWidget* parent) : QWidget(parent)
+HistoryPage::HistoryPage(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TabSheet2"));
+}
+
+void HistoryPage::buildControls()
+{
     buildGrids();
     buildNoteBox();
     buildToolbar();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
 #include "RowTableModel.h"
 #include "WorkoutHistory.h"
 
@@ -14,7 +15,7 @@ class QTableView;
 // exercises). A note being typed is saved when the box loses the focus, and
 // before the selected day changes or the tab is left; the exercise grid is
 // read-only.
-class HistoryPage final : public QWidget {
+class HistoryPage final : public BuiltAtFirstShowing<QWidget> {
     Q_OBJECT
 public:
     explicit HistoryPage(QWidget* parent = nullptr);
@@ -29,6 +30,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void buildControls() override;
     void buildGrids();
     void buildNoteBox();
     void buildToolbar();

@@ -46,6 +46,8 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace {
 
 constexpr QSize clientSize(792, 546);
@@ -84,6 +86,7 @@ TForm1::TForm1(AppWindows& windows, QWidget* parent) : BuiltAtFirstShowing(paren
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Verdana"), 8));
+    m_bmiChart = BmiPage::readProgramChart();
 }
 
 void TForm1::buildControls()
@@ -164,7 +167,7 @@ void TForm1::createPages()
         {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
         {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
         {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
-        {new BmiPage(m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
+        {new BmiPage(std::exchange(m_bmiChart, {}), m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
         {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
         {calorieCounterPage, QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
         {calorieHistoryPage, QStringLiteral("TAB12"), QStringLiteral("Calorie History")},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Bmi.h"
 #include "BuiltAtFirstShowing.h"
 #include "SheetBuilder.h"
 
@@ -82,6 +83,7 @@ private:
     InteractiveTab* m_interactiveTab = nullptr;
     QHash<QWidget*, std::function<void()>> m_onShow;  // each page's step when it becomes visible
     std::array<QAction*, 3> m_levelActions{};         // Easy1, intermediate1, Advanced1
+    Bmi::Chart m_bmiChart;  // read when the window is made, shown by the BMI page
     SheetState m_sheet;
     int m_todayWType = 0;
     bool m_hasBeenShown = false;

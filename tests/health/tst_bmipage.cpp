@@ -23,7 +23,7 @@ const QByteArray shippedChart = [] {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }();
 
-// A BMI page over a program folder holding `chart` as t1.csv (none when null).
+// A BMI page, shown, over a program folder holding `chart` as t1.csv (none when null).
 struct Page {
     Seams seams;
     QTemporaryDir folder;
@@ -36,7 +36,8 @@ struct Page {
         if (!chart.isNull() && file.open(QIODevice::WriteOnly))
             file.write(chart);
         file.close();
-        page = std::make_unique<BmiPage>();
+        page = std::make_unique<BmiPage>(BmiPage::readProgramChart());
+        page->show();  // the controls are made at the first showing
     }
 
     template <typename T>

@@ -78,13 +78,14 @@ private Q_SLOTS:
         QVERIFY(!page.findChild<CalorieChart*>());  // a page never shown costs no chart
 
         addEntry(fresh.store(), QDate(2026, 12, 19), QStringLiteral("DINNER"), 700);
+        page.resize(780, 460);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.TabSheet9Show();
         auto* chart = page.findChild<CalorieChart*>();
         QVERIFY(chart);
         QCOMPARE(bars(*chart), QStringList{QStringLiteral("19 Dec: 0 0 700 0")});
-        page.resize(780, 460);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(chart->isVisible());
         QVERIFY(chart->geometry().top() >= page.findChild<QTableView*>(QStringLiteral("grdCAL"))->geometry().bottom());
 
         addEntry(fresh.store(), QDate(2026, 12, 20), QStringLiteral("BREAKFAST"), 250);

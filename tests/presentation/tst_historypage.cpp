@@ -94,9 +94,10 @@ void TestHistoryPage::typeNote(const QString& text)
 
 void TestHistoryPage::showingReadsEveryDayAndSelectsTheFirst()
 {
-    QVERIFY(!noteBox()->isEnabled());
     addDay(0, {1, 2});
     addDay(1, {3}, true);
+    m_page->show();
+    QVERIFY(!noteBox()->isEnabled());  // until the days are read
     showPage();
     QVERIFY(noteBox()->isEnabled());
     QCOMPARE(days()->model()->rowCount(), 2);
