@@ -45,7 +45,7 @@ QToolButton* pictureButton(const QString& objectName, const QString& picture, co
     button->setToolTip(name);
     button->setFixedSize(28, 28);
     button->setIconSize(QSize(24, 24));
-    guarded([&] { button->setIcon(QIcon(QPixmap::fromImage(LoadJpegResource(picture)))); });
+    guarded([&] { button->setIcon(QIcon(pictureAsPixmap(LoadJpegResource(picture)))); });
     return button;
 }
 

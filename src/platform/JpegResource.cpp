@@ -3,10 +3,9 @@
 #include "AppError.h"
 
 #include <QDirIterator>
-#include <QFile>
+#include <QResource>
 #include <QFileInfo>
 #include <QHash>
-#include <QSysInfo>
 
 #include <csetjmp>
 #include <cstdio>
@@ -81,13 +80,16 @@ auto withDecompressor(const QByteArray& bytes, Read read)
     return result;
 }
 
+// The compiled-in bytes themselves, not a copy: rcc stores JPEGs uncompressed.
 QByteArray resourceBytes(const QString& name)
 {
     const auto found = resourcesByName().constFind(name.toUpper());
-    QFile file(found == resourcesByName().cend() ? QString() : found.value());
-    if (found == resourcesByName().cend() || !file.open(QIODevice::ReadOnly))
+    if (found == resourcesByName().cend())
         throw AppError(QStringLiteral("Resource %1 not found").arg(name));
-    return file.readAll();
+    const QResource resource(found.value());
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
 }
 
 }
@@ -102,11 +104,11 @@ QImage decodeJpeg(const QByteArray& bytes)
             refused = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
             return false;
         }
-        // Straight into the layout pixmaps use (0xffRRGGBB, B G R X in memory on
-        // little-endian machines), so showing a picture needs no second copy.
-        info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        // Three bytes a pixel, as decoded: a quarter less than the screen's
+        // 32-bit layout, for pictures that are kept for the whole run.
+        info.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info);
-        image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
+        image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
         if (image.isNull())
             return false;
         while (info.output_scanline < info.output_height) {

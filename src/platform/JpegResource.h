@@ -3,11 +3,20 @@
 #include <QImage>
 #include <QString>
 
+#include <QPixmap>
+
 // The pictures compiled into the program, looked up by name without regard to
 // letter case ("flat_bench_press_small" finds FLAT_BENCH_PRESS_SMALL) and
-// decoded with libjpeg. Throws AppError "Resource NAME not found" for an
-// unknown name and the decoder's message for a damaged picture.
+// decoded with libjpeg into RGB888. Throws AppError "Resource NAME not found"
+// for an unknown name and the decoder's message for a damaged picture.
 QImage LoadJpegResource(const QString& name);
+
+// A decoded picture as a pixmap in the picture's own format: kept pixmaps
+// stay at three bytes a pixel, and painting converts them line by line.
+inline QPixmap pictureAsPixmap(const QImage& picture)
+{
+    return QPixmap::fromImage(picture, Qt::NoFormatConversion);
+}
 
 // The size of a compiled-in picture, read from its header without decoding
 // it. Throws as LoadJpegResource does.

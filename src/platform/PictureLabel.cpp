@@ -31,7 +31,7 @@ void PictureLabel::showPicture()
         return;
     auto found = m_decoded.constFind(m_pictureName);
     if (found == m_decoded.cend())
-        found = m_decoded.insert(m_pictureName, QPixmap::fromImage(LoadJpegResource(m_pictureName)));
+        found = m_decoded.insert(m_pictureName, pictureAsPixmap(LoadJpegResource(m_pictureName)));
     setPixmap(found.value());
 }
 

@@ -2,16 +2,27 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 Shell* installedShell = nullptr;
 
+bool isSchemeCharacter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('.')
+        || c == QLatin1Char('-');
+}
+
+// A letter and at least one more scheme character before the first colon:
+// "mailto:" is a scheme, a drive letter such as "C:" is none.
 bool hasScheme(const QString& text)
 {
-    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
-    return scheme.match(text).hasMatch();
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    return colon >= 2 && text.at(0).isLetter() && text.at(0).unicode() < 0x80
+        && std::all_of(text.cbegin(), text.cbegin() + colon, isSchemeCharacter);
 }
 }
 

@@ -168,7 +168,7 @@ void HistoryPage::buildToolbar()
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(moves[i].hint);
         button->setAccessibleName(moves[i].hint);
-        guarded([&] { button->setIcon(QPixmap::fromImage(LoadJpegResource(QLatin1String(moves[i].icon)))); });
+        guarded([&] { button->setIcon(pictureAsPixmap(LoadJpegResource(QLatin1String(moves[i].icon)))); });
         button->setIconSize(QSize(32, 32));
         connect(button, &QToolButton::clicked, this, [this, target = moves[i].target] { selectDay(target()); });
     }

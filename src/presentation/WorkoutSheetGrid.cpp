@@ -1,5 +1,6 @@
 #include "WorkoutSheetGrid.h"
 
+#include "JpegResource.h"
 #include "SheetCellDelegate.h"
 #include "TodaySheet.h"
 
@@ -58,9 +59,9 @@ void WorkoutSheetGrid::appendRow(const SheetRow& row, const QImage& smallPicture
     else
         setCell(at, 3, QString(), promotionPointSize, Qt::black);
 
-    item(at, 0)->setData(Qt::DecorationRole, QPixmap::fromImage(smallPicture));
+    item(at, 0)->setData(Qt::DecorationRole, pictureAsPixmap(smallPicture));
     if (!promoPicture.isNull()) {
-        item(at, 3)->setData(Qt::DecorationRole, QPixmap::fromImage(promoPicture));
+        item(at, 3)->setData(Qt::DecorationRole, pictureAsPixmap(promoPicture));
         item(at, 3)->setData(PictureNameRole, row.promoPicture);
     }
 }

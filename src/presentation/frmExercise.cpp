@@ -183,7 +183,7 @@ void TfmExercise::applyWeightStates(int weight)
 void TfmExercise::showPicture(const QString& description)
 {
     m_picture->clear();
-    guarded([&] { m_picture->setPixmap(QPixmap::fromImage(LoadJpegResource(exercisePictureName(description, QStringLiteral("_BIG"))))); });
+    guarded([&] { m_picture->setPixmap(pictureAsPixmap(LoadJpegResource(exercisePictureName(description, QStringLiteral("_BIG"))))); });
 }
 
 // One substitution per opening: the button comes back with "Ok".

@@ -141,14 +141,14 @@ void TestJpegResource::damagedBytesThrow()
     QCOMPARE(decodeJpeg(resourceBytes("EASYON")).size(), QSize(199, 32));
 }
 
-// Decoded straight into the pixmap layout, the channels must not swap.
+// Decoded straight into the kept layout, the channels must not swap.
 void TestJpegResource::coloursAsQtReadsThem()
 {
     const QByteArray bytes = resourceBytes("EASYON");
     const QImage ours = decodeJpeg(bytes);
-    const QImage qts = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+    const QImage qts = QImage::fromData(bytes, "JPEG");
     QVERIFY(!qts.isNull());
-    QCOMPARE(ours.format(), QImage::Format_RGB32);
+    QCOMPARE(ours.format(), QImage::Format_RGB888);
     for (const QPoint at : {QPoint(0, 0), QPoint(100, 16), QPoint(198, 31), QPoint(30, 20)})
         QCOMPARE(QColor(ours.pixel(at)), QColor(qts.pixel(at)));
 }
