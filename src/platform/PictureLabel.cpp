@@ -3,7 +3,21 @@
 #include "HandlerGuard.h"
 #include "JpegResource.h"
 
+#include <QPainter>
+#include <QPaintEvent>
 #include <QShowEvent>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+// Kept pictures are RGB888, which the raster engine converts as it draws.
+// Drawn a band at a time, a window-sized picture needs no full-size copy and
+// no helper threads for that.
+constexpr int bandRows = 64;
+
+}
 
 PictureLabel::PictureLabel(QWidget* parent, const QString& pictureName) : QLabel(parent), m_pictureName(pictureName)
 {
@@ -23,6 +37,24 @@ void PictureLabel::showEvent(QShowEvent* event)
     if (!pixmap().isNull() || m_pictureName.isEmpty())
         return;
     guarded([this] { showPicture(); });
+}
+
+void PictureLabel::paintEvent(QPaintEvent* event)
+{
+    const QPixmap shown = pixmap();
+    if (shown.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+    const QRect place = QStyle::alignedRect(layoutDirection(), alignment, shown.size(), contentsRect());
+    for (int top = 0; top < shown.height(); top += bandRows) {
+        const QRect band(0, top, shown.width(), std::min(bandRows, shown.height() - top));
+        if (event->rect().intersects(band.translated(place.topLeft())))
+            painter.drawPixmap(place.topLeft() + band.topLeft(), shown, band);
+    }
 }
 
 void PictureLabel::showPicture()
