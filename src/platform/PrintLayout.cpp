@@ -11,9 +11,10 @@ constexpr double layoutDpi = 96.0;
 
 QSize PrintLayout::scaleToLayout(QPainter& painter, const QPrinter& printer)
 {
-    const double scale = printer.resolution() / layoutDpi;
+    const int resolution = printer.logicalDpiX();
+    const double scale = resolution / layoutDpi;
     painter.scale(scale, scale);
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QRectF page = printer.pageLayout().paintRectPixels(resolution);
     return QSize(int(page.width() / scale), int(page.height() / scale));
 }
 

@@ -1,26 +1,20 @@
 #include "PrintTarget.h"
 
+#include "PrinterModule.h"
 #include "ProgramFolder.h"
 
 #include <QDir>
 #include <QMainWindow>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStatusBar>
 
 namespace {
 bool filesOnly = false;
 }
 
-PrintTarget::PrintTarget(const QString& kind, QDate day) : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+PrintTarget::PrintTarget(const QString& kind, QDate day)
+    : m_filePath(machineHasPrinter() ? QString() : ProgramFolder::file(fileName(kind, day))),
+      m_printer(PrinterModule::current().newPrinter(fileName(kind, day), m_filePath))
 {
-    m_printer->setDocName(fileName(kind, day));
-    m_printer->setCreator(QStringLiteral("BrawnQuest"));
-    if (machineHasPrinter())
-        return;
-    m_filePath = ProgramFolder::file(fileName(kind, day));
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(m_filePath);
 }
 
 PrintTarget::~PrintTarget() = default;
@@ -32,7 +26,7 @@ QString PrintTarget::fileName(const QString& kind, QDate day)
 
 bool PrintTarget::machineHasPrinter()
 {
-    return !filesOnly && !QPrinterInfo::defaultPrinter().isNull();
+    return !filesOnly && PrinterModule::current().hasDefaultPrinter();
 }
 
 void PrintTarget::setFilesOnly(bool only)
@@ -43,7 +37,7 @@ void PrintTarget::setFilesOnly(bool only)
 QString PrintTarget::doneText() const
 {
     if (isPrinter())
-        return QStringLiteral("Printed on ") + m_printer->printerName();
+        return QStringLiteral("Printed on ") + PrinterModule::current().printerName(*m_printer);
     return QStringLiteral("No printer found: saved ") + QDir::toNativeSeparators(m_filePath);
 }
 

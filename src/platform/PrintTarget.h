@@ -42,6 +42,6 @@ public:
     static void setFilesOnly(bool filesOnly);
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
     QString m_filePath;
+    std::unique_ptr<QPrinter> m_printer;
 };

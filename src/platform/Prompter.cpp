@@ -1,13 +1,12 @@
 #include "Prompter.h"
 
+#include "PrinterModule.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -88,15 +87,12 @@ std::optional<QString> DialogPrompter::askText(const QString& caption, const QSt
 
 bool DialogPrompter::setUpPrinter(QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, dialogParent());
-    return dialog.exec() == QDialog::Accepted;
+    return PrinterModule::current().setUp(printer, dialogParent());
 }
 
 void DialogPrompter::previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint)
 {
-    QPrintPreviewDialog dialog(&printer, dialogParent());
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* target) { paint(*target); });
-    dialog.exec();
+    PrinterModule::current().preview(printer, dialogParent(), paint);
 }
 
 namespace {

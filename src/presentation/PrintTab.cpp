@@ -4,31 +4,11 @@
 #include "Clock.h"
 #include "PictureLabel.h"
 #include "PrintTarget.h"
+#include "PrinterModule.h"
 #include "Prompter.h"
 #include "ReportPainting.h"
 
 #include <QCoreApplication>
-#include <QPrinter>
-
-// What the user chose in the set-up dialog, kept from job to job.
-struct PrinterChoice {
-    QString printerName;
-    int copies = 1;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
-
-    void applyTo(QPrinter& printer) const
-    {
-        printer.setPrinterName(printerName);
-        printer.setCopyCount(copies);
-        printer.setPageOrientation(orientation);
-        printer.setDuplex(duplex);
-    }
-    static PrinterChoice of(const QPrinter& printer)
-    {
-        return {printer.printerName(), printer.copyCount(), printer.pageLayout().orientation(), printer.duplex()};
-    }
-};
 
 namespace {
 constexpr int page1Exercises = 6;
@@ -65,10 +45,11 @@ void PrintTab::printDailyReport(const ReportPage1& page1, const ReportPage2& pag
 
 void PrintTab::setUpPrinter(QPrinter& printer)
 {
+    PrinterModule& printers = PrinterModule::current();
     if (m_choice)
-        m_choice->applyTo(printer);
+        printers.apply(*m_choice, printer);
     if (Prompter::current().setUpPrinter(printer))
-        m_choice = std::make_unique<PrinterChoice>(PrinterChoice::of(printer));
+        m_choice = std::make_unique<PrinterChoice>(printers.choiceOf(printer));
 }
 
 void PrintTab::showPrinting(bool isPrinting)

@@ -2,6 +2,7 @@
 
 #include "JpegResource.h"
 #include "PrintLayout.h"
+#include "PrinterModule.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -110,12 +111,6 @@ void paintPage2(QPainter& painter, const ReportPage2& page)
     drawCentred(painter, QRect(320, 603, 369, 85), page.lastPicture);
 }
 
-bool isInRange(const QPrinter& printer, int pageNumber)
-{
-    return printer.printRange() != QPrinter::PageRange
-           || (pageNumber >= printer.fromPage() && (printer.toPage() == 0 || pageNumber <= printer.toPage()));
-}
-
 }
 
 void ReportPainting::setUpDailyReportPage(QPrinter& printer)
@@ -132,8 +127,9 @@ void ReportPainting::printDailyReport(QPrinter& printer, const ReportPage1& page
 {
     QPainter painter(&printer);
     PrintLayout::scaleToLayout(painter, printer);
-    const bool printsPage1 = isInRange(printer, 1);
-    const bool printsPage2 = withPage2 && isInRange(printer, 2);
+    PrinterModule& printers = PrinterModule::current();
+    const bool printsPage1 = printers.isPageChosen(printer, 1);
+    const bool printsPage2 = withPage2 && printers.isPageChosen(printer, 2);
     if (printsPage1 || !printsPage2)
         paintPage1(painter, page1);
     if (printsPage1 && printsPage2)

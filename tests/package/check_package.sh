@@ -24,12 +24,12 @@ for file in usr/bin/brawnquest'->'../lib/brawnquest/brawnquest-launch \
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 program_files=$(grep '^usr/lib/brawnquest/.*[^/]$' "$work/files" | sort | tr '\n' ' ')
-expected="usr/lib/brawnquest/brawnquest usr/lib/brawnquest/brawnquest-charts.so usr/lib/brawnquest/brawnquest-launch usr/lib/brawnquest/brawnquest-network.so usr/lib/brawnquest/help/default.htm \
+expected="usr/lib/brawnquest/brawnquest usr/lib/brawnquest/brawnquest-charts.so usr/lib/brawnquest/brawnquest-launch usr/lib/brawnquest/brawnquest-network.so usr/lib/brawnquest/brawnquest-printing.so usr/lib/brawnquest/help/default.htm \
 usr/lib/brawnquest/myworkouts.mdb usr/lib/brawnquest/regkey1.ini usr/lib/brawnquest/t1.csv "
 [ "$program_files" = "$expected" ] || fail "program folder holds: $program_files"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6widgets6 libqt6charts6 libqt6network6 libqt6core6 libjpeg62-turbo libc6; do
+for package in fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6widgets6 libqt6charts6 libqt6network6 libqt6printsupport6 libqt6core6 libjpeg62-turbo libc6; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 

@@ -1,12 +1,16 @@
-// The charts and the network come from modules in the program's folder, each
-// loaded the first time it is wanted.
+// The charts, the network and the printers come from modules in the program's
+// folder, each loaded the first time it is wanted.
 #include "AppError.h"
 #include "CalorieHistory.h"
 #include "ChartDrawing.h"
 #include "HttpModule.h"
+#include "PrinterModule.h"
 #include "WeightHistory.h"
 
+#include <QFile>
 #include <QLibrary>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_ProgramModules final : public QObject {
@@ -27,6 +31,8 @@ private slots:
         QVERIFY2(charts.startsWith(QStringLiteral("The charts cannot be drawn: ")), qPrintable(charts));
         const QString network = failure([] { HttpModule::current(); });
         QVERIFY2(network.startsWith(QStringLiteral("The network cannot be used: ")), qPrintable(network));
+        const QString printing = failure([] { PrinterModule::current(); });
+        QVERIFY2(printing.startsWith(QStringLiteral("Nothing can be printed: ")), qPrintable(printing));
     }
 
     void programModuleDrawsCharts()
@@ -61,6 +67,22 @@ private slots:
                                              [&gotData](const QByteArray&) { gotData = true; });
         QCOMPARE(failure, QStringLiteral("Connection refused"));
         QVERIFY(!gotData);
+    }
+
+    void programModulePrintsIntoAFile()
+    {
+        QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/brawnquest-printing.so"));
+        const auto entry = reinterpret_cast<PrinterModuleEntry>(module.resolve(printerModuleEntryName));
+        QVERIFY2(entry, qPrintable(module.errorString()));
+        PrinterModule& printers = *entry();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("job.pdf"));
+        const std::unique_ptr<QPrinter> printer = printers.newPrinter(QStringLiteral("job"), path);
+        QVERIFY(printers.isPageChosen(*printer, 2));
+        QVERIFY(QPainter(printer.get()).isActive());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF"));
     }
 };
 

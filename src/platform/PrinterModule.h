@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QPrinter>  // its types only: the program reaches the print library through the module
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// What the user chose in the printer set-up dialog, kept from job to job.
+struct PrinterChoice {
+    QString printerName;
+    int copies = 1;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
+};
+
+// The printers and their dialogs, from a module beside the program that is
+// loaded at the first print job: the print library and the printing system
+// behind it cost nothing at start-up. The program paints the pages itself,
+// through the paged paint device a printer is.
+class PrinterModule {
+public:
+    virtual ~PrinterModule() = default;
+
+    // A high-resolution printer for the job `documentName`: the default
+    // printer, or the PDF file `pdfPath` when that is not empty.
+    virtual std::unique_ptr<QPrinter> newPrinter(const QString& documentName, const QString& pdfPath) = 0;
+    virtual bool hasDefaultPrinter() = 0;
+    virtual QString printerName(const QPrinter& printer) = 0;
+    // True when page `number` (from 1) is in the range chosen in the set-up
+    // dialog, and for every page when no range was chosen.
+    virtual bool isPageChosen(const QPrinter& printer, int number) = 0;
+
+    virtual PrinterChoice choiceOf(const QPrinter& printer) = 0;
+    virtual void apply(const PrinterChoice& choice, QPrinter& printer) = 0;
+
+    // The set-up dialog; false when cancelled (the printer keeps its settings).
+    virtual bool setUp(QPrinter& printer, QWidget* parent) = 0;
+    // The preview of the pages `paint` draws; the user prints from it.
+    virtual void preview(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter&)>& paint) = 0;
+
+    // The module's printers, loaded at the first call; throws AppError when
+    // the module is missing or broken.
+    static PrinterModule& current();
+    // Prints with `printers` instead of loading the module (a program built with it inside).
+    static void provide(PrinterModule* printers);
+};
+
+// The entry point the module exports.
+using PrinterModuleEntry = PrinterModule* (*)();
+inline constexpr char printerModuleEntryName[] = "brawnquestPrinters";
