@@ -19,6 +19,7 @@
 
 #include "IniFile.h"
 #include "ProgramFolder.h"
+#include "ProgramStyle.h"
 #include "WindowFrames.h"
 #include "Prompter.h"
 
@@ -47,6 +48,7 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
     // The title names the message boxes; as a display name Qt would also
     // append it to every window caption.
     QCoreApplication::setApplicationName(applicationTitle);
+    ProgramStyle::install();
     WindowFrames::watchWindows();
     // A store locked by another process is waited for: show that it is.
     Tdm1::setLockObserver([](bool isWaiting) {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style, the platform's own, with one change. A menu bar
+// asks for the icon of its overflow button as it is made, and Qt reads that
+// icon from a PNG file, which loads the image plugins and the PNG library.
+// The program's menus always fit their bar, so the button never shows: its
+// icon is left empty.
+class ProgramStyle final : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const override;
+
+    // Installs the style on the application, once per run.
+    static void install();
+};
