@@ -4,21 +4,16 @@
 
 namespace {
 
-HttpModule* provided = nullptr;
+constinit ProgramModuleSlot<HttpModule> module("brawnquest-network.so", httpModuleEntryName, "The network cannot be used");
 
 }
 
 HttpModule& HttpModule::current()
 {
-    if (!provided) {
-        const auto entry = reinterpret_cast<HttpModuleEntry>(loadProgramModule(
-            QStringLiteral("brawnquest-network.so"), httpModuleEntryName, QStringLiteral("The network cannot be used")));
-        provided = entry();
-    }
-    return *provided;
+    return module.get();
 }
 
 void HttpModule::provide(HttpModule* transport)
 {
-    provided = transport;
+    module.provide(transport);
 }

@@ -36,6 +36,5 @@ public:
     static void provide(HttpModule* transport);
 };
 
-// The entry point the module exports.
-using HttpModuleEntry = HttpModule* (*)();
+// The entry point the module exports: a function returning its interface.
 inline constexpr char httpModuleEntryName[] = "brawnquestHttp";

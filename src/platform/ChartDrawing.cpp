@@ -4,25 +4,16 @@
 
 namespace {
 
-ChartDrawing* provided = nullptr;
-
-ChartDrawing& loadModule()
-{
-    const auto entry = reinterpret_cast<ChartDrawingEntry>(loadProgramModule(
-        QStringLiteral("brawnquest-charts.so"), chartDrawingEntryName, QStringLiteral("The charts cannot be drawn")));
-    return *entry();
-}
+constinit ProgramModuleSlot<ChartDrawing> module("brawnquest-charts.so", chartDrawingEntryName, "The charts cannot be drawn");
 
 }
 
 ChartDrawing& ChartDrawing::current()
 {
-    if (!provided)
-        provided = &loadModule();
-    return *provided;
+    return module.get();
 }
 
 void ChartDrawing::provide(ChartDrawing* drawing)
 {
-    provided = drawing;
+    module.provide(drawing);
 }

@@ -35,6 +35,5 @@ public:
     static void provide(ChartDrawing* drawing);
 };
 
-// The entry point the module exports.
-using ChartDrawingEntry = ChartDrawing* (*)();
+// The entry point the module exports: a function returning its interface.
 inline constexpr char chartDrawingEntryName[] = "brawnquestChartDrawing";

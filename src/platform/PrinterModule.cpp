@@ -4,21 +4,16 @@
 
 namespace {
 
-PrinterModule* provided = nullptr;
+constinit ProgramModuleSlot<PrinterModule> module("brawnquest-printing.so", printerModuleEntryName, "Nothing can be printed");
 
 }
 
 PrinterModule& PrinterModule::current()
 {
-    if (!provided) {
-        const auto entry = reinterpret_cast<PrinterModuleEntry>(loadProgramModule(
-            QStringLiteral("brawnquest-printing.so"), printerModuleEntryName, QStringLiteral("Nothing can be printed")));
-        provided = entry();
-    }
-    return *provided;
+    return module.get();
 }
 
 void PrinterModule::provide(PrinterModule* printers)
 {
-    provided = printers;
+    module.provide(printers);
 }

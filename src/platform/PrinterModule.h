@@ -48,6 +48,5 @@ public:
     static void provide(PrinterModule* printers);
 };
 
-// The entry point the module exports.
-using PrinterModuleEntry = PrinterModule* (*)();
+// The entry point the module exports: a function returning its interface.
 inline constexpr char printerModuleEntryName[] = "brawnquestPrinters";

@@ -13,6 +13,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// The interface the program's module `file` exports as `entryName`; null,
+// with the loader's text in `error`, when it cannot be loaded.
+template <typename Interface>
+Interface* programModule(const char* file, const char* entryName, QString& error)
+{
+    QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/") + QLatin1String(file));
+    const auto entry = reinterpret_cast<Interface* (*)()>(module.resolve(entryName));
+    error = module.errorString();
+    return entry ? entry() : nullptr;
+}
+
+}
+
 class tst_ProgramModules final : public QObject {
     Q_OBJECT
 private slots:
@@ -37,10 +52,10 @@ private slots:
 
     void programModuleDrawsCharts()
     {
-        QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/brawnquest-charts.so"));
-        const auto entry = reinterpret_cast<ChartDrawingEntry>(module.resolve(chartDrawingEntryName));
-        QVERIFY2(entry, qPrintable(module.errorString()));
-        ChartDrawing& drawing = *entry();
+        QString error;
+        ChartDrawing* const charts = programModule<ChartDrawing>("brawnquest-charts.so", chartDrawingEntryName, error);
+        QVERIFY2(charts, qPrintable(error));
+        ChartDrawing& drawing = *charts;
 
         QWidget window;
         QWidget* weights = drawing.newWeightChart(&window);
@@ -59,11 +74,11 @@ private slots:
     // A port nobody listens on: the module's network layer answers with its own text.
     void programModuleSendsRequests()
     {
-        QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/brawnquest-network.so"));
-        const auto entry = reinterpret_cast<HttpModuleEntry>(module.resolve(httpModuleEntryName));
-        QVERIFY2(entry, qPrintable(module.errorString()));
+        QString error;
+        HttpModule* const http = programModule<HttpModule>("brawnquest-network.so", httpModuleEntryName, error);
+        QVERIFY2(http, qPrintable(error));
         bool gotData = false;
-        const QString failure = entry()->get({QUrl(QStringLiteral("http://127.0.0.1:1/")), {}}, std::chrono::seconds(5),
+        const QString failure = http->get({QUrl(QStringLiteral("http://127.0.0.1:1/")), {}}, std::chrono::seconds(5),
                                              [&gotData](const QByteArray&) { gotData = true; });
         QCOMPARE(failure, QStringLiteral("Connection refused"));
         QVERIFY(!gotData);
@@ -71,10 +86,10 @@ private slots:
 
     void programModulePrintsIntoAFile()
     {
-        QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/brawnquest-printing.so"));
-        const auto entry = reinterpret_cast<PrinterModuleEntry>(module.resolve(printerModuleEntryName));
-        QVERIFY2(entry, qPrintable(module.errorString()));
-        PrinterModule& printers = *entry();
+        QString error;
+        PrinterModule* const module = programModule<PrinterModule>("brawnquest-printing.so", printerModuleEntryName, error);
+        QVERIFY2(module, qPrintable(error));
+        PrinterModule& printers = *module;
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("job.pdf"));
         const std::unique_ptr<QPrinter> printer = printers.newPrinter(QStringLiteral("job"), path);
