@@ -2,6 +2,7 @@
 
 #include "HandlerGuard.h"
 #include "HeartRateZones.h"
+#include "NamedButton.h"
 #include "NumberFormat.h"
 #include "PictureLabel.h"
 #include "ZoneGrid.h"
@@ -31,14 +32,6 @@ QLineEdit* numberEdit(const QString& objectName, const QString& accessibleName, 
     edit->setAccessibleName(accessibleName);
     edit->setFixedWidth(60);
     return edit;
-}
-
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(objectName);
-    pushButton->setAccessibleName(caption);
-    return pushButton;
 }
 
 }
@@ -81,8 +74,8 @@ QWidget* HeartRatePage::createInputs()
     auto* area = new QWidget(this);
     m_restingRate = numberEdit(QStringLiteral("edtHR"), QStringLiteral("ENTER YOUR CURRENT RHR"), QStringLiteral("65"), area);
     m_age = numberEdit(QStringLiteral("edtAge"), QStringLiteral("AND AGE"), QStringLiteral("30"), area);
-    auto* calculateZones = button(QStringLiteral("btnHR"), QStringLiteral("Calculate My Zones"), area);
-    auto* countPulse = button(QStringLiteral("btnPulse"), QStringLiteral("Calculate"), area);
+    auto* calculateZones = namedButton(QStringLiteral("btnHR"), QStringLiteral("Calculate My Zones"), area);
+    auto* countPulse = namedButton(QStringLiteral("btnPulse"), QStringLiteral("Calculate"), area);
     connect(calculateZones, &QPushButton::clicked, this, &HeartRatePage::btnHRClick);
     connect(countPulse, &QPushButton::clicked, this, &HeartRatePage::pulseCounterWanted);
 

@@ -5,6 +5,7 @@
 #include "FoodGrid.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
+#include "NamedButton.h"
 #include "NumberFormat.h"
 #include "data1.h"
 
@@ -27,14 +28,6 @@ constexpr int mealColumnWidth = 220;
 
 const std::array<QString, 4> listNames{QStringLiteral("lbxBreak"), QStringLiteral("lbxLunch"), QStringLiteral("lbxDinner"),
                                        QStringLiteral("lbxSnacks")};
-
-QPushButton* captionedButton(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAccessibleName(caption);
-    return button;
-}
 
 // A picture button without caption; its name says what it does.
 QToolButton* pictureButton(const QString& objectName, const QString& picture, const QString& name, QWidget* parent)
@@ -100,7 +93,7 @@ QWidget* CalorieCounterPage::createSearchColumn()
     m_searchBox->setObjectName(QStringLiteral("edtFood"));
     m_searchBox->setAccessibleName(QStringLiteral("Food search"));
     m_searchBox->installEventFilter(this);
-    QPushButton* find = captionedButton(QStringLiteral("btnFind"), QStringLiteral("FIND"), column);
+    QPushButton* find = namedButton(QStringLiteral("btnFind"), QStringLiteral("FIND"), column);
     find->setFixedWidth(60);
     m_grid = new FoodGrid(m_search, column);
     connect(m_searchBox, &QLineEdit::returnPressed, this, &CalorieCounterPage::btnFindClick);
@@ -160,7 +153,7 @@ QWidget* CalorieCounterPage::createPortionAndTotal()
     m_total->setObjectName(QStringLiteral("lblCal"));
     m_total->setAccessibleName(QStringLiteral("TOTAL CALORIES"));
     m_total->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: #1d3a6e;"));
-    QPushButton* save = captionedButton(QStringLiteral("btnSave"), QStringLiteral("SAVE"), area);
+    QPushButton* save = namedButton(QStringLiteral("btnSave"), QStringLiteral("SAVE"), area);
     save->setFixedWidth(100);
     connect(save, &QPushButton::clicked, this, &CalorieCounterPage::btnSaveClick);
 
