@@ -98,18 +98,16 @@ DrawCounts drawCounts(const Tdm1& store, int goalType)
 
 void stallScan(const Tdm1& store, QDate today, RaiseRule rule)
 {
+    const QString markDue =
+        QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = ? WHERE Weight > 0 AND ").arg(RaiseRules::pendingRepsSql());
     if (rule == RaiseRule::withoutRest) {
-        store.execute(QStringLiteral("UPDATE Workouts SET Reps = CASE Reps WHEN 10 THEN 14 WHEN 15 THEN 20 ELSE Reps END, "
-                                     "WeightCalc = ? WHERE Total2 >= 10 AND Weight > 0"),
-                      {storeDate(today)});
+        store.execute(markDue + QStringLiteral("Total2 >= ?"), {storeDate(today), RaiseRules::reviewsBeforeRaise});
         return;
     }
     // Text comparison of ISO dates is date order; NULL never compares true,
     // and an empty text is no date either.
-    store.execute(QStringLiteral("UPDATE Workouts SET Reps = CASE Reps WHEN 10 THEN 14 WHEN 15 THEN 20 ELSE Reps END, "
-                                 "WeightCalc = ? "
-                                 "WHERE Total2 = 10 AND Weight > 0 AND LastUsed <> '' AND LastUsed < ?"),
-                  {storeDate(today), storeDate(today.addDays(-10))});
+    store.execute(markDue + QStringLiteral("Total2 = ? AND LastUsed <> '' AND LastUsed < ?"),
+                  {storeDate(today), RaiseRules::reviewsBeforeRaise, storeDate(today.addDays(-RaiseRules::restDays))});
 }
 
 void drawExercises(const Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB)

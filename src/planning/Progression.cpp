@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int reviewsBeforeRaise = 10;
-constexpr int restDays = 10;
+using RaiseRules::reviewsBeforeRaise;
+using RaiseRules::restDays;
 
 // The stall scan of the next day marks it: the same conditions as the scan's.
 bool isMarkedNext(const Progression::ExerciseProgress& exercise, QDate today, RaiseRule rule)
@@ -59,8 +59,8 @@ void switchRule(Tdm1& store, QDate today, RaiseRule rule)
         Generation::stallScan(store, today, rule);
     } else {
         // The classic scan marks at exactly ten, so a mark past ten is the other rule's.
-        store.execute(QStringLiteral("UPDATE Workouts SET Reps = CASE Reps WHEN 14 THEN 10 WHEN 20 THEN 15 ELSE Reps END, "
-                                     "WeightCalc = NULL WHERE Total2 > ? AND WeightCalc <> ''"),
+        store.execute(QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = NULL WHERE Total2 > ? AND WeightCalc <> ''")
+                          .arg(RaiseRules::repsAfterPendingSql()),
                       {reviewsBeforeRaise});
     }
     transaction.commit();

@@ -10,7 +10,6 @@ namespace Review {
 
 namespace {
 
-constexpr int dueCounter = 10;
 constexpr int postponedCounter = 7;
 constexpr int heaviestWeight = 250;
 
@@ -22,16 +21,6 @@ struct ExerciseState {
     bool isMarked = false;
 };
 
-
-// The stall scan raised 10 to 14 and 15 to 20 while the raise was pending.
-int repsAfterRaise(int reps)
-{
-    switch (reps) {
-    case 14: return 10;
-    case 20: return 15;
-    default: return reps;
-    }
-}
 
 std::optional<ExerciseState> readExercise(const Tdm1& store, int exerciseId)
 {
@@ -50,7 +39,7 @@ ExerciseState afterDone(ExerciseState exercise, RaiseRule rule)
     ++exercise.total1;
     if (isDue(exercise.total2, exercise.isMarked, rule)) {
         exercise.weight = weightStep(exercise.weight);
-        exercise.reps = repsAfterRaise(exercise.reps);
+        exercise.reps = RaiseRules::repsAfterPending(exercise.reps);
         exercise.total2 = 0;
         exercise.isMarked = false;
     } else {
@@ -97,7 +86,8 @@ void progressExercises(const Tdm1& store, const ReviewedDay& day, QDate yesterda
 
 bool isDue(int total2, bool isMarked, RaiseRule rule)
 {
-    const bool hasEnoughReviews = rule == RaiseRule::withoutRest ? total2 >= dueCounter : total2 == dueCounter;
+    constexpr int due = RaiseRules::reviewsBeforeRaise;
+    const bool hasEnoughReviews = rule == RaiseRule::withoutRest ? total2 >= due : total2 == due;
     return hasEnoughReviews && isMarked;
 }
 
