@@ -81,12 +81,17 @@ auto withDecompressor(const QByteArray& bytes, Read read)
 }
 
 // The compiled-in bytes themselves, not a copy: rcc stores JPEGs uncompressed.
-QByteArray resourceBytes(const QString& name)
+const QString& resourcePath(const QString& name)
 {
     const auto found = resourcesByName().constFind(name.toUpper());
     if (found == resourcesByName().cend())
         throw AppError(QStringLiteral("Resource %1 not found").arg(name));
-    const QResource resource(found.value());
+    return found.value();
+}
+
+QByteArray resourceBytes(const QString& name)
+{
+    const QResource resource(resourcePath(name));
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return resource.uncompressedData();
     return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
@@ -128,6 +133,11 @@ QImage decodeJpeg(const QByteArray& bytes)
 bool hasJpegResource(const QString& name)
 {
     return resourcesByName().contains(name.toUpper());
+}
+
+void requireJpegResource(const QString& name)
+{
+    resourcePath(name);
 }
 
 QImage LoadJpegResource(const QString& name)

@@ -24,6 +24,8 @@ QSize jpegResourceSize(const QString& name);
 
 // True when a picture of that name is compiled in.
 bool hasJpegResource(const QString& name);
+// Throws as LoadJpegResource does for an unknown name, without reading the picture.
+void requireJpegResource(const QString& name);
 
 // Decodes JPEG bytes; throws AppError with libjpeg's message when they are
 // damaged or cut short.

@@ -32,7 +32,7 @@ void buildTodaySheet(const TodaySheet& sheet, WorkoutSheetGrid& grid, DailyRepor
         const SheetRow& row = sheet.rows.at(n - 1);
         const QImage smallPicture = LoadJpegResource(exercisePictureName(row.description, QStringLiteral("_SMALL")));
         const QString bigPicture = exercisePictureName(row.description, QStringLiteral("_BIG"));
-        jpegResourceSize(bigPicture);  // the report prints it: a missing one fails here, at its row
+        requireJpegResource(bigPicture);  // the report prints it: a missing one fails here, at its row
         const QImage promoPicture = promoPictureOf(row);
 
         grid.appendRow(row, smallPicture, promoPicture);

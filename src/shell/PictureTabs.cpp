@@ -29,8 +29,7 @@ public:
     // The picture is decoded at the tab's first paint with it, and kept.
     void setLabel(const QString& name)
     {
-        if (!hasJpegResource(name))
-            throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+        requireJpegResource(name);
         m_labelName = name;
         update();
     }
