@@ -265,8 +265,12 @@ StoreTransaction::StoreTransaction(Tdm1& store) : m_store(store)
     if (m_store.m_transactionDepth == 0) {
         m_store.ensureOpen();
         const LockWaitScope wait(isWaitingForLock);
-        if (!m_store.dbConn().transaction())
-            throw AppError(storeMessage(m_store.dbConn().lastError()));
+        // The write lock is taken at once: SQLite waits for a lock (the busy
+        // handler) only while a transaction has read nothing yet, so a
+        // deferred one that read first would fail at once against another writer.
+        QSqlQuery begin(m_store.dbConn());
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            throw AppError(storeMessage(begin.lastError()));
         m_store.m_transactionFailed = false;
     }
     ++m_store.m_transactionDepth;

@@ -1,6 +1,7 @@
 // The store as other users and other processes leave it: read-only for this
-// user, or held by another writer. Actions fail with the store's text and the
-// file keeps every row.
+// user, or held by another writer. An action waits a while for a writer to let
+// go; when it does not, the action fails with the store's text and the file
+// keeps every row.
 #include "GoalChoice.h"
 #include "TestSupport.h"
 
@@ -8,6 +9,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <unistd.h>
 
@@ -25,6 +30,31 @@ void startUnprivileged(QProcess& child, const QStringList& arguments)
     else
         child.start(QStringLiteral(BQ_STORECHILD), arguments);
 }
+
+// Another process holding the store's write lock until it is killed.
+bool holdLock(QProcess& holder, const QString& folder)
+{
+    holder.start(QStringLiteral(BQ_STORECHILD), {QStringLiteral("hold-lock"), folder});
+    return holder.waitForReadyRead(30000) && holder.readLine() == QByteArray("ready\n");
+}
+
+// The lock waits the store reports, for one test; the wait is kept short.
+struct LockWaits {
+    QList<bool> seen;
+    const std::chrono::milliseconds previousTimeout = Tdm1::lockTimeout;
+
+    explicit LockWaits(std::chrono::milliseconds timeout)
+    {
+        Tdm1::lockTimeout = timeout;
+        Tdm1::setLockObserver([this](bool isWaiting) { seen << isWaiting; });
+    }
+    ~LockWaits()
+    {
+        Tdm1::setLockObserver({});
+        Tdm1::lockTimeout = previousTimeout;
+    }
+    Q_DISABLE_COPY_MOVE(LockWaits)
+};
 
 }
 
@@ -59,11 +89,10 @@ private Q_SLOTS:
     {
         ProgramCopy copy;
         QProcess holder;
-        holder.start(QStringLiteral(BQ_STORECHILD), {QStringLiteral("hold-lock"), copy.path()});
-        QVERIFY(holder.waitForReadyRead(30000));
-        QCOMPARE(holder.readLine(), QByteArray("ready\n"));
+        QVERIFY(holdLock(holder, copy.path()));
         const QByteArray before = fileHash(copy.file(Tdm1::fileName));
         {
+            const LockWaits waits(std::chrono::milliseconds(300));
             const auto store = copy.openStore();
             QVERIFY2(store->isOpen(), qPrintable(store->openError()));  // readers are not locked out
             try {
@@ -72,6 +101,7 @@ private Q_SLOTS:
             } catch (const AppError& error) {
                 QVERIFY2(error.message().contains(QStringLiteral("database is locked")), qPrintable(error.message()));
             }
+            QCOMPARE(waits.seen, (QList<bool>{true, false}));  // waited, with the busy cursor, before it gave up
             QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toInt(), 0);
         }
         holder.kill();
@@ -82,6 +112,25 @@ private Q_SLOTS:
         const auto store = copy.openStore();
         GoalChoice::startNewDay(*store, today, 1);
         QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toInt(), 1);
+    }
+
+    void actionWaitsOutAWriterThatLetsGo()
+    {
+        ProgramCopy copy;
+        QProcess holder;
+        QVERIFY(holdLock(holder, copy.path()));
+        const LockWaits waits(std::chrono::milliseconds(20000));
+        const auto store = copy.openStore();
+        // The action blocks this thread while it waits: the writer goes from another.
+        std::thread letGo([pid = holder.processId()] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ::kill(pid_t(pid), SIGKILL);
+        });
+        GoalChoice::startNewDay(*store, today, 1);
+        letGo.join();
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toInt(), 1);
+        QCOMPARE(waits.seen, (QList<bool>{true, false}));
+        QVERIFY(holder.waitForFinished(30000));
     }
 };
 
