@@ -104,10 +104,18 @@ void stallScan(const Tdm1& store, QDate today, RaiseRule rule)
         store.execute(markDue + QStringLiteral("Total2 >= ?"), {storeDate(today), RaiseRules::reviewsBeforeRaise});
         return;
     }
+    dropMarksPastTen(store);
     // Text comparison of ISO dates is date order; NULL never compares true,
     // and an empty text is no date either.
     store.execute(markDue + QStringLiteral("Total2 = ? AND LastUsed <> '' AND LastUsed < ?"),
                   {storeDate(today), RaiseRules::reviewsBeforeRaise, storeDate(today.addDays(-RaiseRules::restDays))});
+}
+
+void dropMarksPastTen(const Tdm1& store)
+{
+    store.execute(QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = NULL WHERE Total2 > ? AND WeightCalc <> ''")
+                      .arg(RaiseRules::repsAfterPendingSql()),
+                  {RaiseRules::reviewsBeforeRaise});
 }
 
 void drawExercises(const Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB)

@@ -38,7 +38,13 @@ DrawCounts drawCounts(const Tdm1& store, int goalType);
 // Marks exercises due for a weight raise (WeightCalc = today, Reps 10 -> 14,
 // 15 -> 20): Weight above 0 and, by the classic rule, Total2 10 and last done
 // before the day ten days before `today`; without a rest, Total2 10 or more.
+// The classic scan first drops marks past ten reviews (dropMarksPastTen).
 void stallScan(const Tdm1& store, QDate today, RaiseRule rule = RaiseRule::classic);
+// Marks on exercises with more than ten reviews since their last raise are
+// the other rule's: the classic rule marks at exactly ten, and a workout not
+// done puts a due count back to seven. Drops them and their raised reps, so
+// the store follows the classic rule even after a switch that was cut short.
+void dropMarksPastTen(const Tdm1& store);
 
 // Adds the day's WorkoutHistory rows: the first max(countA, 1) "A" and
 // max(countB, 1) "B" exercises of the letter and muscle-group day, done

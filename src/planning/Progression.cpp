@@ -58,10 +58,7 @@ void switchRule(Tdm1& store, QDate today, RaiseRule rule)
     if (rule == RaiseRule::withoutRest) {
         Generation::stallScan(store, today, rule);
     } else {
-        // The classic scan marks at exactly ten, so a mark past ten is the other rule's.
-        store.execute(QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = NULL WHERE Total2 > ? AND WeightCalc <> ''")
-                          .arg(RaiseRules::repsAfterPendingSql()),
-                      {reviewsBeforeRaise});
+        Generation::dropMarksPastTen(store);
     }
     transaction.commit();
 }

@@ -30,6 +30,7 @@ private Q_SLOTS:
 
     void stallScan_data();
     void stallScan();
+    void classicScanDropsTheOtherRulesMarks();
     void draw_data();
     void draw();
     void drawStoresOneForAMissingWeight();
@@ -86,6 +87,23 @@ void tst_Generation::stallScan()
     QCOMPARE(mark.isNull() ? QString() : mark.toString(), marked ? storeDate(today) : QString());
     // The scan touches nothing that does not qualify.
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM Workouts WHERE WeightCalc IS NOT NULL")).toInt(), marked ? 1 : 0);
+}
+
+// A switch to the classic rule cut short leaves marks past ten; the next
+// classic scan drops them with their raised reps and keeps a mark at ten.
+void tst_Generation::classicScanDropsTheOtherRulesMarks()
+{
+    const QString marked = storeDate(today.addDays(-1));
+    store().execute(QStringLiteral("UPDATE Workouts SET Total2 = 12, Weight = 100, Reps = 20, WeightCalc = ? WHERE ID = 1"), {marked});
+    store().execute(QStringLiteral("UPDATE Workouts SET Total2 = 10, Weight = 100, Reps = 14, WeightCalc = ?, LastUsed = ? WHERE ID = 2"),
+                    {marked, daysAgo(3)});
+
+    Generation::stallScan(store(), today);
+
+    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps || ' ' || IFNULL(WeightCalc, '-') FROM Workouts WHERE ID = 1")).toString(),
+             QStringLiteral("15 -"));
+    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps || ' ' || IFNULL(WeightCalc, '-') FROM Workouts WHERE ID = 2")).toString(),
+             QStringLiteral("14 ") + marked);
 }
 
 void tst_Generation::draw_data()
