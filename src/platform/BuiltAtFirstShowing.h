@@ -1,6 +1,7 @@
 #pragma once
 
-// A top-level window whose controls are made just before it is first shown.
+// A window, or a page of one, whose controls are made just before it is first
+// shown (a page is shown when its tab is chosen, even in a hidden window).
 // Measuring a control's text loads the fonts, the largest single cost of the
 // program's start; windows made at start-up and never opened pay nothing.
 template <typename Window>

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The modules beside the program carry libraries most runs never need (the
-// charts, the network): each is loaded the first time it is wanted and stays
+// charts, the network, the printers): each is loaded the first time it is wanted and stays
 // loaded for the rest of the run. Only the program's own folder is searched,
 // so no library path decides what runs here.
 //

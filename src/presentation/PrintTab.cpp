@@ -29,8 +29,9 @@ PrintTab::~PrintTab() = default;
 
 void PrintTab::printDailyReport(const ReportPage1& page1, const ReportPage2& page2, int exerciseCount)
 {
-    showPrinting(true);
+    // Made first: without the printing module it throws, and the page stays as it was.
     PrintTarget target(QStringLiteral("workout"), Clock::current().today());
+    showPrinting(true);
     ReportPainting::setUpDailyReportPage(target.printer());
     if (target.isPrinter())
         setUpPrinter(target.printer());
