@@ -36,17 +36,14 @@ QLineEdit* numberEdit(const QString& objectName, const QString& accessibleName, 
 
 }
 
-HeartRatePage::HeartRatePage(QWidget* parent) : QWidget(parent)
+HeartRatePage::HeartRatePage(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TabSheet10"));
 }
 
-// The controls are made when the page is first shown (or a heart rate comes
-// in): a page never opened costs the program's start nothing.
-void HeartRatePage::build()
+// A heart rate may come in before the page was ever shown.
+void HeartRatePage::buildControls()
 {
-    if (m_zones)
-        return;
     auto* picture = new PictureLabel(this, QStringLiteral("HRZONES"));
     picture->setObjectName(QStringLiteral("zonePicture"));
     picture->setAccessibleName(QStringLiteral("About the training zones"));
@@ -61,12 +58,6 @@ void HeartRatePage::build()
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(picture, 0, Qt::AlignTop);
     layout->addLayout(right, 1);
-}
-
-void HeartRatePage::showEvent(QShowEvent* event)
-{
-    build();
-    QWidget::showEvent(event);
 }
 
 QWidget* HeartRatePage::createInputs()
@@ -123,7 +114,7 @@ void HeartRatePage::btnHRClick()
 
 void HeartRatePage::showCurrentHeartRate(qint64 beatsPerMinute)
 {
-    build();
+    ensureBuilt();
     const QString rate = QString::number(beatsPerMinute);
     m_currentRate->setText(rate);
     m_currentRate->setAccessibleName(QStringLiteral("Current heart rate: %1").arg(rate));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -9,7 +11,7 @@ class ZoneGrid;
 // The heart-rate tab TabSheet10: the picture explaining the zones, the
 // resting rate and age in, the zone table out, and the current heart rate
 // that the pulse counter measures.
-class HeartRatePage final : public QWidget {
+class HeartRatePage final : public BuiltAtFirstShowing<QWidget> {
     Q_OBJECT
 public:
     explicit HeartRatePage(QWidget* parent = nullptr);
@@ -21,11 +23,8 @@ public:
 Q_SIGNALS:
     void pulseCounterWanted();  // "Calculate" clicked
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void build();
+    void buildControls() override;
     QWidget* createInputs();
     void btnHRClick();
 

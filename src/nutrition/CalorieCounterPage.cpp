@@ -51,17 +51,13 @@ QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent)
 
 }
 
-CalorieCounterPage::CalorieCounterPage(QWidget* parent) : QWidget(parent)
+CalorieCounterPage::CalorieCounterPage(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TabSheet8"));
 }
 
-// The controls are made when the page is first shown: a page never opened
-// costs the program's start nothing.
-void CalorieCounterPage::build()
+void CalorieCounterPage::buildControls()
 {
-    if (m_searchBox)
-        return;
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
@@ -78,12 +74,6 @@ void CalorieCounterPage::build()
     middle->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(middleColumn);
     layout->addWidget(createMealColumn());
-}
-
-void CalorieCounterPage::showEvent(QShowEvent* event)
-{
-    build();
-    QWidget::showEvent(event);
 }
 
 QWidget* CalorieCounterPage::createSearchColumn()
@@ -237,7 +227,7 @@ bool CalorieCounterPage::eventFilter(QObject* watched, QEvent* event)
 
 void CalorieCounterPage::TabSheet8Show()
 {
-    build();
+    ensureBuilt();
     selectDay(Clock::current().today());
 }
 

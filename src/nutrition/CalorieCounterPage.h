@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
 #include "FoodSearch.h"
 #include "MealDiary.h"
 
@@ -19,7 +20,7 @@ class QListWidget;
 // and nutrient panel, the portion, and the four meal lists of the selected
 // day with their running total. The lists live here until SAVE writes the
 // day; showing the page again or picking another day drops unsaved changes.
-class CalorieCounterPage final : public QWidget {
+class CalorieCounterPage final : public BuiltAtFirstShowing<QWidget> {
     Q_OBJECT
 public:
     static inline const QString searchPrompt = QStringLiteral("Type Name Of Food Eaten Here... ");
@@ -34,10 +35,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void build();
+    void buildControls() override;
     QWidget* createSearchColumn();
     QWidget* createNutrientPanel();
     QWidget* createPortionAndTotal();

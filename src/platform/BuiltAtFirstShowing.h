@@ -11,15 +11,21 @@ public:
 
     void setVisible(bool visible) override
     {
-        if (visible && !m_isBuilt) {
-            m_isBuilt = true;
-            buildControls();
-        }
+        if (visible)
+            ensureBuilt();
         Window::setVisible(visible);
     }
 
 protected:
     virtual void buildControls() = 0;
+    // For a step that needs the controls before the first showing.
+    void ensureBuilt()
+    {
+        if (!m_isBuilt) {
+            m_isBuilt = true;
+            buildControls();
+        }
+    }
 
 private:
     bool m_isBuilt = false;
