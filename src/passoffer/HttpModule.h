@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramModule.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,8 +14,12 @@
 // HTTP GET, done by a module beside the program that is loaded at the first
 // request: the network library with its Kerberos and proxy libraries costs
 // nothing at start-up, and most runs never send a request.
-class HttpModule {
+class HttpModule : public ProgramModuleInterface<HttpModule> {
 public:
+    static constexpr char moduleFile[] = "brawnquest-network.so";
+    static constexpr char moduleEntry[] = "brawnquestHttp";
+    static constexpr char moduleFailure[] = "The network cannot be used";
+
     struct Request {
         QUrl url;
         QList<std::pair<QByteArray, QByteArray>> headers;  // raw name and value
@@ -28,13 +34,4 @@ public:
     // time-out), empty when the whole body has arrived.
     virtual QString get(const Request& request, std::chrono::milliseconds timeout,
                         const std::function<void(const QByteArray&)>& onData) = 0;
-
-    // The module's transport, loaded at the first call; throws AppError when
-    // the module is missing or broken.
-    static HttpModule& current();
-    // Sends with `transport` instead of loading the module (a program built with it inside).
-    static void provide(HttpModule* transport);
 };
-
-// The entry point the module exports: a function returning its interface.
-inline constexpr char httpModuleEntryName[] = "brawnquestHttp";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramModule.h"
+
 #include <QList>
 
 class QString;
@@ -14,8 +16,12 @@ struct Day;
 // The charts, drawn by a module beside the program that is loaded the first
 // time a chart is wanted: the chart library and its OpenGL dependencies cost
 // nothing at start-up.
-class ChartDrawing {
+class ChartDrawing : public ProgramModuleInterface<ChartDrawing> {
 public:
+    static constexpr char moduleFile[] = "brawnquest-charts.so";
+    static constexpr char moduleEntry[] = "brawnquestChartDrawing";
+    static constexpr char moduleFailure[] = "The charts cannot be drawn";
+
     virtual ~ChartDrawing() = default;
 
     // A new, empty chart view of one exercise's weights.
@@ -27,13 +33,4 @@ public:
     // A new, empty chart view of diary days' calories.
     virtual QWidget* newCalorieChart(QWidget* parent) = 0;
     virtual void drawCalories(QWidget& chart, const QList<CalorieHistory::Day>& days) = 0;
-
-    // The module's drawing, loaded at the first call; throws AppError when the
-    // module is missing or broken.
-    static ChartDrawing& current();
-    // Draws with `drawing` instead of loading the module (a program built with its charts inside).
-    static void provide(ChartDrawing* drawing);
 };
-
-// The entry point the module exports: a function returning its interface.
-inline constexpr char chartDrawingEntryName[] = "brawnquestChartDrawing";

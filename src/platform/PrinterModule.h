@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramModule.h"
+
 #include <QPageLayout>
 #include <QPrinter>  // its types only: the program reaches the print library through the module
 
@@ -20,8 +22,12 @@ struct PrinterChoice {
 // loaded at the first print job: the print library and the printing system
 // behind it cost nothing at start-up. The program paints the pages itself,
 // through the paged paint device a printer is.
-class PrinterModule {
+class PrinterModule : public ProgramModuleInterface<PrinterModule> {
 public:
+    static constexpr char moduleFile[] = "brawnquest-printing.so";
+    static constexpr char moduleEntry[] = "brawnquestPrinters";
+    static constexpr char moduleFailure[] = "Nothing can be printed";
+
     virtual ~PrinterModule() = default;
 
     // A high-resolution printer for the job `documentName`: the default
@@ -40,13 +46,4 @@ public:
     virtual bool setUp(QPrinter& printer, QWidget* parent) = 0;
     // The preview of the pages `paint` draws; the user prints from it.
     virtual void preview(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter&)>& paint) = 0;
-
-    // The module's printers, loaded at the first call; throws AppError when
-    // the module is missing or broken.
-    static PrinterModule& current();
-    // Prints with `printers` instead of loading the module (a program built with it inside).
-    static void provide(PrinterModule* printers);
 };
-
-// The entry point the module exports: a function returning its interface.
-inline constexpr char printerModuleEntryName[] = "brawnquestPrinters";

@@ -12,32 +12,30 @@
 // "`failure`: the loader's text" when the module is missing or broken.
 QFunctionPointer loadProgramModule(const QString& fileName, const char* entryName, const QString& failure);
 
-// Where the program finds the interface one module provides: loaded from the
-// module at the first use, unless a program that carries the module's code
-// itself provided it first. Constant-initialised, so a provider's static
-// initialiser may run before any other.
+// The base of the interface a module provides, which names its module:
+//
+//     class PrinterModule : public ProgramModuleInterface<PrinterModule> {
+//         static constexpr char moduleFile[] = "brawnquest-printing.so";
+//         static constexpr char moduleEntry[] = "brawnquestPrinters";  // returns PrinterModule*
+//         static constexpr char moduleFailure[] = "Nothing can be printed";
 template <typename Interface>
-class ProgramModuleSlot {
+class ProgramModuleInterface {
 public:
-    constexpr ProgramModuleSlot(const char* fileName, const char* entryName, const char* failure)
-        : m_fileName(fileName), m_entryName(entryName), m_failure(failure)
+    // The module's interface, loaded at the first call; throws AppError when
+    // the module is missing or broken.
+    static Interface& current()
     {
-    }
-
-    Interface& get()
-    {
-        if (!m_provided) {
-            using Entry = Interface* (*)();
-            const QFunctionPointer entry = loadProgramModule(QString::fromLatin1(m_fileName), m_entryName, QString::fromLatin1(m_failure));
-            m_provided = reinterpret_cast<Entry>(entry)();
+        if (!provided) {
+            const QFunctionPointer entry = loadProgramModule(QString::fromLatin1(Interface::moduleFile), Interface::moduleEntry,
+                                                             QString::fromLatin1(Interface::moduleFailure));
+            provided = reinterpret_cast<Interface* (*)()>(entry)();
         }
-        return *m_provided;
+        return *provided;
     }
-    void provide(Interface* provided) { m_provided = provided; }
+    // Used instead of the module by a program built with the module's code inside.
+    static void provide(Interface* inside) { provided = inside; }
 
 private:
-    const char* m_fileName;
-    const char* m_entryName;
-    const char* m_failure;
-    Interface* m_provided = nullptr;
+    // Constant-initialised: a provider's static initialiser may run before any other.
+    static constinit inline Interface* provided = nullptr;
 };

@@ -15,17 +15,16 @@
 
 namespace {
 
-// The interface the program's module `file` exports as `entryName`; null,
+// The interface that the program's own module of `Interface` exports; null,
 // with the loader's text in `error`, when it cannot be loaded.
 template <typename Interface>
-Interface* programModule(const char* file, const char* entryName, QString& error)
+Interface* programModule(QString& error)
 {
-    QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/") + QLatin1String(file));
-    const auto entry = reinterpret_cast<Interface* (*)()>(module.resolve(entryName));
+    QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/") + QLatin1String(Interface::moduleFile));
+    const auto entry = reinterpret_cast<Interface* (*)()>(module.resolve(Interface::moduleEntry));
     error = module.errorString();
     return entry ? entry() : nullptr;
 }
-
 }
 
 class tst_ProgramModules final : public QObject {
@@ -53,7 +52,7 @@ private slots:
     void programModuleDrawsCharts()
     {
         QString error;
-        ChartDrawing* const charts = programModule<ChartDrawing>("brawnquest-charts.so", chartDrawingEntryName, error);
+        ChartDrawing* const charts = programModule<ChartDrawing>(error);
         QVERIFY2(charts, qPrintable(error));
         ChartDrawing& drawing = *charts;
 
@@ -75,7 +74,7 @@ private slots:
     void programModuleSendsRequests()
     {
         QString error;
-        HttpModule* const http = programModule<HttpModule>("brawnquest-network.so", httpModuleEntryName, error);
+        HttpModule* const http = programModule<HttpModule>(error);
         QVERIFY2(http, qPrintable(error));
         bool gotData = false;
         const QString failure = http->get({QUrl(QStringLiteral("http://127.0.0.1:1/")), {}}, std::chrono::seconds(5),
@@ -87,7 +86,7 @@ private slots:
     void programModulePrintsIntoAFile()
     {
         QString error;
-        PrinterModule* const module = programModule<PrinterModule>("brawnquest-printing.so", printerModuleEntryName, error);
+        PrinterModule* const module = programModule<PrinterModule>(error);
         QVERIFY2(module, qPrintable(error));
         PrinterModule& printers = *module;
         QTemporaryDir folder;
