@@ -1,10 +1,10 @@
 #include "IniFile.h"
 
 #include "AppError.h"
+#include "WholeFile.h"
 
 #include <QByteArrayList>
 #include <QFile>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -155,12 +155,9 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     QByteArray bytes;
     for (const RawLine& line : lines)
         bytes += line.text + line.end;
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString()));
+    WholeFile file(m_path);
     file.write(bytes);
-    if (!file.commit())
-        throw AppError(QStringLiteral("Cannot write %1: %2").arg(m_path, file.errorString()));
+    file.commit();
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) const

@@ -1,11 +1,9 @@
 #include "StoreExport.h"
 
-#include "AppError.h"
 #include "CsvReader.h"
+#include "WholeFile.h"
 #include "data1.h"
 
-#include <QDir>
-#include <QSaveFile>
 #include <QSqlRecord>
 
 namespace {
@@ -30,9 +28,9 @@ void writeCsv(const QString& path, const QStringList& header, const QList<QSqlRe
             fields << fieldText(row.value(column));
         text += Csv::formatLine(fields).toUtf8() + "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw AppError(QStringLiteral("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    WholeFile file(path);
+    file.write(text);
+    file.commit();
 }
 
 }
