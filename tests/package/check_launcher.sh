@@ -2,7 +2,8 @@
 # The launcher on a program folder of its own, with a stand-in for the
 # program that only says what it was started with: several first starts at
 # once each copy the data whole and run, the user's folder is theirs alone
-# (also a folder that was there before), and nothing half-copied is left.
+# (also a folder that was there before), nothing half-copied is left, and a
+# folder given with --data-dir is left as it is.
 # Usage: check_launcher.sh LAUNCHER SHIPPED_PROGRAM_DIR
 set -euo pipefail
 launcher=$1 shipped=$2
@@ -41,4 +42,11 @@ for round in 1 2 3; do
   left=$(ls -A "$data" | grep -vxE 'myworkouts.mdb|regkey1.ini|t1.csv|help' || true)
   [ -z "$left" ] || fail "round $round: left behind: $left"
 done
+# A folder of the user's choosing is used as it is: nothing copied, its mode kept.
+chosen=$work/chosen
+mkdir -m 755 "$chosen"
+out=$(env -u XDG_DATA_HOME HOME="$work/home-chosen" "$program/brawnquest-launch" --data-dir "$chosen")
+[ "$out" = "ran --data-dir $chosen" ] || fail "--data-dir: $out"
+[ "$(stat -c %a "$chosen")" = 755 ] && [ -z "$(ls -A "$chosen")" ] || fail "--data-dir: the folder was changed"
+[ ! -e "$work/home-chosen" ] || fail "--data-dir: the launcher made the user's folder"
 echo "launcher checked: 3 rounds of $starts first starts at once"
