@@ -198,7 +198,7 @@ void TfmExercise::keyPressEvent(QKeyEvent* event)
 {
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isEnter && button && button->isEnabled())
+    if (isEnter && button)
         button->click();
     else
         QDialog::keyPressEvent(event);
