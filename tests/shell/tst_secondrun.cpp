@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,11 +24,28 @@ void skipFirstRunWindows(const ProgramCopy& copy)
     IniFile(copy.file(QStringLiteral("regkey1.ini"))).writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), true);
 }
 
+QStringList programArguments(const ProgramCopy& copy, const QStringList& arguments = {})
+{
+    return QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--data-dir"), copy.path()}
+        + arguments;
+}
+
 void startProgram(QProcess& program, const ProgramCopy& copy, const QStringList& arguments = {})
 {
     program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(QStringLiteral(BQ_PROGRAM), QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                                                          QStringLiteral("--data-dir"), copy.path()} + arguments);
+    program.start(QStringLiteral(BQ_PROGRAM), programArguments(copy, arguments));
+}
+
+// Root writes into read-only folders regardless: the program then runs as nobody.
+void startUnprivileged(QProcess& program, const ProgramCopy& copy)
+{
+    if (::geteuid() != 0) {
+        startProgram(program, copy);
+        return;
+    }
+    program.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                                         QStringLiteral("--clear-groups"), QStringLiteral(BQ_PROGRAM)}
+                                                 + programArguments(copy));
 }
 
 // A second start shows its refusal in a box, which nobody answers here: what
@@ -106,12 +124,29 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(copy.file(FolderLock::fileName)));
     }
 
-    // Not "already running": the run goes on, and the store's own warning tells
-    // what is wrong with the folder.
-    void lockThatCannotBeMade()
+    // Not "already running": the run goes on, and the store's own warning
+    // (a box nobody answers here) tells what is wrong with the folder.
+    void folderWithoutALockRunsOn()
     {
         const FolderLock missing(QStringLiteral("/nonexistent/brawnquest"));
         QCOMPARE(missing.state(), FolderLock::State::cannotBeMade);
+
+        ProgramCopy copy;
+        skipFirstRunWindows(copy);
+        const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(copy.file(QStringLiteral("myworkouts.mdb")), readable | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(copy.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        QProcess program;
+        startUnprivileged(program, copy);
+        const bool ended = program.waitForFinished(3000);
+        program.kill();
+        program.waitForFinished(10000);
+        const QByteArray said = program.readAllStandardError();
+        QFile::setPermissions(copy.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY2(!ended, said.constData());
+        QVERIFY2(!said.contains(alreadyRunning.toUtf8()), said.constData());
+        QVERIFY(!QFile::exists(copy.file(FolderLock::fileName)));
     }
 };
 
