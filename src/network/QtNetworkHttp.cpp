@@ -10,6 +10,9 @@
 
 namespace {
 
+// What the network layer reads ahead of the sink: a fast server fills no more.
+constexpr qint64 readAhead = 64 * 1024;
+
 QString timedOut(std::chrono::milliseconds timeout)
 {
     return QStringLiteral("Connection timed out: no complete answer within %1 s")
@@ -36,6 +39,7 @@ QString QtNetworkHttp::get(const Request& request, std::chrono::milliseconds tim
 {
     QNetworkAccessManager manager;
     const std::unique_ptr<QNetworkReply> reply(manager.get(networkRequest(request)));
+    reply->setReadBufferSize(readAhead);
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
