@@ -158,7 +158,8 @@ void TfmExercise::showProgress(int exerciseId)
     m_progressLine->clear();
     guarded([&] {
         const QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
-                                                     Clock::current().today(), Progression::ruleInForce());
+                                                     Clock::current().today(), Progression::ruleInForce(),
+                                                     WeightUnits::chosen());
         m_progressLine->setText(line);
     });
     m_progressLine->setVisible(!m_progressLine->text().isEmpty());
