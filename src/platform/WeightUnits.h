@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 // Weights are stored as whole pounds, since every rule and weight step works
 // in pounds; the user may see and type them in kilograms ("Show Weights in
 // Kilograms", kept in options.ini as [Units] Kilograms=1). A shown kilogram
@@ -26,17 +28,32 @@ WeightUnit chosen();
 // Throws AppError when options.ini cannot be written.
 void choose(WeightUnit unit);
 
-double kilogramsOf(int pounds);
+inline constexpr double kilogramsPerPound = 0.45359237;
+
+// Inline, so the chart module, which links none of the program, draws in the unit too.
+inline double kilogramsOf(int pounds)
+{
+    return std::round(pounds * kilogramsPerPound * 2) / 2;
+}
 int poundsOf(double kilograms);
 
 // The number shown for `pounds`: "104" or "47", "47.5".
-double shownValue(int pounds, WeightUnit unit);
+inline double shownValue(int pounds, WeightUnit unit)
+{
+    constexpr int noStartingWeight = 1;
+    if (unit == WeightUnit::pounds || pounds == noStartingWeight)
+        return pounds;
+    return kilogramsOf(pounds);
+}
 QString shownNumber(int pounds, WeightUnit unit);
 // The pounds to store for `shown` typed in an editor that started at
 // `originalPounds`: the original when the editor still shows it.
 int storedPounds(double shown, WeightUnit unit, int originalPounds);
 
 // "lbs" or "kg".
-QString unitName(WeightUnit unit);
+inline QString unitName(WeightUnit unit)
+{
+    return unit == WeightUnit::kilograms ? QStringLiteral("kg") : QStringLiteral("lbs");
+}
 
 }
