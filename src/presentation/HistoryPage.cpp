@@ -238,6 +238,21 @@ void HistoryPage::showExercises()
     showNoteOf(hasDay ? noteDayOfRow(m_exerciseRow) : 0);
 }
 
+// The note box and the current exercise row stay as they are.
+void HistoryPage::showWeightsInChosenUnit()
+{
+    if (m_selectedDay < 0)
+        return;
+    guarded([this] {
+        m_exercises->setRows(WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date,
+                                                           WeightUnits::chosen()));
+    });
+    if (m_exerciseRow >= 0 && m_exerciseRow < m_exercises->rowCount()) {
+        m_exercises->setIndicatorRow(m_exerciseRow);
+        m_exerciseGrid->setCurrentIndex(m_exercises->index(m_exerciseRow, 0));
+    }
+}
+
 void HistoryPage::followExerciseRow(int row)
 {
     if (row < 0 || row == m_exerciseRow)
