@@ -96,6 +96,15 @@ QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int
     return view;
 }
 
+// A row change refused by the note goes back to the row shown: the current
+// row at once, the highlight once the click is over, since a click selects
+// its row after announcing it.
+void putBack(QTableView* grid, const std::function<int()>& shownRow)
+{
+    grid->setCurrentIndex(grid->model()->index(shownRow(), 0));
+    QTimer::singleShot(0, grid, [grid, shownRow] { grid->selectRow(shownRow()); });
+}
+
 }
 
 HistoryPage::HistoryPage(QWidget* parent) : BuiltAtFirstShowing(parent)
@@ -213,7 +222,7 @@ void HistoryPage::selectDay(int row)
     if (row < 0 || row >= m_days->rowCount() || row == m_selectedDay)
         return;
     if (!saveNote()) {
-        m_daysGrid->setCurrentIndex(m_days->index(m_selectedDay, 0));
+        putBack(m_daysGrid, [this] { return m_selectedDay; });
         return;
     }
     m_selectedDay = row;
@@ -258,7 +267,7 @@ void HistoryPage::followExerciseRow(int row)
     if (row < 0 || row == m_exerciseRow)
         return;
     if (!saveNote()) {
-        m_exerciseGrid->setCurrentIndex(m_exercises->index(m_exerciseRow, 0));
+        putBack(m_exerciseGrid, [this] { return m_exerciseRow; });
         return;
     }
     m_exerciseRow = row;
