@@ -25,4 +25,9 @@ void writeWorkouts(const Tdm1& store, const QString& path);
 //   2026-12-20,LUNCH,"Butter, salted",1001,1075.5
 void writeFoodDiary(const Tdm1& store, const QString& path);
 
+// The query behind each file, one row per line (for comparing an export
+// with the query alone).
+extern const QString workoutsQuery;
+extern const QString foodDiaryQuery;
+
 }

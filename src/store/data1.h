@@ -25,6 +25,8 @@
 //
 // Every operation takes its values as bound parameters; SQL text is never
 // built from data. Failures throw AppError with the store's own message.
+class StoreRow;
+
 class Tdm1 final {
 public:
     static inline const QString fileName = QStringLiteral("myworkouts.mdb");
@@ -52,6 +54,10 @@ public:
     // Hands each row to `row` as it is read, without copying it into a
     // record: for long listings.
     void forEachRow(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>& row) const;
+    // Hands each row of a select to `row` straight from SQLite, its texts
+    // as the store's own UTF-8 without a copy: for reading a whole table at
+    // the store's own speed (Qt converts every value of every row).
+    void forEachStoredRow(const QString& sql, const std::function<void(const StoreRow&)>& row) const;
     std::optional<QSqlRecord> selectFirst(const QString& sql, const QVariantList& values = {}) const;
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant selectValue(const QString& sql, const QVariantList& values = {}) const;

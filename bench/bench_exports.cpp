@@ -1,0 +1,119 @@
+// The two CSV exports on stores of ten and thirty years of use, each beside
+// its own query run in the sqlite3 shell on the same file (CSV lines to
+// /dev/null), and how far one export raises the peak memory of a process
+// (goals: at most 1.5x the query; memory flat whatever the store's size,
+// SQLite's page cache of about 2 MiB aside).
+//     bench_exports [RUNS] [YEARS...]   (default: 7 runs on 10 and 30 years)
+#include "BenchPeak.h"
+#include "BenchSupport.h"
+#include "StoreExport.h"
+#include "TenYearStore.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+struct Export {
+    const char* what;
+    const char* name;  // the child's argument
+    const QString& sql;
+    void (*write)(const Tdm1&, const QString&);
+};
+
+const Export exports[] = {
+    {"workouts CSV", "workouts", StoreExport::workoutsQuery, &StoreExport::writeWorkouts},
+    {"food diary CSV", "food", StoreExport::foodDiaryQuery, &StoreExport::writeFoodDiary},
+};
+
+// In a process of its own that has just opened the store (so that nothing
+// freed before gives the export memory for free): how far the export takes
+// the peak above the memory held before it, in kB.
+long exportPeakKb(const Tdm1& store, const Export& kind, const QString& path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak"), QString::fromLatin1(kind.name), QFileInfo(store.filePath()).absolutePath(), path});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
+//     bench_exports --peak NAME FOLDER FILE
+int runPeakChild(const QStringList& arguments)
+{
+    const Tdm1 store(arguments.at(3));
+    const auto kind = std::find_if(std::begin(exports), std::end(exports),
+                                   [&](const Export& e) { return arguments.at(2) == QLatin1String(e.name); });
+    if (!store.isOpen() || kind == std::end(exports))
+        return 1;
+    const long before = peakMemoryKb();
+    kind->write(store, arguments.at(4));
+    std::printf("%ld\n", peakMemoryKb() - before);
+    return 0;
+}
+
+// `sql` run `runs` times in the sqlite3 shell with its timer; empty when
+// the shell is missing.
+std::vector<double> shellTimes(const QString& file, const QString& sql, int runs)
+{
+    QString script = QStringLiteral(".mode csv\n.output /dev/null\n.timer on\n");
+    for (int run = 0; run < runs; ++run)
+        script += sql + QStringLiteral(";\n");
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {file});
+    shell.write(script.toUtf8());
+    shell.closeWriteChannel();
+    std::vector<double> times;
+    if (!shell.waitForFinished(300000) || shell.exitCode() != 0)
+        return times;
+    for (const QString& line : QString::fromUtf8(shell.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Run Time: real ")))
+            times.push_back(line.section(QLatin1Char(' '), 3, 3).toDouble() * 1000);
+    }
+    return times;
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void benchExport(const Export& kind, Tdm1& store, int runs)
+{
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("export.csv"));
+    const long taken = exportPeakKb(store, kind, path);
+    const std::vector<double> exportTimes = timedRuns(runs, [&] { kind.write(store, path); });
+    const std::vector<double> queryTimes = shellTimes(store.filePath(), kind.sql, runs);
+    std::printf("  %s: export median %.1f ms, its query in the sqlite3 shell %s", kind.what, median(exportTimes),
+                queryTimes.empty() ? "not run" : qPrintable(QString::number(median(queryTimes), 'f', 1) + " ms"));
+    if (!queryTimes.empty())
+        std::printf(" (%.2fx)", median(exportTimes) / median(queryTimes));
+    std::printf("; %.1f MiB file, peak memory +%.1f MiB\n", double(QFileInfo(path).size()) / (1 << 20), taken / 1024.0);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--peak"))
+        return runPeakChild(app.arguments());
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    std::vector<int> years;
+    for (int i = 2; i < argc; ++i)
+        years.push_back(std::max(1, std::atoi(argv[i])));
+    if (years.empty())
+        years = {10, 30};
+    for (const int span : years) {
+        ShippedStoreCopy copy;
+        const TenYearStore::Counts counts = TenYearStore::fill(copy.store(), QDate(2026, 12, 20), span * 365);
+        std::printf("%d years: %d exercise rows, %d diary rows\n", span, counts.exercises, counts.diaryEntries);
+        for (const Export& kind : exports)
+            benchExport(kind, copy.store(), runs);
+    }
+    return 0;
+}
