@@ -153,6 +153,81 @@ private Q_SLOTS:
         QCOMPARE(readWithPython(path), expected);
     }
 
+    // Every text cell of both files that a spreadsheet would run as a
+    // formula reads back with the guard's quote; numbers never get one.
+    void formulaTextsGetAQuote_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("=") << "=HYPERLINK(\"http://x.example\",\"go\")" << "'=HYPERLINK(\"http://x.example\",\"go\")";
+        QTest::newRow("+") << "+1+1" << "'+1+1";
+        QTest::newRow("-") << "-2+3" << "'-2+3";
+        QTest::newRow("@") << "@SUM(1)" << "'@SUM(1)";
+        QTest::newRow("tab") << "\t=1" << "'\t=1";
+        QTest::newRow("carriage return") << "\r=1" << "'\r=1";
+        QTest::newRow("inside the text") << "a=b, -c" << "a=b, -c";
+        QTest::newRow("quote first") << "'=1" << "'=1";
+        QTest::newRow("blank first") << " =1" << " =1";
+    }
+    void formulaTextsGetAQuote()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        FreshStore fresh;
+        Tdm1& store = fresh.store();
+        store.execute(QStringLiteral("UPDATE Workouts SET Description = ? WHERE ID = 1"), {text});
+        const qint64 day = Fixture::addDay(store, QDate(2026, 12, 19), 1, 1);
+        Fixture::addExercise(store, day, 1, 95);
+        store.execute(QStringLiteral("INSERT INTO NOtes (WID, Notes) VALUES (?, ?)"), {day, text});
+        store.execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES (?, ?, -5, -12.5, ?)"),
+                      {"2026-12-19", text, text});
+
+        QTemporaryDir dir;
+        StoreExport::writeWorkouts(store, dir.filePath(QStringLiteral("w.csv")));
+        StoreExport::writeFoodDiary(store, dir.filePath(QStringLiteral("d.csv")));
+        QCOMPARE(readWithPython(dir.filePath(QStringLiteral("w.csv"))).value(1),
+                 QStringList({"2026-12-19", "Body Building", expected, "95", expected, "10", "0"}));
+        QCOMPARE(readWithPython(dir.filePath(QStringLiteral("d.csv"))).value(1),
+                 QStringList({"2026-12-19", expected, expected, "-5", "-12.5"}));
+    }
+
+    // Timed exercises (-1) and those without load (0) have no weight to show.
+    void weightsBelowOneLeaveTheCellEmpty()
+    {
+        FreshStore fresh;
+        Tdm1& store = fresh.store();
+        const qint64 day = Fixture::addDay(store, QDate(2026, 12, 19), 1, 1);
+        for (const int weight : {-1, 0, 1, 95})
+            Fixture::addExercise(store, day, 1, weight);
+        store.execute(QStringLiteral("INSERT INTO WorkoutHistory (WorkoutID, Weight, ExerciseID) VALUES (?, NULL, 1)"), {day});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("w.csv"));
+        StoreExport::writeWorkouts(store, path);
+        QStringList weights;
+        for (const QStringList& row : readWithPython(path))
+            weights << row.value(3);
+        QCOMPARE(weights, QStringList({"Weight", "", "", "1", "95", ""}));
+    }
+
+    // Whole numbers take a shorter way to their text than other calories;
+    // both must read as Qt has always written them.
+    void caloriesKeepTheirForm()
+    {
+        FreshStore fresh;
+        Tdm1& store = fresh.store();
+        const QList<double> calories{-0.0, -3.0, 717.0, 999999999999999.0, 1e15, 1e16, 0.5, 1e-300, qInf()};
+        for (const double value : calories)
+            store.execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES ('2026-12-19', 'x', 1, ?, 'LUNCH')"),
+                          {value});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("d.csv"));
+        StoreExport::writeFoodDiary(store, path);
+        QStringList written;
+        for (const QStringList& row : readWithPython(path).mid(1))
+            written << row.value(4);
+        QCOMPARE(written, QStringList({"0", "-3", "717", "999999999999999", "1e+15", "1e+16", "0.5", "1e-300", "inf"}));
+    }
+
     void emptyDiaryGivesTheHeaderOnly()
     {
         FreshStore fresh;
