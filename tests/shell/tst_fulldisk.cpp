@@ -1,19 +1,14 @@
 // The small files the program rewrites, each written by its own command on a
 // full disk: the failure is shown with the file's name and the old file, or
 // the lack of one, stays as it was.
-#include "AppWindows.h"
 #include "FullDisk.h"
-#include "IniFile.h"
-#include "ProgramFolder.h"
-#include "ProgramRun.h"
-#include "TestSupport.h"
-#include "frmMain.h"
+#include "MainWindowDriver.h"
 #include "frmRegWeb.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QTest>
+#include <QFileInfo>
 
 namespace {
 
@@ -39,23 +34,11 @@ class tst_FullDisk final : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_seams = std::make_unique<Seams>(QDate(2026, 12, 21));
-        m_copy = std::make_unique<ProgramCopy>();
-        ProgramFolder::setPath(m_copy->path());
-        IniFile(m_copy->file(QStringLiteral("settings.ini"))).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
-        // The sign-up offer does not come up by itself.
-        IniFile(m_copy->file(QStringLiteral("regkey1.ini"))).writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), true);
-        m_run = std::make_unique<ProgramRun>(m_copy->path());
-        m_run->start();
-        m_run->windows().Form1->showMainWindow();
+        m_program = std::make_unique<MainWindowDriver>();
+        QVERIFY(m_program->show());
     }
 
-    void cleanup()
-    {
-        m_run.reset();
-        m_copy.reset();
-        m_seams.reset();
-    }
+    void cleanup() { m_program.reset(); }
 
     void oldFileStaysWhole_data()
     {
@@ -75,22 +58,22 @@ private Q_SLOTS:
         QFETCH(QString, command);
         QFETCH(QString, name);
         QFETCH(bool, hasOldFile);
-        const QString path = m_copy->file(name);
+        const QString path = m_program->file(name);
         QFile::remove(path);
         if (hasOldFile) {
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly) && old.write(oldBytes(name)) > 0);
         }
-        const QStringList filesBefore = QDir(m_copy->path()).entryList(QDir::Files);
-        m_seams->prompter.fileAnswers << path;
-        m_seams->prompter.clear();
+        const QStringList filesBefore = QDir(QFileInfo(path).path()).entryList(QDir::Files);
+        m_program->prompter().fileAnswers << path;
+        m_program->prompter().clear();
 
         {
             const FullDisk full;
             run(command);
         }
 
-        QList<ScriptedPrompter::Shown> boxes = m_seams->prompter.shown;
+        QList<ScriptedPrompter::Shown> boxes = m_program->prompter().shown;
         boxes.removeIf([](const ScriptedPrompter::Shown& box) { return box.kind == QLatin1String("file"); });
         QCOMPARE(boxes.size(), 1);  // no "The file ... was written"
         const ScriptedPrompter::Shown& shown = boxes.constFirst();
@@ -99,23 +82,23 @@ private Q_SLOTS:
                  qPrintable(shown.text));
         QCOMPARE(fileBytes(path), hasOldFile ? oldBytes(name) : QByteArray());
         QCOMPARE(QFile::exists(path), hasOldFile);
-        QCOMPARE(QDir(m_copy->path()).entryList(QDir::Files), filesBefore);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), filesBefore);
         if (name == QLatin1String("options.ini"))
             QVERIFY(!action(command)->isChecked());
 
         // With room again, the same command writes its file.
-        m_seams->prompter.fileAnswers << path;
+        m_program->prompter().fileAnswers << path;
         run(command);
         QVERIFY(fileBytes(path) != oldBytes(name));
     }
 
 private:
-    QAction* action(const QString& name) const { return m_run->windows().Form1->findChild<QAction*>(name); }
+    QAction* action(const QString& name) { return m_program->form().findChild<QAction*>(name); }
 
     void run(const QString& command)
     {
         if (command == QLatin1String("close offer")) {
-            TfmRegWeb& offer = *m_run->windows().fmRegWeb;
+            TfmRegWeb& offer = *m_program->windows().fmRegWeb;
             offer.show();
             QVERIFY(QTest::qWaitForWindowExposed(&offer));
             offer.close();
@@ -125,9 +108,7 @@ private:
         action(command)->trigger();
     }
 
-    std::unique_ptr<Seams> m_seams;
-    std::unique_ptr<ProgramCopy> m_copy;
-    std::unique_ptr<ProgramRun> m_run;
+    std::unique_ptr<MainWindowDriver> m_program;
 };
 
 QTEST_MAIN(tst_FullDisk)
