@@ -1,7 +1,7 @@
 // The small files the program rewrites, each written by its own command on a
 // full disk: the failure is shown with the file's name and the old file, or
 // the lack of one, stays as it was.
-#include "FullDisk.h"
+#include "FileSizeLimit.h"
 #include "MainWindowDriver.h"
 #include "frmRegWeb.h"
 
@@ -69,7 +69,9 @@ private Q_SLOTS:
         m_program->prompter().clear();
 
         {
-            const FullDisk full;
+            // Less room than any of these files needs; the store's own file
+            // is larger, so the command must write no store page.
+            const FileSizeLimit fullDisk(8);
             run(command);
         }
 
