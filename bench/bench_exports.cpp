@@ -10,8 +10,12 @@
 #include "TenYearStore.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <ctime>
+#include <optional>
 
 namespace {
 
@@ -54,25 +58,37 @@ int runPeakChild(const QStringList& arguments)
     return 0;
 }
 
-// `sql` run `runs` times in the sqlite3 shell with its timer; empty when
-// the shell is missing.
-std::vector<double> shellTimes(const QString& file, const QString& sql, int runs)
+// Wall and CPU time of one run, in milliseconds.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Timing timed(const std::function<void()>& work)
 {
-    QString script = QStringLiteral(".mode csv\n.output /dev/null\n.timer on\n");
-    for (int run = 0; run < runs; ++run)
-        script += sql + QStringLiteral(";\n");
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu = std::clock();
+    work();
+    return {wall.nsecsElapsed() / 1e6, double(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC};
+}
+
+// `sql` run twice in the sqlite3 shell with its timer: the second, warm
+// run's times; nothing when the shell is missing.
+std::optional<Timing> shellTiming(const QString& file, const QString& sql)
+{
     QProcess shell;
     shell.start(QStringLiteral("sqlite3"), {file});
-    shell.write(script.toUtf8());
+    shell.write((QStringLiteral(".mode csv\n.output /dev/null\n.timer on\n") + sql + QStringLiteral(";\n") + sql + QStringLiteral(";\n")).toUtf8());
     shell.closeWriteChannel();
-    std::vector<double> times;
     if (!shell.waitForFinished(300000) || shell.exitCode() != 0)
-        return times;
-    for (const QString& line : QString::fromUtf8(shell.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Run Time: real ")))
-            times.push_back(line.section(QLatin1Char(' '), 3, 3).toDouble() * 1000);
-    }
-    return times;
+        return std::nullopt;
+    // Run Time: real 0.042 user 0.036000 sys 0.004000
+    const QStringList lines = QString::fromUtf8(shell.readAll()).split(QLatin1Char('\n')).filter(QStringLiteral("Run Time: real "));
+    if (lines.size() != 2)
+        return std::nullopt;
+    const QStringList fields = lines.last().split(QLatin1Char(' '));
+    return Timing{fields.value(3).toDouble() * 1000, (fields.value(5).toDouble() + fields.value(7).toDouble()) * 1000};
 }
 
 double median(std::vector<double> times)
@@ -86,12 +102,24 @@ void benchExport(const Export& kind, Tdm1& store, int runs)
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("export.csv"));
     const long taken = exportPeakKb(store, kind, path);
-    const std::vector<double> exportTimes = timedRuns(runs, [&] { kind.write(store, path); });
-    const std::vector<double> queryTimes = shellTimes(store.filePath(), kind.sql, runs);
-    std::printf("  %s: export median %.1f ms, its query in the sqlite3 shell %s", kind.what, median(exportTimes),
-                queryTimes.empty() ? "not run" : qPrintable(QString::number(median(queryTimes), 'f', 1) + " ms"));
-    if (!queryTimes.empty())
-        std::printf(" (%.2fx)", median(exportTimes) / median(queryTimes));
+    // Export and query take turns, so that both meet the same load on the
+    // machine; CPU times tell less of that load than wall times.
+    std::vector<double> exportWall, exportCpu, queryWall, queryCpu;
+    for (int run = 0; run < runs; ++run) {
+        const Timing exported = timed([&] { kind.write(store, path); });
+        exportWall.push_back(exported.wall);
+        exportCpu.push_back(exported.cpu);
+        if (const auto queried = shellTiming(store.filePath(), kind.sql)) {
+            queryWall.push_back(queried->wall);
+            queryCpu.push_back(queried->cpu);
+        }
+    }
+    std::printf("  %s: export median %.1f ms (CPU %.1f ms)", kind.what, median(exportWall), median(exportCpu));
+    if (queryWall.empty())
+        std::printf(", sqlite3 shell not run");
+    else
+        std::printf(", its query in the sqlite3 shell %.1f ms (CPU %.1f ms): %.2fx (CPU %.2fx)", median(queryWall), median(queryCpu),
+                    median(exportWall) / median(queryWall), median(exportCpu) / median(queryCpu));
     std::printf("; %.1f MiB file, peak memory +%.1f MiB\n", double(QFileInfo(path).size()) / (1 << 20), taken / 1024.0);
 }
 
