@@ -32,10 +32,11 @@ void appendReal(QByteArray& line, double value)
         line += QByteArray::number(value, 'g', 15);
 }
 
-// A number as it is; anything else as guarded text.
-void appendCell(QByteArray& line, const StoreRow& row, int column)
+// A number as it is; anything else as guarded text. `kind` is read before
+// any other access to the value, since SQLite may convert it meanwhile.
+void appendValue(QByteArray& line, const StoreRow& row, int column, StoreRow::Kind kind)
 {
-    switch (row.kind(column)) {
+    switch (kind) {
     case StoreRow::Kind::Null:
         break;
     case StoreRow::Kind::Real:
@@ -50,6 +51,11 @@ void appendCell(QByteArray& line, const StoreRow& row, int column)
     }
 }
 
+void appendCell(QByteArray& line, const StoreRow& row, int column)
+{
+    appendValue(line, row, column, row.kind(column));
+}
+
 struct Column {
     QByteArray header;
     void (*cell)(QByteArray& line, const StoreRow& row, int column) = appendCell;
@@ -60,8 +66,9 @@ struct Column {
 Column weightColumn()
 {
     return {"Weight", [](QByteArray& line, const StoreRow& row, int column) {
-                if (row.kind(column) != StoreRow::Kind::Null && row.integer(column) >= 1)
-                    appendCell(line, row, column);
+                const StoreRow::Kind kind = row.kind(column);
+                if (kind != StoreRow::Kind::Null && row.real(column) >= 1)
+                    appendValue(line, row, column, kind);
             }};
 }
 

@@ -26,8 +26,3 @@ double StoreRow::real(int column) const
 {
     return sqlite3_column_double(m_statement, column);
 }
-
-qint64 StoreRow::integer(int column) const
-{
-    return sqlite3_column_int64(m_statement, column);
-}

@@ -155,40 +155,43 @@ private Q_SLOTS:
 
     // Every text cell of both files that a spreadsheet would run as a
     // formula reads back with the guard's quote; numbers never get one.
-    void formulaTextsGetAQuote_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("=") << "=HYPERLINK(\"http://x.example\",\"go\")" << "'=HYPERLINK(\"http://x.example\",\"go\")";
-        QTest::newRow("+") << "+1+1" << "'+1+1";
-        QTest::newRow("-") << "-2+3" << "'-2+3";
-        QTest::newRow("@") << "@SUM(1)" << "'@SUM(1)";
-        QTest::newRow("tab") << "\t=1" << "'\t=1";
-        QTest::newRow("carriage return") << "\r=1" << "'\r=1";
-        QTest::newRow("inside the text") << "a=b, -c" << "a=b, -c";
-        QTest::newRow("quote first") << "'=1" << "'=1";
-        QTest::newRow("blank first") << " =1" << " =1";
-    }
+    // One day per case, each with its own exercise, note and diary entry.
     void formulaTextsGetAQuote()
     {
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
+        const QList<std::pair<QString, QString>> cases{
+            {"=HYPERLINK(\"http://x.example\",\"go\")", "'=HYPERLINK(\"http://x.example\",\"go\")"},
+            {"+1+1", "'+1+1"},
+            {"-2+3", "'-2+3"},
+            {"@SUM(1)", "'@SUM(1)"},
+            {"\t=1", "'\t=1"},
+            {"\r=1", "'\r=1"},
+            {"a=b, -c", "a=b, -c"},
+            {"'=1", "'=1"},
+            {" =1", " =1"},
+        };
         FreshStore fresh;
         Tdm1& store = fresh.store();
-        store.execute(QStringLiteral("UPDATE Workouts SET Description = ? WHERE ID = 1"), {text});
-        const qint64 day = Fixture::addDay(store, QDate(2026, 12, 19), 1, 1);
-        Fixture::addExercise(store, day, 1, 95);
-        store.execute(QStringLiteral("INSERT INTO NOtes (WID, Notes) VALUES (?, ?)"), {day, text});
-        store.execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES (?, ?, -5, -12.5, ?)"),
-                      {"2026-12-19", text, text});
+        Rows workouts{{"Date", "Goal", "Exercise", "Weight", "Note", "Current Reps", "Current Time"}};
+        Rows diary{{"Date", "Meal", "Food", "Food Code", "Calories"}};
+        for (int n = 0; n < int(cases.size()); ++n) {
+            const auto& [text, expected] = cases.at(n);
+            const QDate date = QDate(2026, 12, 1).addDays(n);
+            const int exercise = n + 1;
+            store.execute(QStringLiteral("UPDATE Workouts SET Description = ?, Reps = 10, Time = 0 WHERE ID = ?"), {text, exercise});
+            const qint64 day = Fixture::addDay(store, date, 1, 1);
+            Fixture::addExercise(store, day, exercise, 95);
+            store.execute(QStringLiteral("INSERT INTO NOtes (WID, Notes) VALUES (?, ?)"), {day, text});
+            store.execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES (?, ?, -5, -12.5, ?)"),
+                          {storeDate(date), text, text});
+            workouts << QStringList{storeDate(date), "Body Building", expected, "95", expected, "10", "0"};
+            diary << QStringList{storeDate(date), expected, expected, "-5", "-12.5"};
+        }
 
         QTemporaryDir dir;
         StoreExport::writeWorkouts(store, dir.filePath(QStringLiteral("w.csv")));
         StoreExport::writeFoodDiary(store, dir.filePath(QStringLiteral("d.csv")));
-        QCOMPARE(readWithPython(dir.filePath(QStringLiteral("w.csv"))).value(1),
-                 QStringList({"2026-12-19", "Body Building", expected, "95", expected, "10", "0"}));
-        QCOMPARE(readWithPython(dir.filePath(QStringLiteral("d.csv"))).value(1),
-                 QStringList({"2026-12-19", expected, expected, "-5", "-12.5"}));
+        QCOMPARE(readWithPython(dir.filePath(QStringLiteral("w.csv"))), workouts);
+        QCOMPARE(readWithPython(dir.filePath(QStringLiteral("d.csv"))), diary);
     }
 
     // Timed exercises (-1) and those without load (0) have no weight to show.
