@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class StoreRow;
+
 // The data module: owns the one connection `dbConn` to myworkouts.mdb in the
 // program folder for the whole run. The file is never created: a missing or
 // unreadable file leaves the module closed with the store's error text. While
@@ -24,9 +26,8 @@
 // busy cursor meanwhile).
 //
 // Every operation takes its values as bound parameters; SQL text is never
-// built from data. Failures throw AppError with the store's own message.
-class StoreRow;
-
+// built from data. Failures throw AppError with the store's own message
+// (naming the file when it cannot be written).
 class Tdm1 final {
 public:
     static inline const QString fileName = QStringLiteral("myworkouts.mdb");
@@ -44,6 +45,9 @@ public:
     bool isOpen() const;
     const QString& openError() const { return m_openError; }
     const QString& filePath() const { return m_filePath; }
+    // Empty when this user can write the store and its folder; otherwise
+    // what to tell the user at start: the file, why, and what to do.
+    QString writeProblem() const;
     QSqlDatabase dbConn() const;
     // Closes the connection and opens it again.
     void reopen();
@@ -77,6 +81,9 @@ private:
     // the attempt's error when it stays closed.
     void ensureOpen() const;
     QSqlQuery run(const QString& sql, const QVariantList& values, bool forwardOnly = true) const;
+    // The store's text; a write refused for the file's or folder's
+    // permissions names the file, as the start's warning did.
+    QString failureMessage(const QSqlError& error) const;
 
     QString m_connectionName;
     QString m_filePath;
