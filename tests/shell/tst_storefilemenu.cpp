@@ -54,7 +54,7 @@ private Q_SLOTS:
         m_seams->prompter.fileAnswers << target;
         trigger("BackUp1");
         QVERIFY(m_seams->prompter.filesOffered.constFirst().endsWith(QStringLiteral("/brawnquest-backup-2026-12-21.mdb")));
-        QCOMPARE(StoreFiles::storeProblem(store(), target), QString());
+        QCOMPARE(StoreFiles::storeProblem(target), QString());
         QCOMPARE(m_seams->prompter.texts().constLast(), QStringLiteral("The database was backed up to \"%1\".").arg(target));
     }
 
