@@ -55,13 +55,6 @@ int dayCountOf(const QString& path)
     return count;
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 }
 
 class tst_BackupKills final : public QObject {
@@ -91,7 +84,7 @@ private Q_SLOTS:
                 QCOMPARE(StoreFiles::storeProblem(target), QString());
                 QCOMPARE(dayCountOf(target), 2);
                 ++newInPlace;
-                writeBytes(target, oldBackup);
+                QVERIFY(writeFileBytes(target, oldBackup));
             }
             for (const QString& leftover : QDir(elsewhere.path()).entryList({QStringLiteral("*") + StoreFiles::unfinishedBackupSuffix + QStringLiteral("*")}))
                 QVERIFY(QFile::remove(elsewhere.filePath(leftover)));

@@ -52,13 +52,6 @@ const QString endlessHistory = QStringLiteral(
     "SELECT i AS \"MyWorkOuts.ID\", i AS \"WorkOuts.ID\", '2026-12-20' AS WorkOutDate, '' AS Description, "
     "'' AS Type, 0 AS Reps, 0 AS Weight, 0 AS Time FROM n");
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // Writes `candidate` as the store would be backed up, then applies `edits`;
 // "text", "empty", "truncate" and "foreign" stand for files made otherwise.
 void makeCandidate(Tdm1& store, const QString& candidate, const QStringList& edits)
@@ -66,9 +59,9 @@ void makeCandidate(Tdm1& store, const QString& candidate, const QStringList& edi
     StoreFiles::backUp(store, candidate);
     const QString how = edits.value(0);
     if (how == QLatin1String("text"))
-        writeBytes(candidate, "Date,Goal\n2026-12-20,Fitness\n");
+        QVERIFY(writeFileBytes(candidate, "Date,Goal\n2026-12-20,Fitness\n"));
     else if (how == QLatin1String("empty"))
-        writeBytes(candidate, {});
+        QVERIFY(writeFileBytes(candidate, {}));
     else if (how == QLatin1String("truncate"))
         QVERIFY(QFile::resize(candidate, QFileInfo(candidate).size() / 2));
     else if (how == QLatin1String("foreign") && QFile::remove(candidate))
