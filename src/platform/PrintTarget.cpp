@@ -50,6 +50,11 @@ QString PrintTarget::fileName(const QString& kind, QDate day)
     return kind + QLatin1Char('-') + day.toString(Qt::ISODate) + QStringLiteral(".pdf");
 }
 
+void PrintTarget::removeLeftovers(const QString& folder)
+{
+    ProgramFolder::removeFiles(folder, {QStringLiteral("*.pdf") + unfinishedSuffix});
+}
+
 bool PrintTarget::machineHasPrinter()
 {
     return !filesOnly && PrinterModule::current().hasDefaultPrinter();

@@ -49,6 +49,8 @@ public:
     static QString fileName(const QString& kind, QDate day);
     // What a printed job's PDF is written as until it is whole.
     static inline const QString unfinishedSuffix = QStringLiteral(".unfinished");
+    // Removes the PDFs that jobs cut short by a kill left unfinished in `folder`.
+    static void removeLeftovers(const QString& folder);
     static bool machineHasPrinter();
     // Tests send every job to a file, whatever printers the machine has.
     static void setFilesOnly(bool filesOnly);

@@ -1,6 +1,7 @@
 #include "StoreFiles.h"
 
 #include "AppError.h"
+#include "ProgramFolder.h"
 #include "SqliteFile.h"
 #include "StoreDefinitions.h"
 #include "data1.h"
@@ -167,6 +168,12 @@ QString storeProblem(const QString& candidate, const StoreVersion::Upgrades& ste
     } catch (const AppError& error) {
         return QStringLiteral("it is damaged (%1)").arg(error.message());
     }
+}
+
+void removeLeftovers(const QString& folder)
+{
+    ProgramFolder::removeFiles(folder, {Tdm1::fileName + restoringSuffix + QLatin1Char('*'),
+                                        QLatin1Char('*') + unfinishedBackupSuffix + QLatin1Char('*'), QStringLiteral("*.partial")});
 }
 
 QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)

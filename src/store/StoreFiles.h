@@ -34,6 +34,12 @@ void backUp(const Tdm1& store, const QString& target);
 // runs nothing the file defines.
 QString storeProblem(const QString& candidate, const StoreVersion::Upgrades& steps = StoreVersion::upgrades());
 
+// Removes what a backup or a restore cut short by a kill left in `folder`,
+// the program folder: the restore's copy with its journals, unfinished
+// backups written there, and those of earlier versions (NAME.partial).
+// Only at start, once no other run can be using them.
+void removeLeftovers(const QString& folder);
+
 // Replaces the store's file by a copy of `candidate` after checking the copy,
 // keeps the replaced file beside it as myworkouts-replaced-YYYYMMDD-HHMMSS.mdb
 // (`now` names it) and opens the store on the restored file. Returns the path
