@@ -97,7 +97,7 @@ QString difference(const Definitions& expected, const Definitions& found)
     const auto isFound = [&](const Definition& definition) { return found.contains(key(definition.type, definition.name)); };
     const auto isTable = [](const Definition& definition) { return definition.type == QLatin1String("table"); };
     if (std::none_of(expected.cbegin(), expected.cend(), [&](const Definition& d) { return isTable(d) && isFound(d); }))
-        return QStringLiteral("it is not a BrawnQuest database");
+        return notAStore;
     // Tables first: a missing table is the plainer reason when its indexes are missing too.
     for (const bool tables : {true, false}) {
         for (const Definition& definition : expected) {

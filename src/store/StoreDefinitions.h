@@ -29,6 +29,9 @@ Definitions shipped(const StoreVersion::Upgrades& steps = StoreVersion::upgrades
 // Everything in the schema of `db`, SQLite's own tables included.
 Definitions of(sqlite3* db);
 
+// The difference of a file that holds none of the program's tables.
+inline const QString notAStore = QStringLiteral("it is not a BrawnQuest database");
+
 // The first way `found` differs from `expected`, as a few words for the user
 // ("it has an extra trigger NOtes_wipe"); empty when both are the same.
 QString difference(const Definitions& expected, const Definitions& found);

@@ -28,8 +28,6 @@ bool samePath(const QString& a, const QString& b)
         || (first.exists() && first.canonicalFilePath() == second.canonicalFilePath());
 }
 
-const QString notAStore = QStringLiteral("it is not a BrawnQuest database");
-
 // What the first bytes of a file say about it: a BrawnQuest store is an SQLite
 // file that keeps a rollback journal (format bytes 1), never a write-ahead log (2).
 QString headerProblem(const QString& path)
@@ -37,7 +35,7 @@ QString headerProblem(const QString& path)
     QFile file(path);
     const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
     if (header.size() < 20 || !header.startsWith(QByteArray("SQLite format 3", 16)))
-        return notAStore;
+        return StoreDefinitions::notAStore;
     if (header.at(18) != 1 || header.at(19) != 1)
         return QStringLiteral("it keeps a write-ahead log (WAL journal mode), which a BrawnQuest database never does");
     return {};
@@ -75,13 +73,18 @@ QString layoutProblem(sqlite3* db, const StoreVersion::Upgrades& steps)
         return QStringLiteral("it was written by a newer version of BrawnQuest (store layout %1; this version knows layouts up to %2)")
             .arg(layout)
             .arg(steps.size());
+    const StoreDefinitions::Definitions shipped = StoreDefinitions::shipped(steps);
     try {
         for (const QString& statement : StoreVersion::upgradeStatements(layout, steps))
             SqliteFile::execute(db, statement);
     } catch (const AppError& error) {
-        return QStringLiteral("it cannot be brought from store layout %1 to %2 (%3)").arg(layout).arg(steps.size()).arg(error.message());
+        // Another program's file fails here too: say what it lacks where that is plainer.
+        const QString difference = StoreDefinitions::difference(shipped, StoreDefinitions::of(db));
+        return difference == StoreDefinitions::notAStore
+            ? difference
+            : QStringLiteral("it cannot be brought from store layout %1 to %2 (%3)").arg(layout).arg(steps.size()).arg(error.message());
     }
-    return StoreDefinitions::difference(StoreDefinitions::shipped(steps), StoreDefinitions::of(db));
+    return StoreDefinitions::difference(shipped, StoreDefinitions::of(db));
 }
 
 AppError refusal(const QString& candidate, QString problem)

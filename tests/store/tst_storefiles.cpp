@@ -214,6 +214,10 @@ private Q_SLOTS:
         QCOMPARE(StoreFiles::storeProblem(older, steps), QString());
         editFile(older, {QStringLiteral("PRAGMA user_version = %1").arg(steps.size())});
         QCOMPARE(StoreFiles::storeProblem(older, steps), QStringLiteral("it has no index CalCounter_Type"));
+        // Another program's file, which that step cannot upgrade, is still named as such.
+        const QString foreign = elsewhere.filePath(QStringLiteral("foreign.mdb"));
+        editFile(foreign, {QStringLiteral("CREATE TABLE Contacts (Name TEXT)")});
+        QCOMPARE(StoreFiles::storeProblem(foreign, steps), QStringLiteral("it is not a BrawnQuest database"));
     }
 
     void definitionsCompareAsSqliteReadsThem_data()
