@@ -39,7 +39,7 @@ int main(int argc, char** argv)
 
     time("backup", runs, [&] { StoreFiles::backUp(copy.store(), backup); });
     time("restore check", runs, [&] {
-        if (!StoreFiles::storeProblem(copy.store(), backup).isEmpty())
+        if (!StoreFiles::storeProblem(backup).isEmpty())
             throw std::runtime_error("the backup fails the check");
     });
     return 0;
