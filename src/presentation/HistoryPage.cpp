@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DaysListPrinting.h"
+#include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
 #include "PictureLabel.h"
@@ -80,6 +81,7 @@ QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    letTabLeave(*view);
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
     QPalette colours = view->palette();
@@ -140,6 +142,8 @@ void HistoryPage::buildNoteBox()
     m_noteBox = new NoteBox(this);
     m_noteBox->setObjectName(QStringLiteral("DBMemo1"));
     m_noteBox->setGeometry(595, 20, 189, 158);
+    // A note is prose: Tab moves on to the next control, as in the grids.
+    m_noteBox->setTabChangesFocus(true);
     m_noteBox->setToolTip(QStringLiteral("Add Notes for the selected workout"));
     m_noteBox->setAccessibleName(QStringLiteral("Add Notes for the selected workout"));
     m_noteBox->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "JpegResource.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QPainter>
 #include <QStackedWidget>
@@ -24,6 +25,13 @@ public:
         setFixedSize(tabSize);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
+        // Screen readers hear which tab is the current one.
+        connect(this, &QAbstractButton::toggled, this, [this] {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        });
     }
 
     // The picture is decoded at the tab's first paint with it, and kept.
@@ -82,12 +90,67 @@ private:
     QHash<QString, QImage> m_decoded;
 };
 
+// The rows of tabs, a tab list to screen readers.
+class TabRows final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// A tab is a page tab, selected when its page is the current one, and
+// pressed as with the mouse.
+class PictureTabAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureTabAccessible(PictureTab* tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = tab()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            tab()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    QAbstractButton* tab() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* pictureTabRoles(const QString&, QObject* object)
+{
+    if (auto* tab = dynamic_cast<PictureTab*>(object))
+        return new PictureTabAccessible(tab);
+    if (auto* rows = dynamic_cast<TabRows*>(object))
+        return new QAccessibleWidget(rows, QAccessible::PageTabList);
+    return nullptr;
+}
+
+// Before the first tab is made: Qt keeps a widget's interface once made.
+QWidget* installPictureTabRoles(QWidget* parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureTabRoles);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    return parent;
+}
+
 }
 
 PictureTabs::PictureTabs(QWidget* parent)
-    : QWidget(parent), m_tabRows(new QWidget(this)), m_pages(new QStackedWidget(this)), m_tabs(new QButtonGroup(this))
+    : QWidget(installPictureTabRoles(parent)), m_tabRows(new TabRows(this)), m_pages(new QStackedWidget(this)), m_tabs(new QButtonGroup(this))
 {
     m_tabRows->setFixedHeight(tabRows * tabSize.height());
+    m_tabRows->setAccessibleName(QStringLiteral("Pages"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
