@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -24,7 +26,7 @@ public:
         setCheckable(true);
         setFixedSize(tabSize);
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
+        setFocusPolicy(Qt::NoFocus);
         // Screen readers hear which tab is the current one.
         connect(this, &QAbstractButton::toggled, this, [this] {
             QAccessible::State changed;
@@ -133,6 +135,18 @@ QAccessibleInterface* pictureTabRoles(const QString&, QObject* object)
     return nullptr;
 }
 
+// Qt orders only widgets that take the focus: lend it to both for the move.
+void placeAfter(QWidget* first, QWidget* second)
+{
+    const Qt::FocusPolicy firstPolicy = first->focusPolicy();
+    const Qt::FocusPolicy secondPolicy = second->focusPolicy();
+    first->setFocusPolicy(Qt::TabFocus);
+    second->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(first, second);
+    first->setFocusPolicy(firstPolicy);
+    second->setFocusPolicy(secondPolicy);
+}
+
 // Before the first tab is made: Qt keeps a widget's interface once made.
 QWidget* installPictureTabRoles(QWidget* parent)
 {
@@ -167,10 +181,50 @@ void PictureTabs::addPage(QWidget* page, const QString& accessibleName)
     tab->setAccessibleName(accessibleName);
     tab->setToolTip(accessibleName);
     tab->move((index % tabsPerRow) * tabSize.width(), (index / tabsPerRow) * tabSize.height());
-    tab->setChecked(index == m_pages->currentIndex());
+    const bool isCurrent = index == m_pages->currentIndex();
+    tab->setChecked(isCurrent);
+    tab->setFocusPolicy(isCurrent ? Qt::TabFocus : Qt::NoFocus);
+    tab->installEventFilter(this);
+    // The page was made before its tab: the tabs go first in the tab chain.
+    placeAfter(index == 0 ? m_tabRows : m_tabs->button(index - 1), tab);
     m_tabs->addButton(tab, index);
-    if (index == m_pages->currentIndex())
+    if (isCurrent)
         m_pages->setAccessibleName(accessibleName);
+}
+
+bool PictureTabs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int index = m_tabs->id(static_cast<QAbstractButton*>(watched));
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusTab(index - 1);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusTab(index + 1);
+        return true;
+    case Qt::Key_Home:
+        focusTab(0);
+        return true;
+    case Qt::Key_End:
+        focusTab(m_pages->count() - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_tabs->button(index)->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PictureTabs::focusTab(int index)
+{
+    if (QAbstractButton* tab = m_tabs->button(index))
+        tab->setFocus(Qt::TabFocusReason);
 }
 
 void PictureTabs::setLabel(QWidget* page, const QString& name)
@@ -191,7 +245,13 @@ QWidget* PictureTabs::currentPage() const
 
 void PictureTabs::setCurrentPage(QWidget* page)
 {
+    // The focus on the tabs stays on the current one.
+    const bool hadFocus = m_tabRows->isAncestorOf(QApplication::focusWidget());
+    tabOf(m_pages->currentWidget())->setFocusPolicy(Qt::NoFocus);
+    tabOf(page)->setFocusPolicy(Qt::TabFocus);
     tabOf(page)->setChecked(true);
+    if (hadFocus)
+        tabOf(page)->setFocus(Qt::OtherFocusReason);
     if (page == m_pages->currentWidget())
         return;
     m_pages->setCurrentWidget(page);
