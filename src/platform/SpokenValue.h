@@ -7,5 +7,8 @@
 inline void showSpokenValue(QLabel& label, const QString& caption, const QString& value)
 {
     label.setText(value);
-    label.setAccessibleName(caption + QStringLiteral(": ") + value);
+    // A countdown shows the same value at several ticks: tell only changes.
+    const QString name = caption + QStringLiteral(": ") + value;
+    if (label.accessibleName() != name)
+        label.setAccessibleName(name);
 }
