@@ -55,6 +55,9 @@ QList<RowTableModel<Day>::Column> dayColumns()
         textColumn<Day>(QStringLiteral("Intensity Level"), [](const Day& day) { return day.level; }),
         {QStringLiteral("Completed Yesterday's Workout"),
          [](const Day& day, int role) {
+             // The box alone says nothing to a screen reader that ignores check states.
+             if (role == Qt::AccessibleTextRole)
+                 return QVariant(day.isComplete ? QStringLiteral("Completed") : QStringLiteral("Not completed"));
              return role == Qt::CheckStateRole ? QVariant(day.isComplete ? Qt::Checked : Qt::Unchecked) : QVariant();
          }},
     };

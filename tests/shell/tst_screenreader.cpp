@@ -376,8 +376,10 @@ void TestScreenReader::gridCellsSpeak()
     auto* days = m_windows->Form1->findChild<QAbstractItemView*>(QStringLiteral("DBAdvStringGrid1"));
     QAccessibleTableInterface* daysTable = QAccessible::queryAccessibleInterface(days)->tableInterface();
     const int completed = daysTable->columnCount() - 1;
-    QVERIFY(daysTable->cellAt(1, completed)->state().checked);   // yesterday, after today
+    QVERIFY(daysTable->cellAt(1, completed)->state().checked);   // yesterday, stored after today
     QVERIFY(!daysTable->cellAt(0, completed)->state().checked);
+    QCOMPARE(daysTable->cellAt(1, completed)->text(QAccessible::Name), QStringLiteral("Completed"));
+    QCOMPARE(daysTable->cellAt(0, completed)->text(QAccessible::Name), QStringLiteral("Not completed"));
     m_windows->Form1->hide();
 }
 
