@@ -1,5 +1,6 @@
 #include "RestTimer.h"
 
+#include "DesktopNotifications.h"
 #include "SpokenValue.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ void RestTimer::finish()
     m_button->setText(startCaption);
     showCountdown(QStringLiteral("Rest over!"));
     QApplication::beep();
+    DesktopNotifications::send(QStringLiteral("Rest over"), QStringLiteral("Time for your next set"));
     m_flashesLeft = flashes;
     flashStep();
     m_flash.start();

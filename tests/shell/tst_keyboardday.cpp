@@ -203,8 +203,7 @@ bool TestKeyboardDay::keyboardDay(Program& program, Keyboard& keys)
     if (!isActive(windows.fmExercise) || !keys.tabTo(QStringLiteral("spnWeight")))
         return stopped(194);
     keys.type(QStringLiteral("60"));
-    keys.tabTo(QStringLiteral("BitBtn2"));
-    keys.press(Qt::Key_Space);
+    keys.press(Qt::Key_Return);
     if (windows.fmExercise->isVisible() || !isActive(&program.form()))
         return stopped(198);
 
