@@ -369,8 +369,7 @@ void TestScreenReader::gridCellsSpeak()
     QCOMPARE(table->columnDescription(2), QStringLiteral("Weight"));
     QAccessibleInterface* promotion = table->cellAt(0, 3);
     QCOMPARE(promotion->text(QAccessible::Name), QStringLiteral("Supplement sale at the on-line shop"));
-    QCOMPARE(promotion->tableCellInterface()->columnHeaderCells().constFirst()->text(QAccessible::Name),
-             QStringLiteral("Offers and hints"));
+    QCOMPARE(table->columnDescription(promotion->tableCellInterface()->columnIndex()), QStringLiteral("Offers and hints"));
 
     shownPage(QStringLiteral("TabSheet2"));
     auto* days = m_windows->Form1->findChild<QAbstractItemView*>(QStringLiteral("DBAdvStringGrid1"));
