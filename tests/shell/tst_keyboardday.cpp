@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSpinBox>
+#include <QAbstractSpinBox>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
@@ -259,9 +259,10 @@ bool TestKeyboardDay::mouseDay(Program& program)
     clickAt(sheet.viewport(), sheet.visualItemRect(sheet.item(0, 0)).center(), true);
     if (!isActive(windows.fmExercise))
         return stopped(251);
-    auto* weight = windows.fmExercise->findChild<QSpinBox*>(QStringLiteral("spnWeight"));
-    click(weight->findChild<QLineEdit*>(), true);  // selects the shown weight
-    QTest::keyClicks(weight->findChild<QLineEdit*>(), QStringLiteral("60"));
+    auto* weight = windows.fmExercise->findChild<QAbstractSpinBox*>(QStringLiteral("spnWeight"))->findChild<QLineEdit*>();
+    click(weight);
+    QTest::keyClick(weight, Qt::Key_A, Qt::ControlModifier);  // the shown weight, to type over
+    QTest::keyClicks(weight, QStringLiteral("60"));
     click(windows.fmExercise->findChild<QWidget*>(QStringLiteral("BitBtn2")));
     if (windows.fmExercise->isVisible() || !isActive(&program.form()))
         return stopped(257);

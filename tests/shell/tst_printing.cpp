@@ -1,5 +1,7 @@
 #include "MainWindowDriver.h"
 #include "PrintTab.h"
+#include "PrintTarget.h"
+#include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
 
 #include <QLabel>
@@ -35,9 +37,11 @@ private Q_SLOTS:
     void pagesByExerciseCount();
     void printedBeforeTheSheetWasShown();
     void amountAndSetsLines();
+    void amountLinesInKilograms();
     void printingAgainAfterRebuildLeavesNothingOld();
     void endPictureFollowsTheDay_data();
     void endPictureFollowsTheDay();
+    void aReportThatCannotBeSavedIsShownAsAnError();
 
 private:
     MainWindowDriver& driver() { return *m_driver; }
@@ -127,6 +131,31 @@ void TestPrinting::amountAndSetsLines()
     QVERIFY(text.contains(QStringLiteral("Leg Raises")));
 }
 
+void TestPrinting::amountLinesInKilograms()
+{
+    QFile options(driver().file(QStringLiteral("options.ini")));
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("[Units]\nKilograms=1\n");
+    options.close();
+    // 25 lbs, no starting weight yet, the 20 minute treadmill.
+    const qint64 day = driver().addDay(today, 2, {});
+    Fixture::addExercise(driver().store(), day, 1, 25);
+    Fixture::addExercise(driver().store(), day, 2, 1);
+    Fixture::addExercise(driver().store(), day, 60, -1);
+    printFromTheTab();
+
+    const WorkoutSheetGrid& grid = driver().form().workoutTab().grid();
+    QCOMPARE(grid.item(0, 2)->text(), QStringLiteral("11.5 kg"));
+    QCOMPARE(grid.item(1, 2)->text(), QStringLiteral("1 kg"));
+    QCOMPARE(grid.item(1, 2)->foreground().color(), QColor(Qt::red));
+    const QString text = Pdf::text(reportFile());
+    QVERIFY(text.contains(QStringLiteral("11.5 kg")));
+    QVERIFY(text.contains(QStringLiteral("1 kg")));
+    QVERIFY(text.contains(QStringLiteral("20 mins")));
+    QVERIFY(!text.contains(QStringLiteral("lbs")));
+    QCOMPARE(Fixture::value(driver().store(), QStringLiteral("SELECT Weight FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {day}).toInt(), 25);
+}
+
 void TestPrinting::printingAgainAfterRebuildLeavesNothingOld()
 {
     const qint64 day = driver().addDay(today, 1, firstExercises(8));
@@ -171,6 +200,21 @@ void TestPrinting::endPictureFollowsTheDay()
     QCOMPARE(Pdf::imagesOnPage(reportFile(), 1), picturesPage1);
     if (picturesPage2)
         QCOMPARE(Pdf::imagesOnPage(reportFile(), 2), picturesPage2);
+}
+
+void TestPrinting::aReportThatCannotBeSavedIsShownAsAnError()
+{
+    driver().addDay(today, 1, firstExercises(2));
+    QVERIFY(QDir().mkdir(reportFile()));
+    printFromTheTab();
+
+    const auto& shown = driver().prompter().shown;
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, QStringLiteral("error"));
+    QCOMPARE(shown.first().text, QStringLiteral("No printer found, and \"%1\" could not be saved: Is a directory.").arg(reportFile()));
+    QVERIFY(!driver().form().statusBar()->currentMessage().contains(QStringLiteral("saved")));
+    QVERIFY(QFileInfo(reportFile()).isDir());
+    QVERIFY(!QFile::exists(reportFile() + PrintTarget::unfinishedSuffix));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -214,7 +214,8 @@ void TestScreenReader::menusArePublished_data()
     QTest::newRow("File") << "&File"
                           << QStringList{"Back Up Database...", "Restore Database...", "", "Export Workouts (CSV)...",
                                          "Export Food Diary (CSV)...", "", "Exit"};
-    QTest::newRow("Intensity") << "&Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest"};
+    QTest::newRow("Intensity") << "&Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
+                                                              "Show Weights in Kilograms"};
     QTest::newRow("About") << "&About" << QStringList{"About..."};
     QTest::newRow("line edit") << "" << QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"};
 }
