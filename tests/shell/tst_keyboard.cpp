@@ -68,7 +68,7 @@ QString focusName()
     return focus ? focus->objectName() : QString();
 }
 
-// Today's day with two exercises, the sheet on show and its window active.
+// Today's day with two exercises and a meal.
 struct ProgramOnSheet {
     ProgramOnSheet() : seams(today)
     {
@@ -77,6 +77,9 @@ struct ProgramOnSheet {
         const qint64 day = Fixture::addDay(*windows->dm1, today, 1, 1);
         Fixture::addExercise(*windows->dm1, day, 1, 1);
         Fixture::addExercise(*windows->dm1, day, 2, 40);
+        windows->dm1->insert(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) "
+                                            "VALUES (?, 'Apple', 9003, 52, 'LUNCH')"),
+                             {storeDate(today)});
     }
     TForm1& form() { return *windows->Form1; }
     QWidget* page(const QString& name) { return form().findChild<QWidget*>(name); }
@@ -140,7 +143,11 @@ void TestKeyboard::tabLeavesEveryGrid()
     program.form().tabs().tabOf(program.page(page))->setObjectName(page + QStringLiteral("Tab"));
     auto* view = program.form().findChild<QTableView*>(grid);
     QVERIFY(view);
-    QVERIFY(view->model()->rowCount() > 0 || grid == QStringLiteral("grdFood") || grid == QStringLiteral("grdCAL"));
+    if (grid == QStringLiteral("grdFood")) {  // every food
+        program.form().findChild<QLineEdit*>(QStringLiteral("edtFood"))->clear();
+        program.form().findChild<QAbstractButton*>(QStringLiteral("btnFind"))->click();
+    }
+    QVERIFY(view->model()->rowCount() > 0);
     view->setFocus(Qt::TabFocusReason);
     const QModelIndex last = view->model()->index(view->model()->rowCount() - 1, view->model()->columnCount() - 1);
     view->setCurrentIndex(last);
