@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QScatterSeries>
 #include <QTableView>
 #include <QValueAxis>
@@ -172,6 +173,11 @@ private Q_SLOTS:
         QCOMPARE(seriesPoints(drawn(chart), "QLineSeries"),
                  (QList<QPointF>{{time(11, 2), 60}, {time(11, 9), 60}, {time(11, 30), 60}, {time(11, 30), 63}}));
         QCOMPARE(drawn(chart).title(), QStringLiteral("Flat Bench Press"));
+        // Every date label sits on its day: from 1 Nov, a tick every 6 days.
+        const auto* dates = qobject_cast<QDateTimeAxis*>(drawn(chart).axes(Qt::Horizontal).constFirst());
+        QCOMPARE(dates->min(), QDate(2026, 11, 1).startOfDay());
+        QCOMPARE(dates->max(), QDate(2026, 12, 1).startOfDay());
+        QCOMPARE(dates->tickCount(), 6);
 
         // Shown again, it reads the store again.
         Fixture::addExercise(store(), reviewedDay(QDate(2026, 12, 1), true), benchPress, 63);
