@@ -17,9 +17,12 @@
 #include "frmWeightChart.h"
 #include "frmYesterday.h"
 
+#include "Clock.h"
+#include "HandlerGuard.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
 #include "ProgramStyle.h"
+#include "Progression.h"
 #include "WindowFrames.h"
 #include "Prompter.h"
 
@@ -65,6 +68,8 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
     dm1 = (o.dm1 = std::make_unique<Tdm1>(programFolder)).get();
     if (!dm1->isOpen())
         Prompter::current().showError(dm1->openError());
+    else
+        guarded([&] { Progression::alignMarks(*dm1, Clock::current().today()); });
     Form3 = (o.form3 = std::make_unique<TForm3>()).get();
     fmExercise = (o.fmExercise = std::make_unique<TfmExercise>()).get();
     fmQuick = (o.fmQuick = std::make_unique<TfmQuick>()).get();
