@@ -1,17 +1,25 @@
 // A second process on a program folder, for the tests that need one:
 //   bq_storechild steps FOLDER      runs the crash steps, saying "ready" once
 //                                   the store is open, so the test can kill it
-//                                   at a moment of its choosing
+//                                   at a moment of its choosing, and "done"
+//                                   after the last
 //   bq_storechild hold-lock FOLDER  takes the store's write lock, says "ready"
 //                                   and keeps it until killed
+//   bq_storechild step FOLDER N     runs crash step N alone, its file
+//                                   operations counted (and one of them
+//                                   killed) by the preloaded FileOperationKill,
+//                                   and prints "operations " and their letters
 #include "AppError.h"
 #include "CrashSteps.h"
+#include "ProgramFolder.h"
 #include "data1.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
 #include <cstdio>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -26,6 +34,22 @@ int runSteps(Tdm1& store, const QString& folder)
     sayReady();
     for (const CrashSteps::Step& step : CrashSteps::steps())
         step.run(store, folder);
+    std::puts("done");
+    std::fflush(stdout);
+    return 0;
+}
+
+int runOneStep(Tdm1& store, const QString& folder, int index)
+{
+    const auto count = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "bq_count_file_operations"));
+    const auto counted = reinterpret_cast<const char* (*)()>(dlsym(RTLD_DEFAULT, "bq_file_operations_counted"));
+    const auto steps = CrashSteps::steps();
+    if (!count || !counted || index < 0 || index >= steps.size())
+        return 2;
+    count();
+    steps.at(index).run(store, folder);
+    const QByteArray operations = counted();
+    std::printf("operations %s\n", operations.constData());
     return 0;
 }
 
@@ -43,14 +67,18 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3)
+    if (arguments.size() < 3)
         return 2;
+    const QString& command = arguments.at(1);
     const QString folder = arguments.at(2);
+    ProgramFolder::setPath(folder);
     try {
         Tdm1 store(folder);
         if (!store.isOpen())
             throw AppError(store.openError());
-        return arguments.at(1) == QLatin1String("hold-lock") ? holdLock(store) : runSteps(store, folder);
+        if (command == QLatin1String("step"))
+            return runOneStep(store, folder, arguments.value(3).toInt());
+        return command == QLatin1String("hold-lock") ? holdLock(store) : runSteps(store, folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
