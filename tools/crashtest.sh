@@ -13,6 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 failed=0
 BQ_CRASH_KILLS=$kills BQ_CRASH_SEED=${2:-} \
   build/tests/reliability/tst_crashconsistency -maxwarnings 0 | grep -E 'QINFO|FAIL|Totals' || failed=1
-BQ_CRASH_FILE_STEPS=all \
+# A backup writes page by page: hundreds of kills, past QtTest's five minutes.
+BQ_CRASH_FILE_STEPS=all QTEST_FUNCTION_TIMEOUT=3600000 \
   build/tests/reliability/tst_filekills -maxwarnings 0 | grep -E 'QINFO|FAIL|Totals' || failed=1
 exit $failed

@@ -57,12 +57,12 @@ void drawCustom(const Tdm1& store, qint64 workoutId, int count, RandomSource& ra
 // mark already there keeps its day and the reps the user may have set since.
 const QString dueWithoutRest = QStringLiteral("Weight > 0 AND Total2 >= ? AND (WeightCalc IS NULL OR WeightCalc = '')");
 
-// Marks the classic rule never makes. It marks at exactly ten, and a workout
-// not done puts a due count back to seven, so never past ten. At ten it marks
-// only an exercise last done more than ten days ago, so not one never done or
-// done within the rest, unless the mark came before that last review: a mark
-// carried through a workout not done (last done on or after its mark day)
-// comes back at ten, whichever rule made it, and stays.
+// Marks the classic rule never makes: past ten reviews (it marks at exactly
+// ten, and a workout not done puts a due count back to seven), and at ten on
+// an exercise never done or done within the rest, marked since it was last
+// done. A mark that went through a workout not done is the classic rule's
+// own, whichever rule made it: the exercise, last done on or after the
+// mark's day, comes back due at ten.
 const QString otherRulesMarks = QStringLiteral(
     "WeightCalc <> '' AND (Total2 > ? OR (Total2 = ? AND (LastUsed IS NULL OR LastUsed = '' "
     "OR (LastUsed >= ? AND LastUsed < WeightCalc))))");

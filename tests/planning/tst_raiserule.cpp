@@ -63,6 +63,10 @@ class tst_RaiseRule final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // One store for the tables below: each row sets every column the
+    // switch touches on its one exercise.
+    void initTestCase() { m_shared = std::make_unique<FreshStore>(); }
+
     void statusLine_data()
     {
         QTest::addColumn<int>("weight");
@@ -199,8 +203,7 @@ private Q_SLOTS:
         QFETCH(QVariant, weightCalc);
         QFETCH(QVariant, lastUsed);
         QFETCH(int, repsWhenOn);
-        FreshStore fresh;
-        Tdm1& store = fresh.store();
+        Tdm1& store = m_shared->store();
         setExercise(store, weight, reps, total2, weightCalc, lastUsed);
         const QStringList before = reviewTablesDump(store);
 
@@ -239,9 +242,8 @@ private Q_SLOTS:
         QFETCH(int, total2);
         QFETCH(QVariant, weightCalc);
         QFETCH(QString, after);
-        FreshStore fresh;
-        Tdm1& store = fresh.store();
-        ProgramFolder::setPath(fresh.folder());
+        Tdm1& store = m_shared->store();
+        ProgramFolder::setPath(m_shared->folder());
         ProgramOptions::setRaiseWithoutRest(isOn);
         setExercise(store, 100, reps, total2, weightCalc, daysAgo(1));
         const QStringList before = reviewTablesDump(store);
@@ -255,6 +257,9 @@ private Q_SLOTS:
             QCOMPARE(describe(rowOf(store)), after);
         }
     }
+
+private:
+    std::unique_ptr<FreshStore> m_shared;
 };
 
 QTEST_GUILESS_MAIN(tst_RaiseRule)

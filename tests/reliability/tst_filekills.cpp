@@ -109,13 +109,17 @@ void tst_FileKills::killedBeforeEachFileOperationLeavesTheStepUndoneOrDone()
 
     const QList<int> points = killPoints(operations, isEveryStepKilled());
     int undone = 0;
+    int unreached = 0;
     QSet<QString> leftovers;
     for (const int killAt : points) {
         copyFolder(m_run.folderBefore(step), m_run.workFolder());
         QProcess child;
         startStep(child, m_run.workFolder(), step, killAt);
         QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        // A download takes as many writes as its data comes in pieces, so
+        // a late kill point may lie past the end of another run.
+        unreached += child.exitStatus() == QProcess::NormalExit;
+        QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() == 0);
         leftovers += fileNames(m_run.workFolder()) - wholeFolder - QSet<QString>{Tdm1::fileName + QStringLiteral("-journal")};
         const KillOutcome outcome = m_run.inspect();
         const QString where = QStringLiteral("killed before file operation %1 of %2 (%3): ").arg(killAt).arg(operations.size())
@@ -127,8 +131,10 @@ void tst_FileKills::killedBeforeEachFileOperationLeavesTheStepUndoneOrDone()
     }
     QStringList leftoverNames(leftovers.cbegin(), leftovers.cend());
     leftoverNames.sort();
-    qInfo("%lld file operations (%s), %lld kills: %d left the step undone, %lld done; left behind: %s", qint64(operations.size()),
-          operations.constData(), qint64(points.size()), undone, qint64(points.size() - undone),
+    const qint64 kills = points.size() - unreached;
+    qInfo("%lld file operations (%s), %lld kills: %d left the step undone, %lld done%s; left behind: %s", qint64(operations.size()),
+          operations.constData(), kills, undone, kills - undone,
+          unreached ? qPrintable(QStringLiteral(" (%1 runs ended before their kill)").arg(unreached)) : "",
           leftoverNames.isEmpty() ? "nothing" : qPrintable(leftoverNames.join(QStringLiteral(", "))));
 }
 
