@@ -1,12 +1,18 @@
 #include "AppWindows.h"
 #include "CommandLine.h"
+#include "FolderLock.h"
 #include "ProgramFolder.h"
 #include "ProgramRun.h"
+#include "Prompter.h"
 #include "frmAbout.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+
+#include <cstdio>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,10 +33,20 @@ protected:
     }
 };
 
+// Said in the terminal too, for a start from a script or a shell.
+void refuseSecondRun(const FolderLock& lock)
+{
+    QCoreApplication::setApplicationName(AppWindows::applicationTitle);
+    std::fprintf(stderr, "brawnquest: %s\n", qPrintable(lock.alreadyRunningMessage()));
+    Prompter::current().showError(lock.alreadyRunningMessage());
+}
+
 }
 
 int main(int argc, char* argv[])
 {
+    // The workouts, the diary and every file made from them are the user's alone.
+    ::umask(077);
     // Before QApplication, which would need a display to answer --help.
     const CommandLine::Parsed options = CommandLine::parse(CommandLine::fromArgv(argc, argv));
     if (options.action != CommandLine::Action::Run)
@@ -42,6 +58,13 @@ int main(int argc, char* argv[])
     // screen's closing ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(options.dataDir.isEmpty() ? QApplication::applicationDirPath() : options.dataDir);
+    // Taken before the application is renamed: the lock records the name of
+    // the process that holds it, which a later start compares with the running one.
+    const FolderLock lock(ProgramFolder::path());
+    if (lock.state() == FolderLock::State::heldByAnotherRun) {
+        refuseSecondRun(lock);
+        return 1;
+    }
 
     ProgramRun run(ProgramFolder::path());
     QObject::connect(&run, &ProgramRun::programEndWanted, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });

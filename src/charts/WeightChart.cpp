@@ -44,7 +44,7 @@ void WeightChart::addSeries(const QList<WeightHistory::Point>& days, const QList
     for (const WeightHistory::Point& point : steps)
         line->append(chartTime(point.day), point.weight);
     auto* dots = new QScatterSeries;
-    dots->setName(QStringLiteral("Workout days"));
+    dots->setName(QStringLiteral("Workouts reviewed as done"));
     dots->setMarkerSize(7);
     dots->setColor(ChartStyle::orange);
     dots->setBorderColor(ChartStyle::orange);

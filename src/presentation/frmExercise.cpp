@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -102,6 +103,11 @@ void TfmExercise::buildControls()
     m_substitute->setAccessibleName(QStringLiteral("Substitute"));
     m_ok = place(new QPushButton(QStringLiteral("Ok"), this), "BitBtn2", QRect(278, 304, 48, 25));
     m_ok->setAccessibleName(QStringLiteral("Ok"));
+    // Enter in the boxes stores what was typed; it never swaps the exercise.
+    // The editable combo keeps Enter from the dialog, so it presses "Ok" itself.
+    m_ok->setDefault(true);
+    m_substitute->setAutoDefault(false);
+    connect(m_reps->lineEdit(), &QLineEdit::returnPressed, m_ok, &QPushButton::click);
     connect(m_substitute, &QPushButton::clicked, this, &TfmExercise::BitBtn1Click);
     connect(m_ok, &QPushButton::clicked, this, &TfmExercise::BitBtn2Click);
 
@@ -184,6 +190,18 @@ void TfmExercise::showPicture(const QString& description)
 {
     m_picture->clear();
     guarded([&] { m_picture->setPixmap(pictureAsPixmap(LoadJpegResource(exercisePictureName(description, QStringLiteral("_BIG"))))); });
+}
+
+// A focused button presses itself on Enter as on Space, whether it is the
+// default or not.
+void TfmExercise::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isEnter && button)
+        button->click();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 // One substitution per opening: the button comes back with "Ok".

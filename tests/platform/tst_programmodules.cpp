@@ -78,7 +78,7 @@ private slots:
         QVERIFY2(http, qPrintable(error));
         bool gotData = false;
         const QString failure = http->get({QUrl(QStringLiteral("http://127.0.0.1:1/")), {}}, std::chrono::seconds(5),
-                                             [&gotData](const QByteArray&) { gotData = true; });
+                                             [&gotData](const QByteArray&) { return gotData = true; });
         QCOMPARE(failure, QStringLiteral("Connection refused"));
         QVERIFY(!gotData);
     }

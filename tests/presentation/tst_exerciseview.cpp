@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "frmExercise.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void typedValuesOutOfRange_data();
     void typedValuesOutOfRange();
     void closeBoxStoresNothing();
+    void keysPressTheRightButton_data();
+    void keysPressTheRightButton();
 };
 
 void TestExerciseView::looksAsDescribed()
@@ -313,6 +316,45 @@ void TestExerciseView::closeBoxStoresNothing()
     QVERIFY(today.view.close());
     QCOMPARE(stored.count(), 1);
     QVERIFY(today.substitute()->isEnabled());
+}
+
+void TestExerciseView::keysPressTheRightButton_data()
+{
+    QTest::addColumn<QString>("control");  // focused, 95 typed into the weight before
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");  // "Ok", "Substitute" or "Progress..."
+    QTest::newRow("Enter in the weight") << "spnWeight" << int(Qt::Key_Return) << "Ok";
+    QTest::newRow("keypad Enter in the reps") << "cmbReps" << int(Qt::Key_Enter) << "Ok";
+    QTest::newRow("Enter on Ok") << "BitBtn2" << int(Qt::Key_Return) << "Ok";
+    QTest::newRow("Enter on Substitute") << "BitBtn1" << int(Qt::Key_Return) << "Substitute";
+    QTest::newRow("Space on Substitute") << "BitBtn1" << int(Qt::Key_Space) << "Substitute";
+    QTest::newRow("Enter on Progress...") << "lblProgressLink" << int(Qt::Key_Return) << "Progress...";
+}
+
+void TestExerciseView::keysPressTheRightButton()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    Today today({61});
+    QSignalSpy stored(&today.view, &TfmExercise::stored);
+    QSignalSpy progress(&today.view, &TfmExercise::progressWanted);
+    today.open(61);
+    QVERIFY(QTest::qWaitForWindowActive(&today.view));
+    today.weight()->setFocus();
+    QTest::keyClick(today.weight(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(today.weight(), QStringLiteral("95"));
+    auto* focused = today.view.findChild<QWidget*>(control);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key(key));
+
+    QCOMPARE(stored.count(), pressed == QStringLiteral("Ok") ? 1 : 0);
+    QCOMPARE(progress.count(), pressed == QStringLiteral("Progress...") ? 1 : 0);
+    QCOMPARE(today.name()->text(), pressed == QStringLiteral("Substitute") ? QStringLiteral("20 Minute Treadmill") : QStringLiteral("Machine Crunches"));
+    const int todaysWeight = pressed == QStringLiteral("Ok") ? 95 : pressed == QStringLiteral("Substitute") ? -1 : 1;
+    QCOMPARE(today.todaysRows().constFirst().second, todaysWeight);
 }
 
 QTEST_MAIN(TestExerciseView)

@@ -5,12 +5,16 @@
 //                                   after the last
 //   bq_storechild hold-lock FOLDER  takes the store's write lock, says "ready"
 //                                   and keeps it until killed
+//   bq_storechild new-day FOLDER DATE  says "ready" once the store is open,
+//                                   then starts the day DATE (YYYY-MM-DD) for
+//                                   body building, as the goal window does
 //   bq_storechild step FOLDER N     runs crash step N alone, its file
 //                                   operations counted (and one of them
 //                                   killed) by the preloaded FileOperationKill,
 //                                   and prints "operations " and their letters
 #include "AppError.h"
 #include "CrashSteps.h"
+#include "GoalChoice.h"
 #include "ProgramFolder.h"
 #include "data1.h"
 
@@ -61,6 +65,13 @@ int holdLock(Tdm1& store)
         QThread::sleep(1);
 }
 
+int startDay(Tdm1& store, const QString& day)
+{
+    sayReady();
+    GoalChoice::startNewDay(store, QDate::fromString(day, Qt::ISODate), 1);
+    return 0;
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -76,6 +87,11 @@ int main(int argc, char* argv[])
         Tdm1 store(folder);
         if (!store.isOpen())
             throw AppError(store.openError());
+        // What the program tells the user at start about a store it cannot write.
+        if (const QString problem = store.writeProblem(); !problem.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        if (command == QLatin1String("new-day") && arguments.size() == 4)
+            return startDay(store, arguments.at(3));
         if (command == QLatin1String("step"))
             return runOneStep(store, folder, arguments.value(3).toInt());
         return command == QLatin1String("hold-lock") ? holdLock(store) : runSteps(store, folder);
