@@ -227,7 +227,8 @@ void HistoryPage::showExercises()
 {
     const bool hasDay = m_selectedDay >= 0;
     m_exerciseRow = -1;
-    m_exercises->setRows(hasDay ? WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date)
+    m_exercises->setRows(hasDay ? WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date,
+                                                                       WeightUnits::chosen())
                                 : QList<Exercise>{});
     if (m_exercises->rowCount() > 0) {
         m_exerciseRow = 0;

@@ -7,18 +7,19 @@
 #include "NumberFormat.h"
 #include "Progression.h"
 #include "Prompter.h"
+#include "WeightUnits.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <utility>
@@ -93,8 +94,7 @@ void TfmExercise::buildControls()
 
     m_weightLabel = makeCaption(QStringLiteral("Weight"), 82, this);
     m_weightLabel->setObjectName(QStringLiteral("lblWeight"));
-    m_weight = place(new QSpinBox(this), "spnWeight", QRect(82, 308, 73, 21));
-    m_weight->setRange(1, 250);
+    m_weight = place(new QDoubleSpinBox(this), "spnWeight", QRect(82, 308, 73, 21));
     m_weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_weight->setAccessibleName(QStringLiteral("Weight"));
     m_weightLabel->setBuddy(m_weight);
@@ -164,7 +164,8 @@ void TfmExercise::showProgress(int exerciseId)
     m_progressLine->clear();
     guarded([&] {
         const QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
-                                                     Clock::current().today(), Progression::ruleInForce());
+                                                     Clock::current().today(), Progression::ruleInForce(),
+                                                     WeightUnits::chosen());
         m_progressLine->setText(line);
     });
     m_progressLine->setVisible(!m_progressLine->text().isEmpty());
@@ -172,7 +173,7 @@ void TfmExercise::showProgress(int exerciseId)
 }
 
 // An exercise done without load or by time keeps its weight: the editor only
-// knows 1..250 and would turn it into a weighted one. Reps of such an exercise
+// knows weights from 1 up and would turn it into a weighted one. Reps of such an exercise
 // stay too (0 reps is what marks an exercise done by time).
 void TfmExercise::applyWeightStates(int weight)
 {
@@ -182,8 +183,12 @@ void TfmExercise::applyWeightStates(int weight)
     m_weightLabel->setVisible(weight != byTime);
     m_reps->setEnabled(isWeighted);
     m_weight->setEnabled(isWeighted);
-    m_weight->setMinimum(weight == withoutLoad ? withoutLoad : 1);
-    m_weight->setValue(weight);
+    m_unit = WeightUnits::chosen();
+    const bool isKilograms = m_unit == WeightUnit::kilograms;
+    m_weight->setDecimals(isKilograms ? 1 : 0);
+    m_weight->setSingleStep(isKilograms ? 0.5 : 1);
+    m_weight->setRange(weight == withoutLoad ? withoutLoad : 1, isKilograms ? 113.5 : 250);
+    m_weight->setValue(WeightUnits::shownValue(weight, m_unit));
 }
 
 void TfmExercise::showPicture(const QString& description)
@@ -236,7 +241,7 @@ std::optional<std::pair<int, int>> TfmExercise::typedValues() const
             return std::nullopt;
         }
         m_weight->interpretText();
-        weight = m_weight->value();
+        weight = WeightUnits::storedPounds(m_weight->value(), m_unit, m_shown.weight);
     }
     return std::pair{reps, weight};
 }

@@ -42,7 +42,7 @@ void TfmWeightChart::draw(const QString& description)
         m_view = drawing.newWeightChart(this);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_view, 1);
     }
-    drawing.drawWeights(*m_view, description, m_points, WeightHistory::steps(m_points));
+    drawing.drawWeights(*m_view, description, m_points, WeightHistory::steps(m_points), WeightUnits::chosen());
     m_view->setVisible(!m_points.isEmpty());
     m_empty->setVisible(m_points.isEmpty());
 }

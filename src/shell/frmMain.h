@@ -56,6 +56,7 @@ private:
     void createMenus();
     void createPages();
     void createStatusBar();
+    void rebuildShownSheet();
 
     void FormShow();
     void showLevelInForce();

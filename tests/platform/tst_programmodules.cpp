@@ -59,7 +59,7 @@ private slots:
         QWidget window;
         QWidget* weights = drawing.newWeightChart(&window);
         const QList<WeightHistory::Point> days{{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 9), 63}};
-        drawing.drawWeights(*weights, QStringLiteral("Flat Bench Press"), days, WeightHistory::steps(days));
+        drawing.drawWeights(*weights, QStringLiteral("Flat Bench Press"), days, WeightHistory::steps(days), WeightUnit::pounds);
         QCOMPARE(weights->accessibleName(), QStringLiteral("Weight chart"));
         QVERIFY(weights->inherits("QChartView"));
         QWidget* calories = drawing.newCalorieChart(&window);

@@ -1,3 +1,4 @@
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "frmExercise.h"
 
@@ -7,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
+#include <QDoubleSpinBox>
 #include <QSqlRecord>
 #include <QTest>
 #include <QWindow>
@@ -43,7 +44,7 @@ struct Today {
     void click(QPoint at) { QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at); }
 
     QComboBox* reps() const { return view.findChild<QComboBox*>(QStringLiteral("cmbReps")); }
-    QSpinBox* weight() const { return view.findChild<QSpinBox*>(QStringLiteral("spnWeight")); }
+    QDoubleSpinBox* weight() const { return view.findChild<QDoubleSpinBox*>(QStringLiteral("spnWeight")); }
     QLabel* weightLabel() const { return view.findChild<QLabel*>(QStringLiteral("lblWeight")); }
     QLabel* name() const { return view.findChild<QLabel*>(QStringLiteral("lblName")); }
     QPushButton* substitute() const { return view.findChild<QPushButton*>(QStringLiteral("BitBtn1")); }
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void typedValuesOutOfRange_data();
     void typedValuesOutOfRange();
     void closeBoxStoresNothing();
+    void weightInKilograms_data();
+    void weightInKilograms();
     void keysPressTheRightButton_data();
     void keysPressTheRightButton();
 };
@@ -316,6 +319,51 @@ void TestExerciseView::closeBoxStoresNothing()
     QVERIFY(today.view.close());
     QCOMPARE(stored.count(), 1);
     QVERIFY(today.substitute()->isEnabled());
+}
+
+void TestExerciseView::weightInKilograms_data()
+{
+    QTest::addColumn<int>("pounds");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");  // empty: "Ok" on the box as shown
+    QTest::addColumn<int>("stored");
+    QTest::newRow("no starting weight yet") << 1 << "1.0" << "" << 1;
+    QTest::newRow("5 lb as shown") << 5 << "2.5" << "" << 5;
+    QTest::newRow("16 lb as shown") << 16 << "7.5" << "" << 16;
+    QTest::newRow("110 lb as shown") << 110 << "50.0" << "" << 110;
+    QTest::newRow("250 lb as shown") << 250 << "113.5" << "" << 250;
+    QTest::newRow("1 kg typed") << 25 << "11.5" << "1" << 2;
+    QTest::newRow("20 kg typed") << 25 << "11.5" << "20" << 44;
+    QTest::newRow("22.5 kg typed") << 25 << "11.5" << "22.5" << 50;
+    QTest::newRow("113.5 kg typed") << 25 << "11.5" << "113.5" << 250;
+}
+
+void TestExerciseView::weightInKilograms()
+{
+    QFETCH(int, pounds);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    Today today({61});
+    ProgramFolder::setPath(today.fresh.folder());
+    QFile options(today.fresh.folder() + QStringLiteral("/options.ini"));
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("[Units]\nKilograms=1\n");
+    options.close();
+    today.fresh.store().execute(QStringLiteral("UPDATE Workouts SET Weight = ? WHERE ID = 61"), {pounds});
+    today.open(61);
+    QCOMPARE(today.weight()->text(), shown);
+    QCOMPARE(today.weight()->maximum(), 113.5);
+    QCOMPARE(today.weight()->singleStep(), 0.5);
+    if (!typed.isEmpty()) {
+        auto* weightText = today.weight()->findChild<QLineEdit*>();
+        weightText->selectAll();
+        QTest::keyClicks(weightText, typed);
+    }
+    today.click(okButton);
+    QCOMPARE(today.catalogue(61).value("Weight").toInt(), stored);
+    today.open(61);
+    QCOMPARE(today.weight()->value(), typed.isEmpty() ? shown.toDouble() : typed.toDouble());
 }
 
 void TestExerciseView::keysPressTheRightButton_data()

@@ -117,6 +117,38 @@ private Q_SLOTS:
         QVERIFY(m_app->prompter().shown.isEmpty());
     }
 
+    // The store keeps pounds; the line, the chart and options.ini follow the menu.
+    void kilogramsFromTheMenu()
+    {
+        store().execute(QStringLiteral("UPDATE Workouts SET Weight = 100, Total2 = 10, WeightCalc = 'Y', LastUsed = '2026-12-19' "
+                                       "WHERE ID = ?"), {benchPress});
+        for (const auto& [day, weight] : {std::pair{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 30), 63}})
+            Fixture::addExercise(store(), reviewedDay(day, true), benchPress, weight);
+        m_app->windows().Form1->showMainWindow();
+        QAction* option = m_app->windows().Form1->findChild<QAction*>(QStringLiteral("Kilograms1"));
+        QVERIFY(option && option->isCheckable() && !option->isChecked());
+        QCOMPARE(option->text(), QStringLiteral("Show Weights in Kilograms"));
+
+        option->trigger();
+        QCOMPARE(IniFile(m_app->file(QStringLiteral("options.ini"))).readString(QStringLiteral("Units"), QStringLiteral("Kilograms")),
+                 QStringLiteral("1"));
+        view().openForExercise(benchPress, {});
+        QCOMPARE(view().findChild<QLabel*>(QStringLiteral("lblProgress"))->text(),
+                 QStringLiteral("raise due: the next workout done raises the weight to 47 kg"));
+        QTest::mouseClick(view().findChild<QWidget*>(QStringLiteral("lblProgressLink")), Qt::LeftButton);
+        const QChart& chart = drawn(m_app->windows().weightChart());
+        QCOMPARE(chart.series().constFirst()->name(), QStringLiteral("Weight (kg)"));
+        QCOMPARE(qobject_cast<QValueAxis*>(chart.axes(Qt::Vertical).constFirst())->titleText(), QStringLiteral("Kilograms"));
+        const auto time = [](int month, int dayOfMonth) { return qreal(QDate(2026, month, dayOfMonth).startOfDay().toMSecsSinceEpoch()); };
+        QCOMPARE(seriesPoints(chart, "QScatterSeries"), (QList<QPointF>{{time(11, 2), 27}, {time(11, 30), 28.5}}));
+
+        option->trigger();
+        QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Weight FROM Workouts WHERE ID = ?"), {benchPress}).toInt(), 100);
+        view().openForExercise(benchPress, {});
+        QCOMPARE(view().findChild<QLabel*>(QStringLiteral("lblProgress"))->text(),
+                 QStringLiteral("raise due: the next workout done raises the weight to 104"));
+    }
+
     // Only days reviewed as done count: not today's, not one answered "not done".
     void progressLinkChartsTheStoredWeights()
     {
