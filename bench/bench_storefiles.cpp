@@ -40,7 +40,7 @@ int main(int argc, char** argv)
 
     time("backup", runs, [&] { StoreFiles::backUp(copy.store(), backup); });
     time("restore check", runs, [&] {
-        if (!StoreFiles::storeProblem(copy.store(), backup).isEmpty())
+        if (!StoreFiles::storeProblem(backup).isEmpty())
             throw std::runtime_error("the backup fails the check");
     });
     time("workouts CSV", runs, [&] { StoreExport::writeWorkouts(copy.store(), out.filePath(QStringLiteral("w.csv"))); });
