@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "ProgramFolder.h"
 #include "Progression.h"
+#include "StoreFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,7 @@ KillOutcome CrashRun::inspect() const
     KillOutcome outcome;
     outcome.hotJournal = QFileInfo(QDir(folder).filePath(Tdm1::fileName + QStringLiteral("-journal"))).size() > 0;
     ProgramFolder::setPath(folder);
+    StoreFiles::removeLeftovers(folder);
     Tdm1 store(folder);
     if (!store.isOpen()) {
         outcome.damage = store.openError();

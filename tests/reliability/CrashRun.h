@@ -40,8 +40,9 @@ public:
     QString workFolder() const { return m_work.path(); }
     QString folderBefore(int step) const { return m_kept.filePath(QString::number(step)); }
 
-    // The work folder as the next start sees it: the store opened (a hot
-    // journal rolled back) and its marks brought in line with options.ini.
+    // The work folder as the next start sees it: the actions' leftovers
+    // removed, the store opened (a hot journal rolled back) and its marks
+    // brought in line with options.ini.
     KillOutcome inspect() const;
 
 private:

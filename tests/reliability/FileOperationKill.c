@@ -1,16 +1,18 @@
-/* Preloaded into the store child (LD_PRELOAD): counts the file operations of
- * one step and kills the process with SIGKILL just before the K-th of them,
- * so a test can crash a step before each of its file operations in turn.
+/* Counts a process's file operations and kills it with SIGKILL just before
+ * a chosen one, so a test can crash an action before each of its file
+ * operations in turn. Preloaded into a child (LD_PRELOAD) or linked into a
+ * test, it stands in front of the C library for the program's code, Qt and
+ * SQLite alike (FileOperationKill.h has its calls).
  *
- * Counted, from bq_count_file_operations() on, each with its letter:
+ * Counted once armed, each with its letter:
  *   O  open, openat, creat (and their 64-bit and fortified entries)
- *   W  write, pwrite, writev, pwritev, copy_file_range, sendfile
+ *   W  write, pwrite, writev, pwritev, copy_file_range, sendfile, ftruncate
  *   R  rename, renameat, renameat2, link, linkat (a name put on a file)
  *   U  unlink, unlinkat, remove
- *   S  fsync, fdatasync
- * BQ_KILL_AT_FILE_OPERATION=K kills before the K-th; 0 or unset only counts.
- * bq_file_operations_counted() stops counting and returns the letters so far. */
+ *   S  fsync, fdatasync */
 #define _GNU_SOURCE
+#include "FileOperationKill.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -30,12 +32,17 @@ static atomic_long operations;
 static long killAt;
 static char kinds[kindsKept + 1];
 
+void bq_kill_before_file_operation(long operation)
+{
+    killAt = operation;
+    atomic_store(&operations, 0);
+    atomic_store(&counting, 1);
+}
+
 void bq_count_file_operations(void)
 {
     const char* limit = getenv("BQ_KILL_AT_FILE_OPERATION");
-    killAt = limit ? atol(limit) : 0;
-    atomic_store(&operations, 0);
-    atomic_store(&counting, 1);
+    bq_kill_before_file_operation(limit ? atol(limit) : 0);
 }
 
 const char* bq_file_operations_counted(void)
@@ -115,6 +122,8 @@ COUNTED('W', ssize_t, copy_file_range, (int from, off64_t* fromAt, int to, off64
         (from, fromAt, to, toAt, size, flags))
 COUNTED('W', ssize_t, sendfile, (int to, int from, off_t* at, size_t size), (to, from, at, size))
 COUNTED('W', ssize_t, sendfile64, (int to, int from, off64_t* at, size_t size), (to, from, at, size))
+COUNTED('W', int, ftruncate, (int fd, off_t size), (fd, size))
+COUNTED('W', int, ftruncate64, (int fd, off64_t size), (fd, size))
 COUNTED('R', int, rename, (const char* from, const char* to), (from, to))
 COUNTED('R', int, renameat, (int fromFolder, const char* from, int toFolder, const char* to), (fromFolder, from, toFolder, to))
 COUNTED('R', int, renameat2, (int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags),

@@ -14,6 +14,7 @@
 //                                   and prints "operations " and their letters
 #include "AppError.h"
 #include "CrashSteps.h"
+#include "FileOperationKill.h"
 #include "GoalChoice.h"
 #include "ProgramFolder.h"
 #include "data1.h"
@@ -45,8 +46,9 @@ int runSteps(Tdm1& store, const QString& folder)
 
 int runOneStep(Tdm1& store, const QString& folder, int index)
 {
-    const auto count = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "bq_count_file_operations"));
-    const auto counted = reinterpret_cast<const char* (*)()>(dlsym(RTLD_DEFAULT, "bq_file_operations_counted"));
+    // Found only when FileOperationKill is preloaded.
+    const auto count = reinterpret_cast<decltype(&bq_count_file_operations)>(dlsym(RTLD_DEFAULT, "bq_count_file_operations"));
+    const auto counted = reinterpret_cast<decltype(&bq_file_operations_counted)>(dlsym(RTLD_DEFAULT, "bq_file_operations_counted"));
     const auto steps = CrashSteps::steps();
     if (!count || !counted || index < 0 || index >= steps.size())
         return 2;

@@ -11,7 +11,7 @@
 namespace {
 
 // The steps killed here by default: the windows between two files.
-const QStringList defaultSteps = {QStringLiteral("day 4: raise switch on"),
+const QStringList defaultSteps = {QStringLiteral("day 3: backup over the older one"), QStringLiteral("day 4: raise switch on"),
                                   QStringLiteral("day 4: workouts export over the older one"), QStringLiteral("day 4: restore")};
 
 bool isEveryStepKilled()
@@ -120,8 +120,9 @@ void tst_FileKills::killedBeforeEachFileOperationLeavesTheStepUndoneOrDone()
         // a late kill point may lie past the end of another run.
         unreached += child.exitStatus() == QProcess::NormalExit;
         QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() == 0);
-        leftovers += fileNames(m_run.workFolder()) - wholeFolder - QSet<QString>{Tdm1::fileName + QStringLiteral("-journal")};
         const KillOutcome outcome = m_run.inspect();
+        // An empty journal is no hot one: SQLite's own, reused by its next write.
+        leftovers += fileNames(m_run.workFolder()) - wholeFolder - QSet<QString>{Tdm1::fileName + QStringLiteral("-journal")};
         const QString where = QStringLiteral("killed before file operation %1 of %2 (%3): ").arg(killAt).arg(operations.size())
                                   .arg(QLatin1String(operations));
         QVERIFY2(outcome.damage.isEmpty(), qPrintable(where + outcome.damage));
@@ -132,7 +133,7 @@ void tst_FileKills::killedBeforeEachFileOperationLeavesTheStepUndoneOrDone()
     QStringList leftoverNames(leftovers.cbegin(), leftovers.cend());
     leftoverNames.sort();
     const qint64 kills = points.size() - unreached;
-    qInfo("%lld file operations (%s), %lld kills: %d left the step undone, %lld done%s; left behind: %s", qint64(operations.size()),
+    qInfo("%lld file operations (%s), %lld kills: %d left the step undone, %lld done%s; left after the next start: %s", qint64(operations.size()),
           operations.constData(), kills, undone, kills - undone,
           unreached ? qPrintable(QStringLiteral(" (%1 runs ended before their kill)").arg(unreached)) : "",
           leftoverNames.isEmpty() ? "nothing" : qPrintable(leftoverNames.join(QStringLiteral(", "))));
