@@ -1,8 +1,7 @@
-// The File menu's work on a store with ten years of use: the online backup,
-// the check of a file offered for restore, and the two CSV exports.
+// The File menu's work on a store with ten years of use: the online backup
+// and the check of a file offered for restore (the exports: bench_exports).
 //     bench_storefiles [RUNS]
 #include "BenchSupport.h"
-#include "StoreExport.h"
 #include "StoreFiles.h"
 #include "TenYearStore.h"
 
@@ -43,7 +42,5 @@ int main(int argc, char** argv)
         if (!StoreFiles::storeProblem(backup).isEmpty())
             throw std::runtime_error("the backup fails the check");
     });
-    time("workouts CSV", runs, [&] { StoreExport::writeWorkouts(copy.store(), out.filePath(QStringLiteral("w.csv"))); });
-    time("food diary CSV", runs, [&] { StoreExport::writeFoodDiary(copy.store(), out.filePath(QStringLiteral("d.csv"))); });
     return 0;
 }

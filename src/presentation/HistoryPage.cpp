@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DaysListPrinting.h"
+#include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
 #include "PictureLabel.h"
@@ -55,6 +56,9 @@ QList<RowTableModel<Day>::Column> dayColumns()
         textColumn<Day>(QStringLiteral("Intensity Level"), [](const Day& day) { return day.level; }),
         {QStringLiteral("Completed Yesterday's Workout"),
          [](const Day& day, int role) {
+             // The box alone says nothing to a screen reader that ignores check states.
+             if (role == Qt::AccessibleTextRole)
+                 return QVariant(day.isComplete ? QStringLiteral("Completed") : QStringLiteral("Not completed"));
              return role == Qt::CheckStateRole ? QVariant(day.isComplete ? Qt::Checked : Qt::Unchecked) : QVariant();
          }},
     };
@@ -81,6 +85,7 @@ QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    letTabLeave(*view);
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
     QPalette colours = view->palette();
@@ -141,6 +146,8 @@ void HistoryPage::buildNoteBox()
     m_noteBox = new NoteBox(this);
     m_noteBox->setObjectName(QStringLiteral("DBMemo1"));
     m_noteBox->setGeometry(595, 20, 189, 158);
+    // A note is prose: Tab moves on to the next control, as in the grids.
+    m_noteBox->setTabChangesFocus(true);
     m_noteBox->setToolTip(QStringLiteral("Add Notes for the selected workout"));
     m_noteBox->setAccessibleName(QStringLiteral("Add Notes for the selected workout"));
     m_noteBox->setEnabled(false);

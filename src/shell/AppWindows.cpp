@@ -136,6 +136,8 @@ void AppWindows::wire()
     QObject::connect(fmCustom, &TfmCustom::saved, foGoal, &TfoGoal::customDaySaved);
     QObject::connect(Form2, &TForm2::mainWindowWanted, Form1, &TForm1::showMainWindow);
     QObject::connect(fmExercise, &TfmExercise::stored, Form1, &TForm1::rebuildSheet);
+    // The keyboard goes back to the sheet the exercise was opened from.
+    QObject::connect(fmExercise, &TfmExercise::stored, Form1, &TForm1::showMainWindow);
     QObject::connect(fmPrint, &TfmPrint::signUpCheckDone, AboutBox, &TAboutBox::markSignUpChecked);
     QObject::connect(fmPrint, &TfmPrint::startScreenWanted, AboutBox, &TAboutBox::showStartScreen);
     QObject::connect(fmPrint, &TfmPrint::workoutTabWanted, Form1, &TForm1::showWorkoutTab);

@@ -109,11 +109,14 @@ bool TForm1::opensMaximized(const QSize& screenSize)
 void TForm1::createMenus()
 {
     menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    // Alt and the underlined letter open a title; the items carry none.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(new StoreFileMenu(*file), &StoreFileMenu::storeRestored, this, &TForm1::storeRestored);
-    file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
+    QAction* exit = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
+    exit->setObjectName(QStringLiteral("Exit1"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* intensity = menuBar()->addMenu(QStringLiteral("Intensity"));
+    QMenu* intensity = menuBar()->addMenu(QStringLiteral("&Intensity"));
     auto* levels = new QActionGroup(this);
     const std::array<std::pair<QString, QString>, 3> items{{
         {QStringLiteral("Easy1"), QStringLiteral("Easy")},
@@ -135,11 +138,13 @@ void TForm1::createMenus()
     intensity->addAction(kilograms);
     connect(kilograms, &KilogramsAction::unitSwitched, this, &TForm1::rebuildShownSheet);
 
-    QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
+    QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
     // These two menu titles act themselves.
-    menuBar()->addAction(QStringLiteral("Disclaimer"), this, &TForm1::Disclaimer1Click)->setObjectName(QStringLiteral("Disclaimer1"));
-    menuBar()->addAction(QStringLiteral("Help"), this, &TForm1::Help1Click)->setObjectName(QStringLiteral("Help1"));
+    menuBar()->addAction(QStringLiteral("&Disclaimer"), this, &TForm1::Disclaimer1Click)->setObjectName(QStringLiteral("Disclaimer1"));
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help"), this, &TForm1::Help1Click);
+    help->setObjectName(QStringLiteral("Help1"));
+    help->setShortcut(Qt::Key_F1);
 }
 
 void TForm1::createPages()
