@@ -101,6 +101,15 @@ QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int
     return view;
 }
 
+// A row change refused by the note goes back to the row shown: the current
+// row at once, the highlight once the click is over, since a click selects
+// its row after announcing it.
+void putBack(QTableView* grid, const std::function<int()>& shownRow)
+{
+    grid->setCurrentIndex(grid->model()->index(shownRow(), 0));
+    QTimer::singleShot(0, grid, [grid, shownRow] { grid->selectRow(shownRow()); });
+}
+
 }
 
 HistoryPage::HistoryPage(QWidget* parent) : BuiltAtFirstShowing(parent)
@@ -220,7 +229,7 @@ void HistoryPage::selectDay(int row)
     if (row < 0 || row >= m_days->rowCount() || row == m_selectedDay)
         return;
     if (!saveNote()) {
-        m_daysGrid->setCurrentIndex(m_days->index(m_selectedDay, 0));
+        putBack(m_daysGrid, [this] { return m_selectedDay; });
         return;
     }
     m_selectedDay = row;
@@ -245,12 +254,27 @@ void HistoryPage::showExercises()
     showNoteOf(hasDay ? noteDayOfRow(m_exerciseRow) : 0);
 }
 
+// The note box and the current exercise row stay as they are.
+void HistoryPage::showWeightsInChosenUnit()
+{
+    if (m_selectedDay < 0)
+        return;
+    guarded([this] {
+        m_exercises->setRows(WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date,
+                                                           WeightUnits::chosen()));
+    });
+    if (m_exerciseRow >= 0 && m_exerciseRow < m_exercises->rowCount()) {
+        m_exercises->setIndicatorRow(m_exerciseRow);
+        m_exerciseGrid->setCurrentIndex(m_exercises->index(m_exerciseRow, 0));
+    }
+}
+
 void HistoryPage::followExerciseRow(int row)
 {
     if (row < 0 || row == m_exerciseRow)
         return;
     if (!saveNote()) {
-        m_exerciseGrid->setCurrentIndex(m_exercises->index(m_exerciseRow, 0));
+        putBack(m_exerciseGrid, [this] { return m_exerciseRow; });
         return;
     }
     m_exerciseRow = row;

@@ -99,6 +99,7 @@ void TfmExercise::buildControls()
 
     m_weightLabel = makeCaption(QStringLiteral("Weight"), 82, this);
     m_weightLabel->setObjectName(QStringLiteral("lblWeight"));
+    m_weightLabel->resize(73, m_weightLabel->height());  // as wide as its box, for "Weight (kg)"
     m_weight = place(new QDoubleSpinBox(this), "spnWeight", QRect(82, 308, 73, 21));
     m_weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_weight->setAccessibleName(QStringLiteral("Weight"));
@@ -189,6 +190,8 @@ void TfmExercise::applyWeightStates(int weight)
     m_weight->setEnabled(isWeighted);
     m_unit = WeightUnits::chosen();
     const bool isKilograms = m_unit == WeightUnit::kilograms;
+    m_weightLabel->setText(isKilograms ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight"));
+    m_weight->setAccessibleName(isKilograms ? QStringLiteral("Weight in kilograms") : QStringLiteral("Weight"));
     m_weight->setDecimals(isKilograms ? 1 : 0);
     m_weight->setSingleStep(isKilograms ? 0.5 : 1);
     m_weight->setRange(weight == withoutLoad ? withoutLoad : 1, isKilograms ? 113.5 : 250);

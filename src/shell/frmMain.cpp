@@ -136,7 +136,10 @@ void TForm1::createMenus()
     connect(raiseWithoutRest, &RaiseWithoutRestAction::ruleSwitched, this, &TForm1::rebuildShownSheet);
     auto* kilograms = new KilogramsAction(this);
     intensity->addAction(kilograms);
-    connect(kilograms, &KilogramsAction::unitSwitched, this, &TForm1::rebuildShownSheet);
+    connect(kilograms, &KilogramsAction::unitSwitched, this, [this] {
+        rebuildShownSheet();
+        m_historyPage->showWeightsInChosenUnit();
+    });
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
@@ -156,7 +159,7 @@ void TForm1::createPages()
     m_workoutTab = new WorkoutTab(m_tabs);
     m_interactiveTab = new InteractiveTab(m_tabs);
     auto* printPage = new PrintTab(m_tabs);
-    auto* historyPage = new HistoryPage(m_tabs);
+    m_historyPage = new HistoryPage(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
     mailPage->picture()->setAccessibleName(QStringLiteral("Tell your friends about BrawnQuest!"));
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
@@ -168,7 +171,7 @@ void TForm1::createPages()
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
         {m_workoutTab, levelLooks[0].tabLabel, QStringLiteral("Today's Workout")},
-        {historyPage, QStringLiteral("TAB04"), QStringLiteral("My Workouts")},
+        {m_historyPage, QStringLiteral("TAB04"), QStringLiteral("My Workouts")},
         {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
         {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
         {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
@@ -186,7 +189,7 @@ void TForm1::createPages()
 
     m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
                 {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
-                {historyPage, [historyPage] { historyPage->TabSheet2Show(); }},
+                {m_historyPage, [this] { m_historyPage->TabSheet2Show(); }},
                 {printPage, [this, printPage] { printTodayReport(*printPage); }},
                 {passPage, [this] { TabSheet6Show(); }},
                 {mailPage, [this] { TabSheet3Show(); }},

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QChartView>
 #include <QScatterSeries>
+#include <QTableView>
 #include <QValueAxis>
 #include <QTest>
 
@@ -147,6 +148,23 @@ private Q_SLOTS:
         view().openForExercise(benchPress, {});
         QCOMPARE(view().findChild<QLabel*>(QStringLiteral("lblProgress"))->text(),
                  QStringLiteral("raise due: the next workout done raises the weight to 104"));
+    }
+
+    // The unit switched while the history tab is shown redraws its exercise grid.
+    void historyShownFollowsTheUnit()
+    {
+        Fixture::addExercise(store(), Fixture::addDay(store(), today, 1, 1), benchPress, 100);
+        QVERIFY(m_app->show());
+        m_app->clickTab(QStringLiteral("TabSheet2"));
+        const auto* exercises = m_app->page(QStringLiteral("TabSheet2"))->findChild<QTableView*>(QStringLiteral("DBAdvStringGrid2"));
+        const auto shownWeight = [exercises] { return exercises->model()->index(0, 4).data().toString(); };
+        QCOMPARE(shownWeight(), QStringLiteral("100"));
+
+        QAction* option = m_app->form().findChild<QAction*>(QStringLiteral("Kilograms1"));
+        option->trigger();
+        QCOMPARE(shownWeight(), QStringLiteral("45.5"));
+        option->trigger();
+        QCOMPARE(shownWeight(), QStringLiteral("100"));
     }
 
     // Only days reviewed as done count: not today's, not one answered "not done".
