@@ -104,6 +104,21 @@ private Q_SLOTS:
                  false);
     }
 
+    // A switch killed between writing options.ini and the store: the next
+    // start brings the marks in line with the option.
+    void startFollowsTheOptionFile()
+    {
+        store().execute(QStringLiteral("UPDATE Workouts SET Weight = 95, Reps = 10, Total2 = 12, LastUsed = '2026-12-19' WHERE ID = ?"),
+                        {benchPress});
+        IniFile(m_app->file(QStringLiteral("options.ini"))).writeBool(QStringLiteral("Progression"), QStringLiteral("RaiseWithoutRest"), true);
+
+        m_app->restart();
+        QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps FROM Workouts WHERE ID = ?"), {benchPress}).toInt(), 14);
+        m_app->windows().Form1->showMainWindow();
+        QVERIFY(m_app->windows().Form1->findChild<QAction*>(QStringLiteral("RaiseWithoutRest1"))->isChecked());
+        QVERIFY(m_app->prompter().shown.isEmpty());
+    }
+
     // The store keeps pounds; the line, the chart and options.ini follow the menu.
     void kilogramsFromTheMenu()
     {
