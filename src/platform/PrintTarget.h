@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WholeFile.h"
+
 #include <QDate>
 #include <QString>
 
@@ -48,7 +50,7 @@ public:
     // "workout-2026-12-20.pdf"
     static QString fileName(const QString& kind, QDate day);
     // What a printed job's PDF is written as until it is whole.
-    static inline const QString unfinishedSuffix = QStringLiteral(".unfinished");
+    static inline const QString unfinishedSuffix = QLatin1String(WholeFile::unfinishedSuffix);
     // Removes the PDFs that jobs cut short by a kill left unfinished in `folder`.
     static void removeLeftovers(const QString& folder);
     static bool machineHasPrinter();

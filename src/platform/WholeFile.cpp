@@ -1,13 +1,25 @@
 #include "WholeFile.h"
 
 #include "AppError.h"
+#include "ProgramFolder.h"
 
 #include <QDir>
 
-WholeFile::WholeFile(const QString& path) : m_file(path)
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+WholeFile::WholeFile(const QString& path) : m_path(path), m_file(path + QLatin1String(unfinishedSuffix))
 {
-    if (!m_file.open(QIODevice::WriteOnly))
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail(m_file.errorString());
+}
+
+WholeFile::~WholeFile()
+{
+    if (!m_isCommitted)
+        m_file.remove();
 }
 
 void WholeFile::write(const QByteArray& bytes)
@@ -20,13 +32,25 @@ void WholeFile::commit()
 {
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
         fail(m_file.errorString());
-    if (!m_file.commit())
-        fail(m_file.errorString());
+    if (::fsync(m_file.handle()) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    m_file.close();
+    if (std::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)
+        fail(QString::fromLocal8Bit(std::strerror(errno)));
+    m_isCommitted = true;
+}
+
+void WholeFile::removeLeftovers(const QString& folder, const QStringList& names)
+{
+    QStringList leftovers;
+    for (const QString& name : names)
+        leftovers << name + QLatin1String(unfinishedSuffix);
+    ProgramFolder::removeFiles(folder, leftovers);
 }
 
 void WholeFile::fail(const QString& reason)
 {
-    m_file.cancelWriting();
-    throw AppError(QStringLiteral("\"%1\" could not be written: %2")
-                       .arg(QDir::toNativeSeparators(m_file.fileName()), reason));
+    m_file.close();
+    m_file.remove();
+    throw AppError(QStringLiteral("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(m_path), reason));
 }

@@ -1,8 +1,10 @@
 #include "ProgramRun.h"
 
 #include "AppWindows.h"
+#include "PassOffer.h"
 #include "PrintTarget.h"
 #include "StoreFiles.h"
+#include "WholeFile.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -12,6 +14,8 @@ ProgramRun::ProgramRun(QString programFolder) : m_programFolder(std::move(progra
     // taken before this says no other run is still writing them.
     StoreFiles::removeLeftovers(m_programFolder);
     PrintTarget::removeLeftovers(m_programFolder);
+    WholeFile::removeLeftovers(m_programFolder, {QStringLiteral("regkey1.ini"), QStringLiteral("options.ini"),
+                                                 QStringLiteral("settings.ini"), PassOffer::passPictureFile});
     createWindows();
 }
 

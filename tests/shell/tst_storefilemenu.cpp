@@ -121,7 +121,9 @@ private Q_SLOTS:
         m_run.reset();
         const QStringList leftovers{"myworkouts.mdb.restoring", "myworkouts.mdb.restoring-journal", "myworkouts.mdb.restoring-wal",
                                     "myworkouts.mdb.restoring-shm", "saved.mdb.unfinished-backup",
-                                    "saved.mdb.unfinished-backup-journal", "saved.mdb.partial", "workout-2026-12-20.pdf.unfinished"};
+                                    "saved.mdb.unfinished-backup-journal", "saved.mdb.partial", "workout-2026-12-20.pdf.unfinished",
+                                    "regkey1.ini.unfinished", "options.ini.unfinished", "settings.ini.unfinished",
+                                    "kelvaprime_impost.gif.unfinished"};
         const QStringList kept{"saved.mdb", "myworkouts-replaced-20261220-093005.mdb", "myworkouts.mdb.layout1.bak",
                                "workout-2026-12-20.pdf", "notes.unfinished"};
         for (const QString& name : leftovers + kept)
