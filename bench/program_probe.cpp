@@ -7,7 +7,8 @@
 //   main           clicks "Start today's workout" as soon as the start screen
 //                  has painted; ends at the main window's first paint
 //   late           the same click one second after that paint; prints
-//                  "click_ms N", the click's delivery to the main window painted
+//                  "click_ms N", the click's delivery to the main window painted,
+//                  and "click_cpu_ms N", the main thread's processor time in it
 //   delay:N        posts that click N ms after the start screen's paint; prints
 //                  "delay_ms N", how long it waited to be delivered
 //   memory         as main, then clicks the "Today's Workout" tab; prints
@@ -28,6 +29,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -132,10 +134,20 @@ void printPeakAfterWorkoutTab()
     click(workoutTab);
 }
 
+// The main thread's processor time in ms: beside the wall time, it shows
+// what the program itself spent, whatever else the machine was doing.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 void clickAndTime(QWidget* target, std::function<QWidget*()> painted)
 {
-    probe->afterPaint(std::move(painted), [] {
-        std::printf("click_ms %.2f\n", probe->clock.nsecsElapsed() / 1e6);
+    const double cpuAtClick = threadCpuMs();
+    probe->afterPaint(std::move(painted), [cpuAtClick] {
+        std::printf("click_ms %.2f\nclick_cpu_ms %.2f\n", probe->clock.nsecsElapsed() / 1e6, threadCpuMs() - cpuAtClick);
         quit();
     });
     probe->clock.start();

@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include "AppWindows.h"
+#include "StartupWarmUp.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
@@ -14,6 +15,7 @@ ProgramRun::~ProgramRun() = default;
 void ProgramRun::createWindows()
 {
     m_windows = std::make_unique<AppWindows>(m_programFolder);
+    m_warmUp = std::make_unique<StartupWarmUp>(*m_windows);
     connect(m_windows->AboutBox, &TAboutBox::programEndWanted, this, &ProgramRun::programEndWanted);
     // Queued: the windows go only once the menu command that restored has returned.
     connect(m_windows->Form1, &TForm1::storeRestored, this, &ProgramRun::startOver, Qt::QueuedConnection);
@@ -27,6 +29,7 @@ void ProgramRun::start()
 void ProgramRun::startOver()
 {
     // The old data module closes before the new one opens the same file.
+    m_warmUp.reset();
     m_windows.reset();
     createWindows();
     start();

@@ -91,10 +91,31 @@ TForm1::TForm1(AppWindows& windows, QWidget* parent) : BuiltAtFirstShowing(paren
 
 void TForm1::buildControls()
 {
-    createMenus();
-    createPages();
-    createStatusBar();
-    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    while (buildNextPart()) {
+    }
+}
+
+bool TForm1::buildNextPart()
+{
+    const std::array<void (TForm1::*)(), 3> parts{&TForm1::createMenus, &TForm1::createPages, &TForm1::createStatusBar};
+    if (m_partsBuilt == int(parts.size()))
+        return false;
+    (this->*parts[m_partsBuilt++])();
+    return true;
+}
+
+bool TForm1::prepareNextPart()
+{
+    if (buildNextPart())
+        return true;
+    ensureBuilt();
+    if (!m_isPolished) {
+        // The style's look of every control, asked for at the first showing.
+        ensurePolished();
+        m_isPolished = true;
+        return true;
+    }
+    return false;
 }
 
 
@@ -215,6 +236,7 @@ void TForm1::createStatusBar()
     second->setAlignment(Qt::AlignCenter);
     bar->addWidget(first);
     bar->addWidget(second, 1);
+    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 }
 
 void TForm1::showMainWindow()

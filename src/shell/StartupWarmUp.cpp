@@ -1,0 +1,59 @@
+#include "StartupWarmUp.h"
+
+#include "AppWindows.h"
+#include "FontWarmUp.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+
+#include <QEvent>
+#include <QTimer>
+
+
+namespace {
+
+// The fonts the windows measure their text with.
+QList<QFont> windowFonts()
+{
+    return {QFont(QStringLiteral("Verdana"), 8), QFont(QStringLiteral("Tahoma"), 8)};
+}
+
+}
+
+StartupWarmUp::StartupWarmUp(AppWindows& windows) : m_windows(windows)
+{
+    m_windows.AboutBox->installEventFilter(this);
+    m_fonts = std::make_unique<FontWarmUp>(windowFonts(), [this] {
+        QMetaObject::invokeMethod(this, &StartupWarmUp::startStepsWhenReady, Qt::QueuedConnection);
+    });
+}
+
+StartupWarmUp::~StartupWarmUp() = default;
+
+bool StartupWarmUp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !m_startScreenPainted) {
+        watched->removeEventFilter(this);
+        m_startScreenPainted = true;
+        // After the paint has reached the screen.
+        QTimer::singleShot(0, this, &StartupWarmUp::startStepsWhenReady);
+    }
+    return false;
+}
+
+void StartupWarmUp::startStepsWhenReady()
+{
+    if (m_stepsStarted || !m_startScreenPainted || !m_fonts->isDone())
+        return;
+    m_stepsStarted = true;
+    runNextStep();
+}
+
+void StartupWarmUp::runNextStep()
+{
+    if (!m_windows.Form1->prepareNextPart()) {
+        m_isDone = true;
+        Q_EMIT done();
+        return;
+    }
+    QTimer::singleShot(0, this, &StartupWarmUp::runNextStep);
+}
