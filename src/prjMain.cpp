@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace {
 
 // --quit-after-show: ends the run once the start screen has first been
@@ -31,6 +33,13 @@ protected:
 
 int main(int argc, char* argv[])
 {
+    // Memory goes back to the system as it is freed: a fixed threshold sends
+    // every window-sized picture to a mapping of its own, released when the
+    // picture goes (glibc would raise the threshold at the first such release
+    // and keep later pictures in the heap), and the few helper threads share
+    // the main heap rather than each keeping an arena of its own.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 1);
     // Before QApplication, which would need a display to answer --help.
     const CommandLine::Parsed options = CommandLine::parse(CommandLine::fromArgv(argc, argv));
     if (options.action != CommandLine::Action::Run)

@@ -48,7 +48,7 @@ ClickArea* addCustomLink(QWidget* window)
 
 }
 
-TfoGoal::TfoGoal(QWidget* parent) : QDialog(parent)
+TfoGoal::TfoGoal(QWidget* parent) : BufferGivenBackWhenHidden(parent)
 {
     setObjectName(QStringLiteral("TfoGoal"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BufferGivenBackWhenHidden.h"
+
 #include <QDialog>
 
 #include <array>
@@ -9,7 +11,7 @@ class ClickArea;
 
 // The goal window: starts a new workout day for the chosen goal, or, in
 // change mode, hands back the goal to change today's workout to.
-class TfoGoal final : public QDialog {
+class TfoGoal final : public BufferGivenBackWhenHidden<QDialog> {
     Q_OBJECT
 public:
     explicit TfoGoal(QWidget* parent = nullptr);

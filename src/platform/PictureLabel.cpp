@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -37,6 +38,16 @@ void PictureLabel::showEvent(QShowEvent* event)
     if (!pixmap().isNull() || m_pictureName.isEmpty())
         return;
     guarded([this] { showPicture(); });
+}
+
+void PictureLabel::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    // A window minimised keeps its pictures.
+    if (!event->spontaneous()) {
+        clear();
+        m_decoded.clear();
+    }
 }
 
 void PictureLabel::paintEvent(QPaintEvent* event)

@@ -6,9 +6,10 @@
 
 // A label showing one of the compiled-in pictures, as the windows'
 // backgrounds, banners and drawn bars are. Most windows of a run are never
-// opened, so a picture is decoded when its label is first shown (or at once
-// when the name changes on a visible label), and then kept for the label's
-// life: every picture is decoded at most once per label. A missing or damaged
+// opened, so a picture is decoded when its label is shown (or at once when
+// the name changes on a visible label), and kept while the label stays
+// shown: hidden with its window or its page, the label gives the decoded
+// picture back, and the next showing decodes it again. A missing or damaged
 // picture is reported through the error guard at that showing and leaves the
 // label empty, so the window still works.
 class PictureLabel final : public QLabel {
@@ -26,6 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

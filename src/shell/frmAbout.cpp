@@ -41,7 +41,7 @@ QImage readPassPicture(const QString& path)
 
 }
 
-TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent) : QWidget(parent), m_windows(windows)
+TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent) : BufferGivenBackWhenHidden(parent), m_windows(windows)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("BrawnQuest V3.0"));
@@ -147,19 +147,6 @@ void TAboutBox::imgStartClick()
             Q_EMIT programEndWanted(1);
         }
     });
-}
-
-// Hidden, the start screen gives back its window's pixel buffer, as large as
-// its picture; a later showing makes a new window. Queued: the window goes
-// once the handler that hid it has returned.
-void TAboutBox::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden())
-                destroy();
-        });
 }
 
 void TAboutBox::closeEvent(QCloseEvent* event)
