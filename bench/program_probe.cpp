@@ -22,7 +22,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -130,7 +129,6 @@ void printPeakAfterWorkoutTab()
     QWidget* workoutTab = tab(QStringLiteral("Today's Workout"));
     probe->afterPaint([] { return window(QStringLiteral("TForm1"))->findChild<QWidget*>(QStringLiteral("dbgrd1")); }, [] {
         std::printf("peak_kb %ld\n", peakMemoryKb());
-        if (!qgetenv("PERF_SMAPS").isEmpty()) { QFile in("/proc/self/smaps"); in.open(QIODevice::ReadOnly); QFile out(QString::fromLocal8Bit(qgetenv("PERF_SMAPS"))); out.open(QIODevice::WriteOnly); out.write(in.readAll()); }
         quit();
     });
     click(workoutTab);

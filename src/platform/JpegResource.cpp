@@ -2,10 +2,7 @@
 
 #include "AppError.h"
 
-#include <QDirIterator>
 #include <QResource>
-#include <QFileInfo>
-#include <QHash>
 
 #include <csetjmp>
 #include <cstdio>
@@ -20,20 +17,6 @@ const QString resourceFolder = QStringLiteral(":/jpeg");
 // The program's pictures are window-sized; a few bytes claiming a huge one
 // would otherwise cost gigabytes.
 constexpr JDIMENSION largestSide = 4096;
-
-const QHash<QString, QString>& resourcesByName()
-{
-    static const QHash<QString, QString> byName = [] {
-        QHash<QString, QString> names;
-        QDirIterator it(resourceFolder, QDir::Files);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            names.insert(QFileInfo(path).completeBaseName().toUpper(), path);
-        }
-        return names;
-    }();
-    return byName;
-}
 
 struct DecoderError {
     jpeg_error_mgr manager;
@@ -80,17 +63,28 @@ auto withDecompressor(const QByteArray& bytes, Read read)
     return result;
 }
 
-// The compiled-in bytes themselves, not a copy: rcc stores JPEGs uncompressed.
-const QString& resourcePath(const QString& name)
+// Every stored name is in capitals (the build refuses others), so a name is
+// found without listing the folder.
+QString resourcePath(const QString& name)
 {
-    const auto found = resourcesByName().constFind(name.toUpper());
-    if (found == resourcesByName().cend())
-        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
-    return found.value();
+    return QStringLiteral("%1/%2.jpg").arg(resourceFolder, name.toUpper());
 }
 
+bool isStored(const QString& name)
+{
+    return QResource(resourcePath(name)).isValid();
+}
+
+void requireStored(const QString& name)
+{
+    if (!isStored(name))
+        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+}
+
+// The compiled-in bytes themselves, not a copy: rcc stores JPEGs uncompressed.
 QByteArray resourceBytes(const QString& name)
 {
+    requireStored(name);
     const QResource resource(resourcePath(name));
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return resource.uncompressedData();
@@ -132,12 +126,12 @@ QImage decodeJpeg(const QByteArray& bytes)
 
 bool hasJpegResource(const QString& name)
 {
-    return resourcesByName().contains(name.toUpper());
+    return isStored(name);
 }
 
 void requireJpegResource(const QString& name)
 {
-    resourcePath(name);
+    requireStored(name);
 }
 
 QImage LoadJpegResource(const QString& name)

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <future>
+
 // A label showing one of the compiled-in pictures, as the windows'
 // backgrounds, banners and drawn bars are. Most windows of a run are never
 // opened, so a picture is decoded when its label is shown (or at once when
@@ -22,6 +24,9 @@ public:
     // An empty name empties the label. On a visible label the picture is
     // decoded now and a failure throws AppError.
     void setPictureName(const QString& name);
+    // Starts decoding the picture on a thread of its own, for a label shown
+    // soon while other work goes on; its next showing takes the picture.
+    void decodeAhead();
     // True once the current picture has been decoded.
     bool isPictureDecoded() const { return m_decoded.contains(m_pictureName); }
 
@@ -33,9 +38,13 @@ protected:
 private:
     void showPicture();
 
+    QImage decoded();
+
     QString m_pictureName;
     QHash<QString, QPixmap> m_decoded;
+    QString m_aheadName;
+    std::future<QImage> m_ahead;
 };
 
 // A picture label at a fixed place.
-QLabel* addPictureLabel(QWidget* parent, const QString& objectName, const QString& resource, const QRect& geometry);
+PictureLabel* addPictureLabel(QWidget* parent, const QString& objectName, const QString& resource, const QRect& geometry);

@@ -53,7 +53,9 @@ TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent) : BufferGivenBackWhen
 
 void TAboutBox::buildControls()
 {
-    QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("ABOUTBOX"), rect());
+    PictureLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("ABOUTBOX"), rect());
+    // The first window of the run: its picture is decoded while the others are made.
+    picture->decodeAhead();
     picture->setAccessibleName(QStringLiteral("Train with a partner!"));
     picture->setAccessibleDescription(
         QStringLiteral("Print a free 7-day gym pass for your friends and bring them along to a participating gym."));
