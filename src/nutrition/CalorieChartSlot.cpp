@@ -6,6 +6,8 @@
 
 void attachCalorieChart(CalorieHistoryPage& page)
 {
+    // The chart library loads while the diary is read.
+    QObject::connect(&page, &CalorieHistoryPage::rebuilding, &page, [] { ChartDrawing::loadAhead(); });
     QObject::connect(&page, &CalorieHistoryPage::rebuilt, &page, [&page] {
         guarded([&page] {
             ChartDrawing& drawing = ChartDrawing::current();

@@ -12,7 +12,7 @@ QString historySql()
 {
     QString sql = QStringLiteral("SELECT Itemdate");
     for (std::size_t meal = 0; meal < Meals::all.size(); ++meal)
-        sql += QStringLiteral(", SUM(CASE WHEN Type = ? THEN Calories END)");
+        sql += QStringLiteral(", SUM(Calories) FILTER (WHERE Type = ?)");
     return sql + QStringLiteral(" FROM CalCounter GROUP BY Itemdate ORDER BY Itemdate");
 }
 
