@@ -1,14 +1,19 @@
 #include "AppWindows.h"
 #include "CommandLine.h"
+#include "FolderLock.h"
 #include "ProgramFolder.h"
 #include "ProgramRun.h"
+#include "Prompter.h"
 #include "frmAbout.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
+#include <cstdio>
+
 #include <malloc.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -29,10 +34,20 @@ protected:
     }
 };
 
+// Said in the terminal too, for a start from a script or a shell.
+void refuseSecondRun(const FolderLock& lock)
+{
+    QCoreApplication::setApplicationName(AppWindows::applicationTitle);
+    std::fprintf(stderr, "brawnquest: %s\n", qPrintable(lock.alreadyRunningMessage()));
+    Prompter::current().showError(lock.alreadyRunningMessage());
+}
+
 }
 
 int main(int argc, char* argv[])
 {
+    // The workouts, the diary and every file made from them are the user's alone.
+    ::umask(077);
     // Memory goes back to the system as it is freed: a fixed threshold sends
     // every window-sized picture to a mapping of its own, released when the
     // picture goes (glibc would raise the threshold at the first such release
@@ -51,6 +66,13 @@ int main(int argc, char* argv[])
     // screen's closing ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(options.dataDir.isEmpty() ? QApplication::applicationDirPath() : options.dataDir);
+    // Taken before the application is renamed: the lock records the name of
+    // the process that holds it, which a later start compares with the running one.
+    const FolderLock lock(ProgramFolder::path());
+    if (lock.state() == FolderLock::State::heldByAnotherRun) {
+        refuseSecondRun(lock);
+        return 1;
+    }
 
     ProgramRun run(ProgramFolder::path());
     QObject::connect(&run, &ProgramRun::programEndWanted, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });

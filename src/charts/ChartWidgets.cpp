@@ -9,9 +9,9 @@ QWidget* ChartWidgets::newWeightChart(QWidget* parent)
 }
 
 void ChartWidgets::drawWeights(QWidget& chart, const QString& title, const QList<WeightHistory::Point>& days,
-                               const QList<WeightHistory::Point>& steps)
+                               const QList<WeightHistory::Point>& steps, WeightUnit unit)
 {
-    static_cast<WeightChart&>(chart).draw(title, days, steps);
+    static_cast<WeightChart&>(chart).draw(title, days, steps, unit);
 }
 
 QWidget* ChartWidgets::newCalorieChart(QWidget* parent)

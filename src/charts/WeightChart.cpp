@@ -25,37 +25,39 @@ WeightChart::WeightChart(QWidget* parent) : QChartView(parent)
     setAccessibleName(QStringLiteral("Weight chart"));
 }
 
-void WeightChart::draw(const QString& title, const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps)
+void WeightChart::draw(const QString& title, const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps,
+                       WeightUnit unit)
 {
     auto* fresh = new QChart;
     ChartStyle::apply(*fresh, title);
     ChartStyle::replaceChart(*this, fresh);
     if (days.isEmpty())
         return;
-    addSeries(days, steps);
-    fitAxes(days);
+    addSeries(days, steps, unit);
+    fitAxes(days, unit);
 }
 
-void WeightChart::addSeries(const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps)
+void WeightChart::addSeries(const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps,
+                            WeightUnit unit)
 {
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Weight (lbs)"));
+    line->setName(QStringLiteral("Weight (%1)").arg(WeightUnits::unitName(unit)));
     line->setPen(QPen(ChartStyle::navy, 2));
     for (const WeightHistory::Point& point : steps)
-        line->append(chartTime(point.day), point.weight);
+        line->append(chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
     auto* dots = new QScatterSeries;
-    dots->setName(QStringLiteral("Workout days"));
+    dots->setName(QStringLiteral("Workouts reviewed as done"));
     dots->setMarkerSize(7);
     dots->setColor(ChartStyle::orange);
     dots->setBorderColor(ChartStyle::orange);
     for (const WeightHistory::Point& point : days)
-        dots->append(chartTime(point.day), point.weight);
+        dots->append(chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
     chart()->addSeries(line);
     chart()->addSeries(dots);
 }
 
 // One point, or a weight that never changed, still gets a visible span.
-void WeightChart::fitAxes(const QList<WeightHistory::Point>& days)
+void WeightChart::fitAxes(const QList<WeightHistory::Point>& days, WeightUnit unit)
 {
     const auto [lightest, heaviest] = std::minmax_element(days.cbegin(), days.cend(),
                                                           [](const auto& a, const auto& b) { return a.weight < b.weight; });
@@ -63,15 +65,18 @@ void WeightChart::fitAxes(const QList<WeightHistory::Point>& days)
     time->setFormat(QStringLiteral("d MMM yy"));
     time->setRange(days.constFirst().day.addDays(-1).startOfDay(), days.constLast().day.addDays(1).startOfDay());
     time->setTickCount(std::min<int>(6, int(days.size()) + 2));
-    auto* pounds = new QValueAxis;
-    pounds->setTitleText(QStringLiteral("Pounds"));
-    pounds->setLabelFormat(QStringLiteral("%d"));
-    pounds->setRange(std::max(0, lightest->weight - 5), heaviest->weight + 5);
-    pounds->applyNiceNumbers();
+    auto* weights = new QValueAxis;
+    const bool isPounds = unit == WeightUnit::pounds;
+    weights->setTitleText(isPounds ? QStringLiteral("Pounds") : QStringLiteral("Kilograms"));
+    weights->setLabelFormat(QStringLiteral("%d"));
+    const double margin = isPounds ? 5 : 2.5;
+    weights->setRange(std::max(0.0, WeightUnits::shownValue(lightest->weight, unit) - margin),
+                      WeightUnits::shownValue(heaviest->weight, unit) + margin);
+    weights->applyNiceNumbers();
     chart()->addAxis(time, Qt::AlignBottom);
-    chart()->addAxis(pounds, Qt::AlignLeft);
+    chart()->addAxis(weights, Qt::AlignLeft);
     for (QAbstractSeries* series : chart()->series()) {
         series->attachAxis(time);
-        series->attachAxis(pounds);
+        series->attachAxis(weights);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WeightHistory.h"
+#include "WeightUnits.h"
 
 #include <QChartView>
 
@@ -12,9 +13,11 @@ public:
     explicit WeightChart(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(WeightChart)
 
-    void draw(const QString& title, const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps);
+    // The points hold pounds; they are drawn in `unit`.
+    void draw(const QString& title, const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps,
+              WeightUnit unit);
 
 private:
-    void addSeries(const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps);
-    void fitAxes(const QList<WeightHistory::Point>& days);
+    void addSeries(const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps, WeightUnit unit);
+    void fitAxes(const QList<WeightHistory::Point>& days, WeightUnit unit);
 };

@@ -10,6 +10,9 @@
 
 namespace {
 
+// What the network layer reads ahead of the sink: a fast server fills no more.
+constexpr qint64 readAhead = 64 * 1024;
+
 QString timedOut(std::chrono::milliseconds timeout)
 {
     return QStringLiteral("Connection timed out: no complete answer within %1 s")
@@ -32,20 +35,29 @@ QtNetworkHttp& QtNetworkHttp::instance()
     return http;
 }
 
-QString QtNetworkHttp::get(const Request& request, std::chrono::milliseconds timeout,
-                           const std::function<void(const QByteArray&)>& onData)
+QString QtNetworkHttp::get(const Request& request, std::chrono::milliseconds timeout, const BodySink& onData)
 {
     QNetworkAccessManager manager;
     const std::unique_ptr<QNetworkReply> reply(manager.get(networkRequest(request)));
+    reply->setReadBufferSize(readAhead);
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
     bool isTimedOut = false;
+    bool isStopped = false;
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
         isTimedOut = true;
         reply->abort();
     });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { onData(reply->readAll()); });
+    // Each piece leaves the reply's buffer as it comes, so memory holds only
+    // what the sink keeps.
+    const auto pass = [&] {
+        if (!isStopped && !onData(reply->readAll())) {
+            isStopped = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, pass);
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     deadline.start(timeout);
     if (!reply->isFinished())
@@ -54,6 +66,6 @@ QString QtNetworkHttp::get(const Request& request, std::chrono::milliseconds tim
         return timedOut(timeout);
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();
-    onData(reply->readAll());
-    return {};
+    pass();
+    return isStopped ? QStringLiteral("The transfer was stopped") : QString();
 }

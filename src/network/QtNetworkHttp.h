@@ -7,6 +7,5 @@ class QtNetworkHttp final : public HttpModule {
 public:
     static QtNetworkHttp& instance();
 
-    QString get(const Request& request, std::chrono::milliseconds timeout,
-                const std::function<void(const QByteArray&)>& onData) override;
+    QString get(const Request& request, std::chrono::milliseconds timeout, const BodySink& onData) override;
 };

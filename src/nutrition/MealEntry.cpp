@@ -1,10 +1,17 @@
 #include "MealEntry.h"
 
+#include "AppError.h"
 #include "NumberFormat.h"
+
+#include <cmath>
 
 namespace {
 
 const QChar bar = QLatin1Char('|');
+
+// The largest number the general decimal form writes that still reads back
+// as one: the largest double, cut to 15 significant digits.
+constexpr double largestWritten = 1.79769313486231e308;
 
 }
 
@@ -38,5 +45,9 @@ double portionCalories(const QString& portionText, const QString& energyText)
 {
     const double energy = NumberFormat::toDouble(energyText);
     const double grams = NumberFormat::toDouble(portionText);
-    return grams / 100.0 * energy;
+    const double calories = grams / 100.0 * energy;
+    // Calories the meal list could not read back would stop its total.
+    if (std::fabs(calories) > largestWritten)
+        throw NumberFormat::invalidFloat(portionText);
+    return calories;
 }

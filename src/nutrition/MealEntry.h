@@ -44,6 +44,8 @@ struct MealEntry {
 
 // The calories of a portion: grams / 100 x the energy the nutrient panel
 // shows, read back as a number. Throws the conversion error when either text
-// is not a number (an empty energy box included):
+// is not a number (an empty energy box included), or names the portion when
+// the calories are too large to be a number:
 //   "150", "717.00" -> 1075.5    "50", "33.33" -> 16.665    "abc" -> error
+//   "1e308", "717.00" -> "'1e308' is not a valid floating point value"
 double portionCalories(const QString& portionText, const QString& energyText);

@@ -2,38 +2,28 @@
 
 #include "AppError.h"
 
-#include <QSaveFile>
-
-namespace {
-
-void get(const HttpModule::Request& request, std::chrono::milliseconds timeout,
-         const std::function<void(const QByteArray&)>& onData)
-{
-    const QString failure = HttpModule::current().get(request, timeout, onData);
-    if (!failure.isEmpty())
-        throw AppError(failure);
-}
-
-}
+#include <QLocale>
 
 namespace HttpGet {
 
-QByteArray fetch(const HttpModule::Request& request, std::chrono::milliseconds timeout)
+QByteArray fetch(const HttpModule::Request& request, std::chrono::milliseconds timeout, qsizetype largest)
 {
     QByteArray body;
-    get(request, timeout, [&](const QByteArray& piece) { body += piece; });
+    // Reserved whole, it never moves as it grows; untouched pages cost no memory.
+    body.reserve(largest);
+    bool isTooLarge = false;
+    const QString failure = HttpModule::current().get(request, timeout, [&](const QByteArray& piece) {
+        isTooLarge = piece.size() > largest - body.size();
+        if (!isTooLarge)
+            body += piece;
+        return !isTooLarge;
+    });
+    if (isTooLarge)
+        throw AppError(QStringLiteral("The answer from %1 was broken off: it is larger than %2.")
+                           .arg(request.url.host(), QLocale::c().formattedDataSize(largest, 0, QLocale::DataSizeIecFormat)));
+    if (!failure.isEmpty())
+        throw AppError(failure);
     return body;
-}
-
-void download(const HttpModule::Request& request, std::chrono::milliseconds timeout, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(file.errorString());
-    get(request, timeout, [&](const QByteArray& piece) { file.write(piece); });
-    // A write that failed on the way makes the commit fail.
-    if (!file.commit())
-        throw AppError(file.errorString());
 }
 
 }

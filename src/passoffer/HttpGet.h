@@ -14,12 +14,9 @@
 // the time-out) throws AppError with the network layer's text.
 namespace HttpGet {
 
-QByteArray fetch(const HttpModule::Request& request, std::chrono::milliseconds timeout);
-
-// Fetches into the file at `path`, atomically: the body goes to a temporary
-// file beside it that replaces `path` only once all of it has arrived, so a
-// failed or broken transfer leaves whatever was at `path` untouched. A file
-// that cannot be written throws AppError with the file system's text.
-void download(const HttpModule::Request& request, std::chrono::milliseconds timeout, const QString& path);
+// The whole body, of at most `largest` bytes: a longer one is broken off as
+// soon as it passes that size and throws AppError saying so, so a server that
+// never stops sending costs no more memory than `largest`.
+QByteArray fetch(const HttpModule::Request& request, std::chrono::milliseconds timeout, qsizetype largest);
 
 }

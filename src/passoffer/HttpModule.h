@@ -25,13 +25,16 @@ public:
         QList<std::pair<QByteArray, QByteArray>> headers;  // raw name and value
     };
 
+    // Takes each piece of the body as it arrives; false stops the transfer at once.
+    using BodySink = std::function<bool(const QByteArray&)>;
+
     virtual ~HttpModule() = default;
 
     // Sends the request and waits on a local event loop until it is done,
     // passing each piece of the body to `onData` as it arrives. A request not
     // done within `timeout` is aborted. Returns the failure's text (no
     // connection, an HTTP status other than success, a broken transfer, the
-    // time-out), empty when the whole body has arrived.
-    virtual QString get(const Request& request, std::chrono::milliseconds timeout,
-                        const std::function<void(const QByteArray&)>& onData) = 0;
+    // time-out, a transfer the sink stopped), empty when the whole body has
+    // arrived.
+    virtual QString get(const Request& request, std::chrono::milliseconds timeout, const BodySink& onData) = 0;
 };

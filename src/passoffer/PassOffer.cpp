@@ -3,11 +3,30 @@
 #include "AppError.h"
 #include "HttpGet.h"
 #include "IniFile.h"
+#include "WholeFile.h"
+
+#include <QBuffer>
+#include <QImageReader>
 
 namespace {
 
 const QString webReg = QStringLiteral("WEBREG");
 constexpr int defaultTimeout = 30;
+// Far above any real answer; they bound what a server can make the program hold.
+constexpr qsizetype largestReply = 64 * 1024;
+constexpr qsizetype largestPicture = 5 * 1024 * 1024;
+
+// Only a picture the start screen can show replaces the one there is.
+void checkPassPicture(const QByteArray& picture)
+{
+    if (!picture.startsWith("GIF87a") && !picture.startsWith("GIF89a"))
+        throw AppError(QStringLiteral("The pass picture that was sent is not a GIF picture."));
+    QBuffer buffer;
+    buffer.setData(picture);
+    QImageReader reader(&buffer, "gif");
+    if (reader.read().isNull())
+        throw AppError(QStringLiteral("The pass picture that was sent cannot be read: %1").arg(reader.errorString()));
+}
 
 }
 
@@ -39,12 +58,16 @@ SignUpReply requestSignUp(const Settings& settings, const QString& email, const 
 {
     const HttpModule::Request request{requestAddress(settings.reg, email, zip),
                                       {{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}}};
-    return SignUpReply::parse(QString::fromUtf8(HttpGet::fetch(request, settings.timeout)));
+    return SignUpReply::parse(QString::fromUtf8(HttpGet::fetch(request, settings.timeout, largestReply)));
 }
 
 void downloadPassPicture(const Settings& settings, const SignUpReply& reply, const QString& picturePath)
 {
-    HttpGet::download({pictureAddress(settings.ir, reply), {}}, settings.timeout, picturePath);
+    const QByteArray picture = HttpGet::fetch({pictureAddress(settings.ir, reply), {}}, settings.timeout, largestPicture);
+    checkPassPicture(picture);
+    WholeFile file(picturePath);
+    file.write(picture);
+    file.commit();
 }
 
 QString takeOffer(const IniFile& regkey, const Settings& settings, const SignUpReply& reply, const QString& picturePath)

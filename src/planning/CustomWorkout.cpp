@@ -59,14 +59,21 @@ QStringList exerciseNames(const Tdm1& store)
     return names;
 }
 
-SavedDay save(Tdm1& store, QDate today, const QStringList& names)
+SavedDay save(Tdm1& store, QDate today, const QStringList& names, ExistingDay existing)
 {
     StoreTransaction transaction(store);
-    const auto existing = store.selectFirst(
+    const auto todays = store.selectFirst(
         QStringLiteral("SELECT ID, Wtype FROM MyWorkOuts WHERE WorkOutDate = ? ORDER BY ID LIMIT 1"), {storeDate(today)});
     SavedDay day;
-    day.replacedToday = existing.has_value();
-    day.workoutId = existing ? replaceToday(store, *existing) : addDay(store, today);
+    if (todays && existing == ExistingDay::keep) {
+        transaction.commit();
+        day.workoutId = todays->value(0).toLongLong();
+        day.keptToday = true;
+        day.reviewWanted = false;
+        return day;
+    }
+    day.replacedToday = todays.has_value();
+    day.workoutId = todays ? replaceToday(store, *todays) : addDay(store, today);
     addExercises(store, day.workoutId, names);
     const QVariant updated = store.selectValue(
         QStringLiteral("SELECT Updated FROM MyWorkOuts ORDER BY WorkOutDate DESC, ID DESC LIMIT 1"));

@@ -74,7 +74,9 @@ void TfoGoal::buildControls()
         m_goalAreas[i] = area;
     }
     ClickArea* custom = addCustomLink(this);
-    connect(custom, &ClickArea::clicked, this, &TfoGoal::customBuilderWanted);
+    connect(custom, &ClickArea::clicked, this, [this] {
+        Q_EMIT customBuilderWanted(m_isChangeMode ? CustomWorkout::ExistingDay::makeCustom : CustomWorkout::ExistingDay::keep);
+    });
 }
 
 void TfoGoal::openForNewDay()

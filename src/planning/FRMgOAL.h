@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferGivenBackWhenHidden.h"
+#include "CustomWorkout.h"
 
 #include <QDialog>
 
@@ -34,7 +35,8 @@ public:
 Q_SIGNALS:
     void reviewWanted();        // a new day exists and the most recent day awaits review
     void mainWindowWanted();    // a new day exists and nothing awaits review
-    void customBuilderWanted();
+    // What the builder's save does to a day that exists today follows the mode.
+    void customBuilderWanted(CustomWorkout::ExistingDay existingDay);
     void closedWithoutChoice(); // new-day mode closed without a goal
 
 private:

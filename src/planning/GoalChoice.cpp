@@ -12,6 +12,11 @@ const QString mostRecentDay = QStringLiteral("SELECT ID, EID, Updated FROM MyWor
 
 namespace GoalChoice {
 
+QVariant todaysDay(const Tdm1& store, QDate today)
+{
+    return store.selectValue(QStringLiteral("SELECT ID FROM MyWorkOuts WHERE WorkOutDate = ? ORDER BY ID LIMIT 1"), {storeDate(today)});
+}
+
 int currentIntensity(const Tdm1& store, int goalType)
 {
     const QVariant intensity = store.selectValue(QStringLiteral("SELECT CurrentIntensity FROM Totals WHERE WorkOutID = ?"), {goalType});
@@ -21,6 +26,10 @@ int currentIntensity(const Tdm1& store, int goalType)
 NewDay startNewDay(Tdm1& store, QDate today, int goalType, RaiseRule rule)
 {
     StoreTransaction transaction(store);
+    if (const QVariant existing = todaysDay(store, today); existing.isValid()) {
+        transaction.commit();
+        return NewDay{existing.toLongLong(), false, true};
+    }
     const Generation::DrawCounts counts = Generation::drawCounts(store, goalType);
     const auto previous = store.selectFirst(mostRecentDay);
     const int muscleGroup = previous ? Generation::nextMuscleGroup(previous->value(1).toInt()) : 1;

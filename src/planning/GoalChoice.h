@@ -3,6 +3,7 @@
 #include "RaiseRule.h"
 
 #include <QDate>
+#include <QVariant>
 
 class Tdm1;
 
@@ -15,16 +16,24 @@ namespace GoalChoice {
 // when the goal has no Totals row or no value there.
 int currentIntensity(const Tdm1& store, int goalType);
 
+// The ID of the first day dated `today`; an invalid QVariant when there is none.
+QVariant todaysDay(const Tdm1& store, QDate today);
+
 struct NewDay {
     qint64 workoutId = 0;
     // The most recent day has not been reviewed yet, so yesterday's review
     // comes next; otherwise the main window.
     bool reviewWanted = true;
+    // Today had a day already (made by another copy of the program, or from
+    // another window): it is the day, and nothing was written.
+    bool existedAlready = false;
 };
 
 // Counts the day in Totals, adds today's MyWorkOuts row on the muscle-group
 // day after the most recent one, runs the stall scan and draws the day's
-// exercises. One transaction: on an error nothing of it is stored.
+// exercises. One transaction: on an error nothing of it is stored. When the
+// transaction finds a day dated today it writes nothing and hands back that
+// day, with no review wanted (as the start screen opens an existing day).
 NewDay startNewDay(Tdm1& store, QDate today, int goalType, RaiseRule rule = RaiseRule::classic);
 
 // Takes today's day away from the old goal (its Totals counters one lower,

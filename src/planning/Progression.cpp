@@ -20,6 +20,15 @@ bool isMarkedNext(const Progression::ExerciseProgress& exercise, QDate today, Ra
         && exercise.lastUsed < today.addDays(-restDays);
 }
 
+// "104" in pounds, the classic text; "47 kg" in kilograms.
+QString raisedWeight(int weight, WeightUnit unit)
+{
+    const int raised = Review::weightStep(weight);
+    if (unit == WeightUnit::pounds)
+        return QString::number(raised);
+    return WeightUnits::shownNumber(raised, unit) + QStringLiteral(" kg");
+}
+
 }
 
 namespace Progression {
@@ -39,14 +48,14 @@ ExerciseProgress readProgress(const Tdm1& store, int exerciseId)
             QDate::fromString(row->value(3).toString(), Qt::ISODate)};
 }
 
-QString statusLine(const ExerciseProgress& exercise, QDate today, RaiseRule rule)
+QString statusLine(const ExerciseProgress& exercise, QDate today, RaiseRule rule, WeightUnit unit)
 {
     if (exercise.weight <= 0)
         return {};
     if (exercise.total2 < reviewsBeforeRaise)
         return QStringLiteral("%1 of %2 reviewed workouts since the last raise").arg(exercise.total2).arg(reviewsBeforeRaise);
     if (Review::isDue(exercise.total2, exercise.isMarked, rule) || isMarkedNext(exercise, today, rule))
-        return QStringLiteral("raise due: the next workout done raises the weight to %1").arg(Review::weightStep(exercise.weight));
+        return QStringLiteral("raise due: the next workout done raises the weight to %1").arg(raisedWeight(exercise.weight, unit));
     if (exercise.total2 == reviewsBeforeRaise)
         return QStringLiteral("waiting for a rest of more than %1 days").arg(restDays);
     return QStringLiteral("no further automatic raise: change the weight by hand");

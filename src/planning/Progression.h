@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WeightUnits.h"
+
 #include "RaiseRule.h"
 
 #include <QDate>
@@ -28,12 +30,13 @@ ExerciseProgress readProgress(const Tdm1& store, int exerciseId);
 // One line on where the exercise stands on `today`:
 //   Total2 7                           "7 of 10 reviewed workouts since the last raise"
 //   Total2 10, weight 100, marked      "raise due: the next workout done raises the weight to 104"
+//                          in kilograms "raise due: the next workout done raises the weight to 47 kg"
 //   Total2 10, last done 11 days ago   the same: the next day's stall scan marks it
 //   Total2 10, last done yesterday     "waiting for a rest of more than 10 days"
 //   Total2 11 (classic)                "no further automatic raise: change the weight by hand"
 // Without a rest, 10 and more is due. Empty for an exercise that has no
 // weight to raise (done without load or by time).
-QString statusLine(const ExerciseProgress& exercise, QDate today, RaiseRule rule);
+QString statusLine(const ExerciseProgress& exercise, QDate today, RaiseRule rule, WeightUnit unit = WeightUnit::pounds);
 
 // Puts `rule` into force on the store. Without a rest: the stall scan runs at
 // once, so the marks are there before the next day. Classic: the marks only

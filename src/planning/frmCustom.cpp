@@ -143,8 +143,9 @@ void TfmCustom::addMoveButton(const QString& objectName, const QString& accessib
     connect(button, &QPushButton::clicked, this, move);
 }
 
-void TfmCustom::openBuilder()
+void TfmCustom::openBuilder(CustomWorkout::ExistingDay existingDay)
 {
+    m_existingDay = existingDay;
     if (!m_isFilled)
         guarded([this] { fillChoiceList(); });
     show();
@@ -182,7 +183,7 @@ void TfmCustom::Button1Click()
     CustomWorkout::SavedDay day;
     const bool stored = guarded([&] {
         const BusyCursor busy;
-        day = CustomWorkout::save(Tdm1::current(), Clock::current().today(), entries(*m_listBox2));
+        day = CustomWorkout::save(Tdm1::current(), Clock::current().today(), entries(*m_listBox2), m_existingDay);
     });
     if (!stored)
         return;

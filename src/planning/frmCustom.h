@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CustomWorkout.h"
+
 #include <QDialog>
 
 class QListWidget;
@@ -15,8 +17,9 @@ public:
     explicit TfmCustom(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(TfmCustom)
 
-    // Shows the builder, filling the choice list on the first opening of the run.
-    void openBuilder();
+    // Shows the builder, filling the choice list on the first opening of the
+    // run; a save then treats a day that exists today as `existingDay` says.
+    void openBuilder(CustomWorkout::ExistingDay existingDay);
 
 Q_SIGNALS:
     // Today's custom workout is stored and the builder has closed.
@@ -36,4 +39,5 @@ private:
     QListWidget* m_listBox1 = nullptr;
     QListWidget* m_listBox2 = nullptr;
     bool m_isFilled = false;
+    CustomWorkout::ExistingDay m_existingDay = CustomWorkout::ExistingDay::makeCustom;
 };

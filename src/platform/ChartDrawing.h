@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramModule.h"
+#include "WeightUnits.h"
 
 #include <QList>
 
@@ -26,9 +27,10 @@ public:
 
     // A new, empty chart view of one exercise's weights.
     virtual QWidget* newWeightChart(QWidget* parent) = 0;
-    // Draws the weight on each workout day as points and `steps` as the line.
+    // Draws the weight on each workout day as points and `steps` as the line,
+    // in `unit` (the points hold pounds).
     virtual void drawWeights(QWidget& chart, const QString& title, const QList<WeightHistory::Point>& days,
-                             const QList<WeightHistory::Point>& steps) = 0;
+                             const QList<WeightHistory::Point>& steps, WeightUnit unit) = 0;
 
     // A new, empty chart view of diary days' calories.
     virtual QWidget* newCalorieChart(QWidget* parent) = 0;

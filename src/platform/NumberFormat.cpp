@@ -60,8 +60,13 @@ double NumberFormat::toDouble(const QString& text)
     bool ok = false;
     const double value = withDotSeparator(text).toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        throw AppError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw invalidFloat(text);
     return value;
+}
+
+AppError NumberFormat::invalidFloat(const QString& text)
+{
+    return AppError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
 Fixed4 Fixed4::fromDouble(double value)

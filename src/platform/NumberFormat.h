@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class AppError;
+
 // Number texts as the user sees and types them.
 namespace NumberFormat {
 
@@ -19,6 +21,8 @@ QString generalDecimal(double value);
 //   toDouble("abc")  -> "'abc' is not a valid floating point value"
 int toInteger(const QString& text);
 double toDouble(const QString& text);
+// The error toDouble throws for `text`.
+AppError invalidFloat(const QString& text);
 
 }
 

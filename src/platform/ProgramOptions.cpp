@@ -12,6 +12,8 @@ IniFile optionsFile()
 
 const QString progression = QStringLiteral("Progression");
 const QString raiseWithoutRestKey = QStringLiteral("RaiseWithoutRest");
+const QString units = QStringLiteral("Units");
+const QString kilogramsKey = QStringLiteral("Kilograms");
 
 }
 
@@ -25,6 +27,16 @@ bool raiseWithoutRest()
 void setRaiseWithoutRest(bool isOn)
 {
     optionsFile().writeBool(progression, raiseWithoutRestKey, isOn);
+}
+
+bool kilograms()
+{
+    return optionsFile().readBool(units, kilogramsKey, false);
+}
+
+void setKilograms(bool isOn)
+{
+    optionsFile().writeBool(units, kilogramsKey, isOn);
 }
 
 }

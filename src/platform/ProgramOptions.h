@@ -6,6 +6,8 @@
 //
 //   [Progression]
 //   RaiseWithoutRest=1
+//   [Units]
+//   Kilograms=1
 //
 // A missing file or key means the classic behaviour.
 namespace ProgramOptions {
@@ -13,5 +15,9 @@ namespace ProgramOptions {
 bool raiseWithoutRest();
 // Throws AppError when the file cannot be written.
 void setRaiseWithoutRest(bool isOn);
+
+bool kilograms();
+// Throws AppError when the file cannot be written.
+void setKilograms(bool isOn);
 
 }

@@ -5,8 +5,9 @@
 // The application's style, the platform's own, with one change. A menu bar
 // asks for the icon of its overflow button as it is made, and Qt reads that
 // icon from a PNG file, which loads the image plugins and the PNG library.
-// The program's menus always fit their bar, so the button never shows: its
-// icon is left empty.
+// The program's menus always fit their bar, so that button never shows: its
+// icon is left empty. Toolbars keep theirs: the print preview's toolbar
+// overflows on a small screen, and its last buttons are reached through it.
 class ProgramStyle final : public QProxyStyle {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@ struct SheetRow;
 struct ReportSlot {
     QString picture;      // imgA: the exercise's large picture
     QString description;  // A3
-    QString amount;       // A1: "25 lbs" or "20 mins"
+    QString amount;       // A1: "25 lbs", "11.5 kg" or "20 mins"
     QString sets;         // A2: "3 Sets of 12 reps each"
 
     bool operator==(const ReportSlot&) const = default;

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -226,7 +227,8 @@ void HistoryPage::showExercises()
 {
     const bool hasDay = m_selectedDay >= 0;
     m_exerciseRow = -1;
-    m_exercises->setRows(hasDay ? WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date)
+    m_exercises->setRows(hasDay ? WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date,
+                                                                       WeightUnits::chosen())
                                 : QList<Exercise>{});
     if (m_exercises->rowCount() > 0) {
         m_exerciseRow = 0;
@@ -268,6 +270,10 @@ bool HistoryPage::saveNote()
 {
     if (m_isSavingNote || m_noteDay == 0 || !m_noteBox->document()->isModified())
         return true;
+    // One click both leaves the note box and picks another row: the user hears
+    // of the refusal once for it.
+    if (m_isRefusalShown)
+        return false;
     const QString text = m_noteBox->toPlainText();
     if (!m_note.noteId && text.isEmpty())
         return true;
@@ -278,6 +284,10 @@ bool HistoryPage::saveNote()
         m_noteBox->document()->setModified(false);
     });
     m_isSavingNote = false;
+    if (!saved) {
+        m_isRefusalShown = true;
+        QTimer::singleShot(0, this, [this] { m_isRefusalShown = false; });
+    }
     return saved;
 }
 

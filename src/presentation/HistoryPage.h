@@ -54,4 +54,5 @@ private:
     qint64 m_noteDay = 0;                 // MyWorkOuts.ID the note box belongs to
     WorkoutHistory::Note m_note;
     bool m_isSavingNote = false;
+    bool m_isRefusalShown = false;  // by the event being handled
 };

@@ -12,7 +12,8 @@ void describeAmount(SheetRow& row)
     if (row.reps != QLatin1String("0")) {
         row.setsText = QStringLiteral("3 Sets of ") + row.reps + QStringLiteral(" reps each");
         if (row.weight > 0)
-            row.weightText = QString::number(row.weight) + QStringLiteral(" Lbs");
+            row.weightText = WeightUnits::shownNumber(row.weight, row.unit)
+                             + (row.unit == WeightUnit::pounds ? QStringLiteral(" Lbs") : QStringLiteral(" kg"));
     } else {
         row.setsText = QString::number(row.time) + QStringLiteral(" mins");
     }
@@ -32,9 +33,10 @@ void describeColumn3(SheetRow& row, int n, int count, bool isBodyBuildingDay)
         row.promoPicture = SheetTexts::bodyBuildingEnd;
 }
 
-SheetRow rowFrom(const QSqlRecord& record)
+SheetRow rowFrom(const QSqlRecord& record, WeightUnit unit)
 {
     SheetRow row;
+    row.unit = unit;
     row.exerciseId = record.value(1).toInt();
     row.description = record.value(QStringLiteral("Description")).toString();
     row.reps = record.value(QStringLiteral("Reps")).toString();
@@ -51,7 +53,7 @@ bool isBodyBuildingType(const QString& type)
     return type.contains(QLatin1String("bodybuilding"), Qt::CaseInsensitive);
 }
 
-TodaySheet readTodaySheet(const Tdm1& store, QDate today)
+TodaySheet readTodaySheet(const Tdm1& store, QDate today, WeightUnit unit)
 {
     // Columns 0 and 1 are "MyWorkOuts.ID" and "WorkOuts.ID", named with the dot.
     const QList<QSqlRecord> records = store.select(
@@ -67,7 +69,7 @@ TodaySheet readTodaySheet(const Tdm1& store, QDate today)
     sheet.firstType = first.value(QStringLiteral("Type")).toString();
     sheet.isBodyBuildingDay = isBodyBuildingType(sheet.firstType);
     for (const QSqlRecord& record : records) {
-        SheetRow row = rowFrom(record);
+        SheetRow row = rowFrom(record, unit);
         describeColumn3(row, int(sheet.rows.size()) + 1, int(records.size()), sheet.isBodyBuildingDay);
         sheet.rows << row;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WeightUnits.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -12,7 +14,8 @@ struct SheetRow {
     int exerciseId = 0;       // WorkOuts.ID
     QString description;
     QString reps;             // Reps as text; "0" marks an exercise done by time
-    int weight = 0;           // 1: no starting weight entered yet; below 1: none shown
+    int weight = 0;           // pounds; 1: no starting weight entered yet; below 1: none shown
+    WeightUnit unit = WeightUnit::pounds;  // the unit weights are shown in
     int time = 0;             // minutes
 
     QString setsText;         // column 1
@@ -43,5 +46,6 @@ inline const QString bodyBuildingEnd = QStringLiteral("LUMENTIDESALE");
 // A day whose first row's Type contains "bodybuilding" in any letter case.
 bool isBodyBuildingType(const QString& type);
 
-// Today's rows of vwHistory in the view's order. Throws AppError on a store error.
-TodaySheet readTodaySheet(const Tdm1& store, QDate today);
+// Today's rows of vwHistory in the view's order, weights shown in `unit`.
+// Throws AppError on a store error.
+TodaySheet readTodaySheet(const Tdm1& store, QDate today, WeightUnit unit = WeightUnit::pounds);

@@ -12,6 +12,7 @@ QList<Point> ofExercise(const Tdm1& store, int exerciseId)
         QStringLiteral("SELECT MyWorkOuts.WorkOutDate, WorkoutHistory.Weight FROM WorkoutHistory "
                        "JOIN MyWorkOuts ON MyWorkOuts.ID = WorkoutHistory.WorkoutID "
                        "WHERE WorkoutHistory.ExerciseID = ? AND WorkoutHistory.Weight IS NOT NULL "
+                       "AND MyWorkOuts.Complete <> 0 "
                        "ORDER BY MyWorkOuts.WorkOutDate, MyWorkOuts.ID, WorkoutHistory.HistoryID"),
         {exerciseId});
     QList<Point> points;
@@ -22,6 +23,12 @@ QList<Point> ofExercise(const Tdm1& store, int exerciseId)
         points << Point{day, row.value(1).toInt()};
     }
     return points;
+}
+
+bool isTimed(const Tdm1& store, int exerciseId)
+{
+    const auto row = store.selectFirst(QStringLiteral("SELECT Weight FROM Workouts WHERE ID = ?"), {exerciseId});
+    return row && row->value(0).toInt() == -1;
 }
 
 QList<Point> steps(const QList<Point>& points)

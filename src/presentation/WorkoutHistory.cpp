@@ -5,6 +5,17 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace {
+
+QVariant shownWeight(const QVariant& pounds, WeightUnit unit)
+{
+    if (unit == WeightUnit::pounds || pounds.isNull() || pounds.toInt() < 1)
+        return pounds;
+    return WeightUnits::shownValue(pounds.toInt(), unit);
+}
+
+}
+
 namespace WorkoutHistory {
 
 QList<Day> readDays(const Tdm1& store)
@@ -19,7 +30,7 @@ QList<Day> readDays(const Tdm1& store)
     return days;
 }
 
-QList<Exercise> readExercises(const Tdm1& store, QDate date)
+QList<Exercise> readExercises(const Tdm1& store, QDate date, WeightUnit unit)
 {
     QList<Exercise> exercises;
     const QList<QSqlRecord> rows = store.select(
@@ -27,7 +38,7 @@ QList<Exercise> readExercises(const Tdm1& store, QDate date)
         {storeDate(date)});
     for (const QSqlRecord& row : rows) {
         exercises.append({row.value(0).toLongLong(), QDate::fromString(row.value(1).toString(), Qt::ISODate), row.value(2).toString(),
-                          row.value(3).toString(), row.value(4), row.value(5)});
+                          row.value(3).toString(), row.value(4), shownWeight(row.value(5), unit)});
     }
     return exercises;
 }

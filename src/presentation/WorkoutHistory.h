@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include "WeightUnits.h"
+
 class Tdm1;
 
 // The history of workout days and their notes, over the views vwWorkOuts and
@@ -27,7 +29,7 @@ struct Exercise {
     QString description;
     QString type;
     QVariant reps;
-    QVariant weight;
+    QVariant weight;      // in the unit asked for; below 1 (none, by time) as stored
 };
 
 // A day's note: the first NOtes row with its WID. No noteId: none stored yet.
@@ -38,8 +40,9 @@ struct Note {
 
 // Every workout day, in creation order (by ID).
 QList<Day> readDays(const Tdm1& store);
-// The exercises of every day dated `date`, through the date index.
-QList<Exercise> readExercises(const Tdm1& store, QDate date);
+// The exercises of every day dated `date`, through the date index, their
+// weights shown in `unit`.
+QList<Exercise> readExercises(const Tdm1& store, QDate date, WeightUnit unit = WeightUnit::pounds);
 Note readNote(const Tdm1& store, qint64 workoutId);
 // Stores the text: edits the note's row, or starts the day's first one.
 // Returns the note with its NoteID.

@@ -7,17 +7,19 @@
 #include "NumberFormat.h"
 #include "Progression.h"
 #include "Prompter.h"
+#include "WeightUnits.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <utility>
@@ -92,8 +94,7 @@ void TfmExercise::buildControls()
 
     m_weightLabel = makeCaption(QStringLiteral("Weight"), 82, this);
     m_weightLabel->setObjectName(QStringLiteral("lblWeight"));
-    m_weight = place(new QSpinBox(this), "spnWeight", QRect(82, 308, 73, 21));
-    m_weight->setRange(1, 250);
+    m_weight = place(new QDoubleSpinBox(this), "spnWeight", QRect(82, 308, 73, 21));
     m_weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_weight->setAccessibleName(QStringLiteral("Weight"));
     m_weightLabel->setBuddy(m_weight);
@@ -102,6 +103,11 @@ void TfmExercise::buildControls()
     m_substitute->setAccessibleName(QStringLiteral("Substitute"));
     m_ok = place(new QPushButton(QStringLiteral("Ok"), this), "BitBtn2", QRect(278, 304, 48, 25));
     m_ok->setAccessibleName(QStringLiteral("Ok"));
+    // Enter in the boxes stores what was typed; it never swaps the exercise.
+    // The editable combo keeps Enter from the dialog, so it presses "Ok" itself.
+    m_ok->setDefault(true);
+    m_substitute->setAutoDefault(false);
+    connect(m_reps->lineEdit(), &QLineEdit::returnPressed, m_ok, &QPushButton::click);
     connect(m_substitute, &QPushButton::clicked, this, &TfmExercise::BitBtn1Click);
     connect(m_ok, &QPushButton::clicked, this, &TfmExercise::BitBtn2Click);
 
@@ -158,7 +164,8 @@ void TfmExercise::showProgress(int exerciseId)
     m_progressLine->clear();
     guarded([&] {
         const QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
-                                                     Clock::current().today(), Progression::ruleInForce());
+                                                     Clock::current().today(), Progression::ruleInForce(),
+                                                     WeightUnits::chosen());
         m_progressLine->setText(line);
     });
     m_progressLine->setVisible(!m_progressLine->text().isEmpty());
@@ -166,7 +173,7 @@ void TfmExercise::showProgress(int exerciseId)
 }
 
 // An exercise done without load or by time keeps its weight: the editor only
-// knows 1..250 and would turn it into a weighted one. Reps of such an exercise
+// knows weights from 1 up and would turn it into a weighted one. Reps of such an exercise
 // stay too (0 reps is what marks an exercise done by time).
 void TfmExercise::applyWeightStates(int weight)
 {
@@ -176,14 +183,30 @@ void TfmExercise::applyWeightStates(int weight)
     m_weightLabel->setVisible(weight != byTime);
     m_reps->setEnabled(isWeighted);
     m_weight->setEnabled(isWeighted);
-    m_weight->setMinimum(weight == withoutLoad ? withoutLoad : 1);
-    m_weight->setValue(weight);
+    m_unit = WeightUnits::chosen();
+    const bool isKilograms = m_unit == WeightUnit::kilograms;
+    m_weight->setDecimals(isKilograms ? 1 : 0);
+    m_weight->setSingleStep(isKilograms ? 0.5 : 1);
+    m_weight->setRange(weight == withoutLoad ? withoutLoad : 1, isKilograms ? 113.5 : 250);
+    m_weight->setValue(WeightUnits::shownValue(weight, m_unit));
 }
 
 void TfmExercise::showPicture(const QString& description)
 {
     m_picture->clear();
     guarded([&] { m_picture->setPixmap(pictureAsPixmap(LoadJpegResource(exercisePictureName(description, QStringLiteral("_BIG"))))); });
+}
+
+// A focused button presses itself on Enter as on Space, whether it is the
+// default or not.
+void TfmExercise::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isEnter && button)
+        button->click();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 // One substitution per opening: the button comes back with "Ok".
@@ -218,7 +241,7 @@ std::optional<std::pair<int, int>> TfmExercise::typedValues() const
             return std::nullopt;
         }
         m_weight->interpretText();
-        weight = m_weight->value();
+        weight = WeightUnits::storedPounds(m_weight->value(), m_unit, m_shown.weight);
     }
     return std::pair{reps, weight};
 }

@@ -2,6 +2,7 @@
 
 #include "BuiltAtFirstShowing.h"
 #include "ExerciseChanges.h"
+#include "WeightUnits.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -12,7 +13,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class QDoubleSpinBox;
 
 // The exercise view: reps and weight of one exercise, and its substitution
 // for today. Modeless; its way out is "Ok", which stores the values (a close
@@ -44,6 +45,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls() override;
@@ -65,7 +67,8 @@ private:
     QLabel* m_picture = nullptr;
     QLabel* m_weightLabel = nullptr;
     QComboBox* m_reps = nullptr;
-    QSpinBox* m_weight = nullptr;
+    QDoubleSpinBox* m_weight = nullptr;
+    WeightUnit m_unit = WeightUnit::pounds;  // of the weight box
     QPushButton* m_substitute = nullptr;
     QPushButton* m_ok = nullptr;
     QLabel* m_progressLine = nullptr;

@@ -60,8 +60,12 @@ void TfmPrint::showCentred()
     activateWindow();
 }
 
+// The hint's margin goes: the picture fills the area to its edges, stretched
+// to it as on the printed pass.
 void TfmPrint::setPassPicture(const QImage& picture)
 {
+    m_passPicture->setMargin(0);
+    m_passPicture->setScaledContents(true);
     m_passPicture->setPixmap(QPixmap::fromImage(picture));
 }
 

@@ -14,7 +14,7 @@ TfmWeightChart::TfmWeightChart(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Weight Progress"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     resize(560, 360);
-    m_empty = new QLabel(QStringLiteral("No workout with this exercise yet: the chart fills as you train."), this);
+    m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("lblNoWeights"));
     m_empty->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
@@ -25,7 +25,11 @@ TfmWeightChart::TfmWeightChart(QWidget* parent) : QDialog(parent)
 void TfmWeightChart::showExercise(int exerciseId, const QString& description)
 {
     guarded([&] {
-        m_points = WeightHistory::ofExercise(Tdm1::current(), exerciseId);
+        const Tdm1& store = Tdm1::current();
+        const bool isTimed = WeightHistory::isTimed(store, exerciseId);
+        m_points = isTimed ? QList<WeightHistory::Point>() : WeightHistory::ofExercise(store, exerciseId);
+        m_empty->setText(isTimed ? QStringLiteral("Timed exercise: no weight to chart")
+                                 : QStringLiteral("No workout with this exercise yet: the chart fills as you train."));
         draw(description);
         bringUpModeless(*this);
     });
@@ -38,7 +42,7 @@ void TfmWeightChart::draw(const QString& description)
         m_view = drawing.newWeightChart(this);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_view, 1);
     }
-    drawing.drawWeights(*m_view, description, m_points, WeightHistory::steps(m_points));
+    drawing.drawWeights(*m_view, description, m_points, WeightHistory::steps(m_points), WeightUnits::chosen());
     m_view->setVisible(!m_points.isEmpty());
     m_empty->setVisible(m_points.isEmpty());
 }

@@ -6,8 +6,8 @@
 
 class QLabel;
 
-// The weight chart of one exercise: its weight on every workout day that held
-// it, each raise a step. Modeless; created the first time it is asked for and
+// The weight chart of one exercise: its weight on every workout reviewed as
+// done that held it, each raise a step; a timed exercise has none. Modeless; created the first time it is asked for and
 // re-read from the store every time it is shown.
 class TfmWeightChart final : public QDialog {
     Q_OBJECT

@@ -65,6 +65,8 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
     dm1 = (o.dm1 = std::make_unique<Tdm1>(programFolder)).get();
     if (!dm1->isOpen())
         Prompter::current().showError(dm1->openError());
+    else if (const QString problem = dm1->writeProblem(); !problem.isEmpty())
+        Prompter::current().showError(problem);
     Form3 = (o.form3 = std::make_unique<TForm3>()).get();
     fmExercise = (o.fmExercise = std::make_unique<TfmExercise>()).get();
     fmQuick = (o.fmQuick = std::make_unique<TfmQuick>()).get();

@@ -1,5 +1,7 @@
 #include "RestTimer.h"
 
+#include "DesktopNotifications.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,6 +96,7 @@ void RestTimer::finish()
     m_button->setText(startCaption);
     m_countdown->setText(QStringLiteral("Rest over!"));
     QApplication::beep();
+    DesktopNotifications::send(QStringLiteral("Rest over"), QStringLiteral("Time for your next set"));
     m_flashesLeft = flashes;
     flashStep();
     m_flash.start();

@@ -10,8 +10,9 @@ class QLabel;
 class QPushButton;
 
 // The rest between sets on the workout tab: off until the user starts it,
-// then a visible countdown of one minute (the quick tips' advice), a beep
-// and a flash when it is over. Runs on timers: the window keeps working.
+// then a visible countdown of one minute (the quick tips' advice), a beep,
+// a flash and a desktop notification when it is over. Runs on timers: the
+// window keeps working.
 class RestTimer final : public QWidget {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include "HeartRatePage.h"
 #include "HistoryPage.h"
 #include "IntensityLevels.h"
+#include "KilogramsAction.h"
 #include "InteractiveTab.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
@@ -150,11 +151,10 @@ void TForm1::createMenus()
     intensity->addSeparator();
     auto* raiseWithoutRest = new RaiseWithoutRestAction(this);
     intensity->addAction(raiseWithoutRest);
-    // The marks change the reps the sheet shows.
-    connect(raiseWithoutRest, &RaiseWithoutRestAction::ruleSwitched, this, [this] {
-        if (isVisible() && m_tabs->currentPage() == m_workoutTab)
-            rebuildSheet();
-    });
+    connect(raiseWithoutRest, &RaiseWithoutRestAction::ruleSwitched, this, &TForm1::rebuildShownSheet);
+    auto* kilograms = new KilogramsAction(this);
+    intensity->addAction(kilograms);
+    connect(kilograms, &KilogramsAction::unitSwitched, this, &TForm1::rebuildShownSheet);
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
@@ -257,6 +257,13 @@ void TForm1::rebuildSheet()
     m_workoutTab->button1().click();
 }
 
+// The marks change the reps the sheet shows, the unit its weights.
+void TForm1::rebuildShownSheet()
+{
+    if (isVisible() && m_tabs->currentPage() == m_workoutTab)
+        rebuildSheet();
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -352,7 +359,7 @@ void TForm1::Button1Click()
     m_isSheetBuilt = true;
     guarded([&] {
         const BusyCursor busy;
-        const TodaySheet sheet = readTodaySheet(Tdm1::current(), Clock::current().today());
+        const TodaySheet sheet = readTodaySheet(Tdm1::current(), Clock::current().today(), WeightUnits::chosen());
         m_windows.fmExercise->setTodayWorkoutID(sheet.todayWorkoutID);
         DailyReport report(m_windows.fmQuick->page(), m_windows.fmQREP->page());
         buildTodaySheet(sheet, m_workoutTab->grid(), report, m_sheet);

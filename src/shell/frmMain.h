@@ -61,6 +61,7 @@ private:
     void createPages();
     void createStatusBar();
     bool buildNextPart();
+    void rebuildShownSheet();
 
     void FormShow();
     void showLevelInForce();

@@ -5,6 +5,7 @@
 #include "StoreVersion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,6 +16,9 @@
 #include <utility>
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -31,6 +35,19 @@ QString fileMessage(const QString& filePath, const QSqlError& error)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(filePath), storeMessage(error));
 }
+
+// Why this user cannot write `path` (the system's text); empty when it can.
+QString whyNotWritable(const QString& path)
+{
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return {};
+    return qt_error_string(errno);
+}
+
+const QString whatToDoWhenReadOnly = QStringLiteral(
+    "Your workouts can be read, but nothing you change can be stored. Give your user write permission on "
+    "the store and its folder, or copy the folder to one you can write and start BrawnQuest with "
+    "--data-dir on that copy.");
 
 std::function<void(bool)>& lockObserver()
 {
@@ -156,6 +173,26 @@ void Tdm1::open()
     }
 }
 
+QString Tdm1::writeProblem() const
+{
+    const QString file = QDir::toNativeSeparators(m_filePath);
+    if (const QString reason = whyNotWritable(m_filePath); !reason.isEmpty())
+        return QStringLiteral("The store %1 cannot be written (%2).\n\n%3").arg(file, reason, whatToDoWhenReadOnly);
+    // SQLite keeps its journal beside the store.
+    if (const QString reason = whyNotWritable(QFileInfo(m_filePath).absolutePath()); !reason.isEmpty())
+        return QStringLiteral("The store %1 cannot be written: its folder cannot be written (%2).\n\n%3")
+            .arg(file, reason, whatToDoWhenReadOnly);
+    return {};
+}
+
+QString Tdm1::failureMessage(const QSqlError& error) const
+{
+    const int primaryCode = error.nativeErrorCode().toInt() & 0xff;
+    if (primaryCode == SQLITE_READONLY || primaryCode == SQLITE_CANTOPEN || primaryCode == SQLITE_PERM)
+        return QStringLiteral("The store %1 cannot be written: %2").arg(QDir::toNativeSeparators(m_filePath), storeMessage(error));
+    return storeMessage(error);
+}
+
 bool Tdm1::isOpen() const
 {
     return m_openError.isEmpty() && dbConn().isOpen();
@@ -199,11 +236,11 @@ QSqlQuery Tdm1::run(const QString& sql, const QVariantList& values, bool forward
     QSqlQuery query(dbConn());
     query.setForwardOnly(forwardOnly);
     if (!query.prepare(sql))
-        throw AppError(storeMessage(query.lastError()));
+        throw AppError(failureMessage(query.lastError()));
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw AppError(storeMessage(query.lastError()));
+        throw AppError(failureMessage(query.lastError()));
     return query;
 }
 
@@ -215,7 +252,7 @@ QList<QSqlRecord> Tdm1::select(const QString& sql, const QVariantList& values) c
     while (query.next())
         rows << query.record();
     if (query.lastError().isValid())
-        throw AppError(storeMessage(query.lastError()));
+        throw AppError(failureMessage(query.lastError()));
     return rows;
 }
 
@@ -225,7 +262,7 @@ void Tdm1::forEachRow(const QString& sql, const QVariantList& values, const std:
     while (query.next())
         row(query);
     if (query.lastError().isValid())
-        throw AppError(storeMessage(query.lastError()));
+        throw AppError(failureMessage(query.lastError()));
 }
 
 std::optional<QSqlRecord> Tdm1::selectFirst(const QString& sql, const QVariantList& values) const
@@ -235,7 +272,7 @@ std::optional<QSqlRecord> Tdm1::selectFirst(const QString& sql, const QVariantLi
     if (query.next())
         return query.record();
     if (query.lastError().isValid())
-        throw AppError(storeMessage(query.lastError()));
+        throw AppError(failureMessage(query.lastError()));
     return std::nullopt;
 }
 
@@ -270,7 +307,7 @@ StoreTransaction::StoreTransaction(Tdm1& store) : m_store(store)
         // deferred one that read first would fail at once against another writer.
         QSqlQuery begin(m_store.dbConn());
         if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            throw AppError(storeMessage(begin.lastError()));
+            throw AppError(m_store.failureMessage(begin.lastError()));
         m_store.m_transactionFailed = false;
     }
     ++m_store.m_transactionDepth;
@@ -296,6 +333,6 @@ void StoreTransaction::commit()
     const LockWaitScope wait(isWaitingForLock);
     if (!m_store.dbConn().commit()) {
         m_done = false;
-        throw AppError(storeMessage(m_store.dbConn().lastError()));
+        throw AppError(m_store.failureMessage(m_store.dbConn().lastError()));
     }
 }

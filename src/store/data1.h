@@ -24,7 +24,8 @@
 // busy cursor meanwhile).
 //
 // Every operation takes its values as bound parameters; SQL text is never
-// built from data. Failures throw AppError with the store's own message.
+// built from data. Failures throw AppError with the store's own message
+// (naming the file when it cannot be written).
 class Tdm1 final {
 public:
     static inline const QString fileName = QStringLiteral("myworkouts.mdb");
@@ -42,6 +43,9 @@ public:
     bool isOpen() const;
     const QString& openError() const { return m_openError; }
     const QString& filePath() const { return m_filePath; }
+    // Empty when this user can write the store and its folder; otherwise
+    // what to tell the user at start: the file, why, and what to do.
+    QString writeProblem() const;
     QSqlDatabase dbConn() const;
     // Closes the connection and opens it again.
     void reopen();
@@ -71,6 +75,9 @@ private:
     // the attempt's error when it stays closed.
     void ensureOpen() const;
     QSqlQuery run(const QString& sql, const QVariantList& values, bool forwardOnly = true) const;
+    // The store's text; a write refused for the file's or folder's
+    // permissions names the file, as the start's warning did.
+    QString failureMessage(const QSqlError& error) const;
 
     QString m_connectionName;
     QString m_filePath;

@@ -255,6 +255,7 @@ void TestCalorieCounterPage::conversionErrorsAddNothing_data()
 
     QTest::newRow("portion is text") << butter << "abc" << "'abc' is not a valid floating point value";
     QTest::newRow("portion left empty") << butter << "" << "'' is not a valid floating point value";
+    QTest::newRow("calories beyond any number") << butter << "1e308" << "'1e308' is not a valid floating point value";
     QTest::newRow("food without energy") << "ground beef calculator" << "100" << "'' is not a valid floating point value";
 }
 

@@ -1,3 +1,4 @@
+#include "CalorieChartSlot.h"
 #include "CalorieHistoryPage.h"
 #include "PrintTarget.h"
 #include "ProgramFolder.h"
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void everyShowingRebuildsFromTheDiary();
     void layoutOfTheTable();
     void printWritesEveryRowToTheDatedFile();
+    void withoutTheChartsModuleTheTableSaysSoOnce();
 
 private:
     QTableView* grid() const { return m_page->findChild<QTableView*>(QStringLiteral("grdCAL")); }
@@ -195,6 +197,23 @@ void TestCalorieHistoryPage::printWritesEveryRowToTheDatedFile()
     clickPrint();
     QCOMPARE(Pdf::pageCount(file), pages);
     QVERIFY(Pdf::text(file).contains(shortDate(today)));
+}
+
+// This test links no charts module, and none is beside it.
+void TestCalorieHistoryPage::withoutTheChartsModuleTheTableSaysSoOnce()
+{
+    addEntry(QStringLiteral("2026-12-19"), QStringLiteral("DINNER"), 500);
+    attachCalorieChart(*m_page);
+    m_page->TabSheet9Show();
+    m_page->TabSheet9Show();
+    CalorieHistoryPage pageAfterARestore;
+    attachCalorieChart(pageAfterARestore);
+    pageAfterARestore.TabSheet9Show();
+
+    QCOMPARE(m_seams->prompter.shown.size(), 1);
+    QVERIFY(m_seams->prompter.shown.first().text.startsWith(QStringLiteral("The charts cannot be drawn: ")));
+    QCOMPARE(table().size(), 3);
+    QCOMPARE(pageAfterARestore.days().size(), 1);
 }
 
 QTEST_MAIN(TestCalorieHistoryPage)

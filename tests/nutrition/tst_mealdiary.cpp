@@ -113,6 +113,10 @@ void TestMealDiary::portionCalories_data()
     QTest::newRow("portion not a number") << "abc" << "717.00" << "'abc' is not a valid floating point value";
     QTest::newRow("empty portion") << "" << "717.00" << "'' is not a valid floating point value";
     QTest::newRow("food without energy") << "100" << "" << "'' is not a valid floating point value";
+    QTest::newRow("huge but a number") << "1e306" << "717.00" << "7.17E306";
+    QTest::newRow("calories overflow") << "1e308" << "717.00" << "'1e308' is not a valid floating point value";
+    QTest::newRow("largest number, past 15 digits")
+        << "1.7976931348623157e308" << "100.00" << "'1.7976931348623157e308' is not a valid floating point value";
 }
 
 void TestMealDiary::portionCalories()

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "IniFile.h"
 #include "PassPicture.h"
 #include "ProgramFolder.h"
@@ -213,6 +214,8 @@ void tst_SignUp::failedRequestWritesNothing_data()
     QTest::newRow("server never answers") << "server" << int(SignUpServer::Fault::Silent) << "Connection timed out";
     QTest::newRow("HTTP 500") << "server" << int(SignUpServer::Fault::ServerError) << "Internal Server Error";
     QTest::newRow("no sign-up address") << "" << int(SignUpServer::Fault::None) << "Protocol \"\" is unknown";
+    QTest::newRow("reply that never ends") << "server" << int(SignUpServer::Fault::EndlessReply)
+        << "The answer from 127.0.0.1 was broken off: it is larger than 64 KiB.";
 }
 
 void tst_SignUp::failedRequestWritesNothing()
@@ -245,35 +248,70 @@ void tst_SignUp::failedDownload_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("isDiskFull");
+    QTest::addColumn<bool>("hasEarlier");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("no such picture") << QByteArray("*OK|Z9@+Nowhere Gym#") << int(SignUpServer::Fault::None) << "Not Found";
-    QTest::newRow("no markers at all") << QByteArray("<html>Welcome</html>") << int(SignUpServer::Fault::None) << "Not Found";
-    QTest::newRow("picture breaks off") << QByteArray() << int(SignUpServer::Fault::BrokenPicture) << "closed";
+    using Fault = SignUpServer::Fault;
+    const struct {
+        const char* name;
+        QByteArray reply;
+        Fault fault;
+        bool isDiskFull;
+        const char* error;
+    } cases[] = {
+        {"no such picture", "*OK|Z9@+Nowhere Gym#", Fault::None, false, "Not Found"},
+        {"no markers at all", "<html>Welcome</html>", Fault::None, false, "Not Found"},
+        {"picture breaks off", {}, Fault::BrokenPicture, false, "closed"},
+        {"an HTML page", {}, Fault::HtmlPicture, false, "The pass picture that was sent is not a GIF picture."},
+        {"a GIF header over junk", {}, Fault::UnreadablePicture, false, "The pass picture that was sent cannot be read"},
+        {"a picture past 5 MiB", {}, Fault::OversizedPicture, false, "broken off: it is larger than 5 MiB."},
+        {"a full disk", {}, Fault::None, true, "kelvaprime_impost.gif\" could not be written"},
+    };
+    for (const auto& row : cases) {
+        for (const bool hasEarlier : {true, false}) {
+            QTest::addRow("%s, %s", row.name, hasEarlier ? "an earlier picture" : "none before")
+                << row.reply << int(row.fault) << row.isDiskFull << hasEarlier << row.error;
+        }
+    }
 }
 
 void tst_SignUp::failedDownload()
 {
     QFETCH(QByteArray, reply);
     QFETCH(int, fault);
+    QFETCH(bool, isDiskFull);
+    QFETCH(bool, hasEarlier);
     QFETCH(QString, error);
     m_server->setReply(reply);
     m_server->setFault(SignUpServer::Fault(fault));
     const QString passFile = file(QStringLiteral("kelvaprime_impost.gif"));
-    QFile earlier(passFile);
-    QVERIFY(earlier.open(QIODevice::WriteOnly));
-    earlier.write("GIF89a an earlier pass");
-    earlier.close();
+    const QByteArray earlier = drawPassPicture(QStringLiteral("Old Iron"), QStringLiteral("Q7"));
+    if (hasEarlier) {
+        QFile earlierFile(passFile);
+        QVERIFY(earlierFile.open(QIODevice::WriteOnly));
+        earlierFile.write(earlier);
+    }
 
-    submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+    {
+        // Room for regkey1.ini, none for a picture.
+        std::optional<FileSizeLimit> fullDisk;
+        if (isDiskFull)
+            fullDisk.emplace(1024);
+        submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+    }
 
     QCOMPARE(m_seams->prompter.shown.size(), 2);
     QCOMPARE(m_seams->prompter.shown.last().kind, QStringLiteral("message"));
     QVERIFY2(m_seams->prompter.shown.last().text.contains(error), qPrintable(m_seams->prompter.shown.last().text));
     QCOMPARE(m_server->requests().size(), 2);
     // The earlier picture is whole, nothing half-written lies beside it, and the attempt counts.
-    QCOMPARE(fileBytes(passFile), QByteArray("GIF89a an earlier pass"));
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), (QStringList{"kelvaprime_impost.gif", "regkey1.ini"}));
+    if (hasEarlier)
+        QCOMPARE(fileBytes(passFile), earlier);
+    QStringList files{"regkey1.ini"};
+    if (hasEarlier)
+        files.prepend("kelvaprime_impost.gif");
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), files);
     QCOMPARE(regkey().readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false), true);
     QVERIFY(!m_dialog->isVisible());
 }

@@ -56,7 +56,7 @@ void tst_CustomBuilder::init()
     store.execute(QStringLiteral("INSERT INTO Workouts (ID, Description, Weight, Option) VALUES "
                                  "(1, 'Row', 20, 'B'), (2, 'Press', 30, 'B'), (3, 'Dip', 0, 'B'), (4, 'Curl', 10, 'B'), (5, 'Row', 25, 'W')"));
     m_window = std::make_unique<TfmCustom>();
-    m_window->openBuilder();
+    m_window->openBuilder(CustomWorkout::ExistingDay::keep);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
@@ -161,7 +161,7 @@ void tst_CustomBuilder::listsLastTheWholeRun()
     m_window->close();
     m_fresh->store().execute(QStringLiteral("INSERT INTO Workouts (Description) VALUES ('Squat')"));
 
-    m_window->openBuilder();
+    m_window->openBuilder(CustomWorkout::ExistingDay::keep);
 
     // Filled once: the new name does not appear and nothing was emptied.
     QCOMPARE(shown(list(1)), (QStringList{"Curl", "Dip", "Press*"}));

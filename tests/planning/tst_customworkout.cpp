@@ -44,6 +44,7 @@ private Q_SLOTS:
     void reviewOfTheMostRecentDay();
     void todayAlreadyHasADay_data();
     void todayAlreadyHasADay();
+    void dayAlreadyThereIsKeptWhenStartingTheDay();
     void failedSaveStoresNothing_data();
     void failedSaveStoresNothing();
 
@@ -148,6 +149,22 @@ void tst_CustomWorkout::todayAlreadyHasADay()
     QCOMPARE(exercisesWithWeights(store(), todays), (QStringList{"27:0", "14:1"}));
     QCOMPARE(Fixture::exercisesOfDay(store(), yesterday), QList<int>{40});
     QCOMPARE(totals(store()), totalsAfter);
+}
+
+void tst_CustomWorkout::dayAlreadyThereIsKeptWhenStartingTheDay()
+{
+    const qint64 todays = Fixture::addDay(store(), today, 2, 3);
+    Fixture::addExercise(store(), todays, 46, 1);
+    const QStringList before = reviewTablesDump(store());
+
+    const CustomWorkout::SavedDay day =
+        CustomWorkout::save(store(), today, {QStringLiteral("Leg Raises")}, CustomWorkout::ExistingDay::keep);
+
+    QVERIFY(day.keptToday);
+    QVERIFY(!day.replacedToday);
+    QCOMPARE(day.workoutId, todays);
+    QVERIFY(!day.reviewWanted);
+    QCOMPARE(reviewTablesDump(store()), before);
 }
 
 void tst_CustomWorkout::failedSaveStoresNothing_data()

@@ -1,5 +1,6 @@
 #include "AppError.h"
 #include "GoalChoice.h"
+#include "StoreDump.h"
 #include "TestSupport.h"
 
 #include <QSqlRecord>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void newDayCountsAndDraws_data();
     void newDayCountsAndDraws();
     void failedNewDayStoresNothing();
+    void dayAlreadyThereIsKept();
     void goalChangeHasNoFloor();
 
 private:
@@ -131,6 +133,25 @@ void tst_GoalChoice::failedNewDayStoresNothing()
     QVERIFY_THROWS_EXCEPTION(AppError, GoalChoice::startNewDay(store(), today, 3));
 
     QCOMPARE(rowsOf(store(), state), before);
+}
+
+// Another copy of the program, or another window, made today's day after the
+// start screen found none: the new day takes that one and writes nothing.
+void tst_GoalChoice::dayAlreadyThereIsKept()
+{
+    Fixture::addDay(store(), today.addDays(-1), 1, 1);
+    const qint64 todays = Fixture::addDay(store(), today, 2, 3);
+    Fixture::addExercise(store(), todays, 46, 1);
+    // Due for the stall scan, which must not run.
+    store().execute(QStringLiteral("UPDATE Workouts SET Total2 = 10, LastUsed = ? WHERE ID = 1"), {storeDate(today.addDays(-11))});
+    const QStringList before = reviewTablesDump(store());
+
+    const GoalChoice::NewDay day = GoalChoice::startNewDay(store(), today, 1);
+
+    QVERIFY(day.existedAlready);
+    QCOMPARE(day.workoutId, todays);
+    QVERIFY(!day.reviewWanted);
+    QCOMPARE(reviewTablesDump(store()), before);
 }
 
 void tst_GoalChoice::goalChangeHasNoFloor()

@@ -49,6 +49,7 @@ private Q_SLOTS:
 
     void goalStartsTheDay_data();
     void goalStartsTheDay();
+    void dayMadeMeanwhileOpensTheMainWindow();
     void closingWithoutAGoal();
     void customLink();
     void storeErrorKeepsTheWindow();
@@ -96,6 +97,22 @@ void tst_GoalWindow::goalStartsTheDay()
     QVERIFY(m_seams->prompter.shown.isEmpty());
 }
 
+void tst_GoalWindow::dayMadeMeanwhileOpensTheMainWindow()
+{
+    QSignalSpy review(m_window.get(), &TfoGoal::reviewWanted);
+    QSignalSpy mainWindow(m_window.get(), &TfoGoal::mainWindowWanted);
+    m_window->openForNewDay();
+    Fixture::addDay(store(), today, 2, 3);
+
+    click(*m_window, goalPoints[1]);
+
+    QCOMPARE(review.count(), 0);
+    QCOMPARE(mainWindow.count(), 1);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT group_concat(Wtype) FROM MyWorkOuts")).toString(), QStringLiteral("2"));
+    QVERIFY(m_seams->prompter.shown.isEmpty());
+}
+
 void tst_GoalWindow::closingWithoutAGoal()
 {
     QSignalSpy closedWithoutChoice(m_window.get(), &TfoGoal::closedWithoutChoice);
@@ -118,6 +135,8 @@ void tst_GoalWindow::customLink()
     click(*m_window, customLinkPoint);
 
     QCOMPARE(custom.count(), 1);
+    // Opened for a new day, the builder keeps a day that exists by the time it saves.
+    QCOMPARE(custom.at(0).at(0).value<CustomWorkout::ExistingDay>(), CustomWorkout::ExistingDay::keep);
     QVERIFY(m_window->isVisible());
     QCOMPARE(daysToday(store()), 0);
 }

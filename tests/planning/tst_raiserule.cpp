@@ -82,6 +82,17 @@ private Q_SLOTS:
         QCOMPARE(Progression::statusLine({weight, total2, isMarked, lastUsed}, today, rule), line);
     }
 
+    void statusLineInKilograms()
+    {
+        const QDate yesterday = today.addDays(-1);
+        QCOMPARE(Progression::statusLine({100, 10, true, yesterday}, today, RaiseRule::classic, WeightUnit::kilograms),
+                 QStringLiteral("raise due: the next workout done raises the weight to 47 kg"));
+        QCOMPARE(Progression::statusLine({50, 23, false, yesterday}, today, RaiseRule::withoutRest, WeightUnit::kilograms),
+                 QStringLiteral("raise due: the next workout done raises the weight to 23.5 kg"));
+        QCOMPARE(Progression::statusLine({100, 7, false, yesterday}, today, RaiseRule::classic, WeightUnit::kilograms),
+                 QStringLiteral("7 of 10 reviewed workouts since the last raise"));
+    }
+
     void statusLineReadsTheStore()
     {
         FreshStore fresh;

@@ -59,7 +59,7 @@ private slots:
         QWidget window;
         QWidget* weights = drawing.newWeightChart(&window);
         const QList<WeightHistory::Point> days{{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 9), 63}};
-        drawing.drawWeights(*weights, QStringLiteral("Flat Bench Press"), days, WeightHistory::steps(days));
+        drawing.drawWeights(*weights, QStringLiteral("Flat Bench Press"), days, WeightHistory::steps(days), WeightUnit::pounds);
         QCOMPARE(weights->accessibleName(), QStringLiteral("Weight chart"));
         QVERIFY(weights->inherits("QChartView"));
         QWidget* calories = drawing.newCalorieChart(&window);
@@ -78,7 +78,7 @@ private slots:
         QVERIFY2(http, qPrintable(error));
         bool gotData = false;
         const QString failure = http->get({QUrl(QStringLiteral("http://127.0.0.1:1/")), {}}, std::chrono::seconds(5),
-                                             [&gotData](const QByteArray&) { gotData = true; });
+                                             [&gotData](const QByteArray&) { return gotData = true; });
         QCOMPARE(failure, QStringLiteral("Connection refused"));
         QVERIFY(!gotData);
     }

@@ -1,12 +1,14 @@
+#include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "frmExercise.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSpinBox>
+#include <QDoubleSpinBox>
 #include <QSqlRecord>
 #include <QTest>
 #include <QWindow>
@@ -42,7 +44,7 @@ struct Today {
     void click(QPoint at) { QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at); }
 
     QComboBox* reps() const { return view.findChild<QComboBox*>(QStringLiteral("cmbReps")); }
-    QSpinBox* weight() const { return view.findChild<QSpinBox*>(QStringLiteral("spnWeight")); }
+    QDoubleSpinBox* weight() const { return view.findChild<QDoubleSpinBox*>(QStringLiteral("spnWeight")); }
     QLabel* weightLabel() const { return view.findChild<QLabel*>(QStringLiteral("lblWeight")); }
     QLabel* name() const { return view.findChild<QLabel*>(QStringLiteral("lblName")); }
     QPushButton* substitute() const { return view.findChild<QPushButton*>(QStringLiteral("BitBtn1")); }
@@ -79,6 +81,10 @@ private Q_SLOTS:
     void typedValuesOutOfRange_data();
     void typedValuesOutOfRange();
     void closeBoxStoresNothing();
+    void weightInKilograms_data();
+    void weightInKilograms();
+    void keysPressTheRightButton_data();
+    void keysPressTheRightButton();
 };
 
 void TestExerciseView::looksAsDescribed()
@@ -313,6 +319,90 @@ void TestExerciseView::closeBoxStoresNothing()
     QVERIFY(today.view.close());
     QCOMPARE(stored.count(), 1);
     QVERIFY(today.substitute()->isEnabled());
+}
+
+void TestExerciseView::weightInKilograms_data()
+{
+    QTest::addColumn<int>("pounds");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");  // empty: "Ok" on the box as shown
+    QTest::addColumn<int>("stored");
+    QTest::newRow("no starting weight yet") << 1 << "1.0" << "" << 1;
+    QTest::newRow("5 lb as shown") << 5 << "2.5" << "" << 5;
+    QTest::newRow("16 lb as shown") << 16 << "7.5" << "" << 16;
+    QTest::newRow("110 lb as shown") << 110 << "50.0" << "" << 110;
+    QTest::newRow("250 lb as shown") << 250 << "113.5" << "" << 250;
+    QTest::newRow("1 kg typed") << 25 << "11.5" << "1" << 2;
+    QTest::newRow("20 kg typed") << 25 << "11.5" << "20" << 44;
+    QTest::newRow("22.5 kg typed") << 25 << "11.5" << "22.5" << 50;
+    QTest::newRow("113.5 kg typed") << 25 << "11.5" << "113.5" << 250;
+}
+
+void TestExerciseView::weightInKilograms()
+{
+    QFETCH(int, pounds);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    Today today({61});
+    ProgramFolder::setPath(today.fresh.folder());
+    QFile options(today.fresh.folder() + QStringLiteral("/options.ini"));
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("[Units]\nKilograms=1\n");
+    options.close();
+    today.fresh.store().execute(QStringLiteral("UPDATE Workouts SET Weight = ? WHERE ID = 61"), {pounds});
+    today.open(61);
+    QCOMPARE(today.weight()->text(), shown);
+    QCOMPARE(today.weight()->maximum(), 113.5);
+    QCOMPARE(today.weight()->singleStep(), 0.5);
+    if (!typed.isEmpty()) {
+        auto* weightText = today.weight()->findChild<QLineEdit*>();
+        weightText->selectAll();
+        QTest::keyClicks(weightText, typed);
+    }
+    today.click(okButton);
+    QCOMPARE(today.catalogue(61).value("Weight").toInt(), stored);
+    today.open(61);
+    QCOMPARE(today.weight()->value(), typed.isEmpty() ? shown.toDouble() : typed.toDouble());
+}
+
+void TestExerciseView::keysPressTheRightButton_data()
+{
+    QTest::addColumn<QString>("control");  // focused, 95 typed into the weight before
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");  // "Ok", "Substitute" or "Progress..."
+    QTest::newRow("Enter in the weight") << "spnWeight" << int(Qt::Key_Return) << "Ok";
+    QTest::newRow("keypad Enter in the reps") << "cmbReps" << int(Qt::Key_Enter) << "Ok";
+    QTest::newRow("Enter on Ok") << "BitBtn2" << int(Qt::Key_Return) << "Ok";
+    QTest::newRow("Enter on Substitute") << "BitBtn1" << int(Qt::Key_Return) << "Substitute";
+    QTest::newRow("Space on Substitute") << "BitBtn1" << int(Qt::Key_Space) << "Substitute";
+    QTest::newRow("Enter on Progress...") << "lblProgressLink" << int(Qt::Key_Return) << "Progress...";
+}
+
+void TestExerciseView::keysPressTheRightButton()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+    Today today({61});
+    QSignalSpy stored(&today.view, &TfmExercise::stored);
+    QSignalSpy progress(&today.view, &TfmExercise::progressWanted);
+    today.open(61);
+    QVERIFY(QTest::qWaitForWindowActive(&today.view));
+    today.weight()->setFocus();
+    QTest::keyClick(today.weight(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(today.weight(), QStringLiteral("95"));
+    auto* focused = today.view.findChild<QWidget*>(control);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key(key));
+
+    QCOMPARE(stored.count(), pressed == QStringLiteral("Ok") ? 1 : 0);
+    QCOMPARE(progress.count(), pressed == QStringLiteral("Progress...") ? 1 : 0);
+    QCOMPARE(today.name()->text(), pressed == QStringLiteral("Substitute") ? QStringLiteral("20 Minute Treadmill") : QStringLiteral("Machine Crunches"));
+    const int todaysWeight = pressed == QStringLiteral("Ok") ? 95 : pressed == QStringLiteral("Substitute") ? -1 : 1;
+    QCOMPARE(today.todaysRows().constFirst().second, todaysWeight);
 }
 
 QTEST_MAIN(TestExerciseView)

@@ -251,6 +251,19 @@ void TestHistoryPage::refusedNoteStaysInTheBox()
     QCOMPARE(m_page->selectedDay(), 0);
     QCOMPARE(noteBox()->toPlainText(), QStringLiteral("Kept"));
     QVERIFY(noteBox()->document()->isModified());
+
+    // A click on another day leaves the note box and changes the day: one
+    // message for the one click, and one again for the next click.
+    const QPoint secondDay = days()->visualRect(days()->model()->index(1, 0)).center();
+    for (int click = 1; click <= 2; ++click) {
+        QCoreApplication::processEvents();  // the user's clicks come one by one
+        m_seams->prompter.clear();
+        QTest::mouseClick(days()->viewport(), Qt::LeftButton, {}, secondDay);
+        QCOMPARE(m_seams->prompter.shown.size(), 1);
+        QCOMPARE(m_page->selectedDay(), 0);
+        QCOMPARE(days()->currentIndex().row(), 0);
+    }
+    QCOMPARE(noteBox()->toPlainText(), QStringLiteral("Kept"));
 }
 
 void TestHistoryPage::noDays()

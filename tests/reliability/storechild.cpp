@@ -4,8 +4,12 @@
 //                                   at a moment of its choosing
 //   bq_storechild hold-lock FOLDER  takes the store's write lock, says "ready"
 //                                   and keeps it until killed
+//   bq_storechild new-day FOLDER DATE  says "ready" once the store is open,
+//                                   then starts the day DATE (YYYY-MM-DD) for
+//                                   body building, as the goal window does
 #include "AppError.h"
 #include "CrashSteps.h"
+#include "GoalChoice.h"
 #include "data1.h"
 
 #include <QCoreApplication>
@@ -37,20 +41,33 @@ int holdLock(Tdm1& store)
         QThread::sleep(1);
 }
 
+int startDay(Tdm1& store, const QString& day)
+{
+    sayReady();
+    GoalChoice::startNewDay(store, QDate::fromString(day, Qt::ISODate), 1);
+    return 0;
+}
+
 }
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3)
+    if (arguments.size() < 3)
         return 2;
+    const QString& command = arguments.at(1);
     const QString folder = arguments.at(2);
     try {
         Tdm1 store(folder);
         if (!store.isOpen())
             throw AppError(store.openError());
-        return arguments.at(1) == QLatin1String("hold-lock") ? holdLock(store) : runSteps(store, folder);
+        // What the program tells the user at start about a store it cannot write.
+        if (const QString problem = store.writeProblem(); !problem.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+        if (command == QLatin1String("new-day") && arguments.size() == 4)
+            return startDay(store, arguments.at(3));
+        return command == QLatin1String("hold-lock") ? holdLock(store) : runSteps(store, folder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -62,27 +63,79 @@ class tst_StoreAccess final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void readOnlyStoreRefusesWritesAndKeepsItsData_data()
+    {
+        QTest::addColumn<QFile::Permissions>("storeMode");
+        QTest::addColumn<QFile::Permissions>("folderMode");
+        QTest::addColumn<QString>("warning");  // after "The store FILE cannot be written"
+        const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto writable = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        const auto enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QTest::newRow("read-only store") << readable << (writable | enterable) << QStringLiteral(" (Permission denied).");
+        // SQLite cannot make its journal beside the store.
+        QTest::newRow("read-only folder") << writable << (readable | enterable)
+                                          << QStringLiteral(": its folder cannot be written (Permission denied).");
+    }
+
+    // The start says once what cannot be written and what to do; each write
+    // that fails then names the file too.
     void readOnlyStoreRefusesWritesAndKeepsItsData()
     {
+        QFETCH(QFile::Permissions, storeMode);
+        QFETCH(QFile::Permissions, folderMode);
+        QFETCH(QString, warning);
         ProgramCopy copy;
         const QString store = copy.file(Tdm1::fileName);
         const QByteArray before = fileHash(store);
-        const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-        const auto enterable = readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-        QVERIFY(QFile::setPermissions(store, readable));
-        QVERIFY(QFile::setPermissions(copy.path(), enterable));
+        QVERIFY(QFile::setPermissions(store, storeMode));
+        QVERIFY(QFile::setPermissions(copy.path(), folderMode));
 
         QProcess child;
         startUnprivileged(child, {QStringLiteral("steps"), copy.path()});
         QVERIFY(child.waitForFinished(30000));
         const QString error = QString::fromLocal8Bit(child.readAllStandardError());
-        QFile::setPermissions(copy.path(), enterable | QFile::WriteOwner);
+        QFile::setPermissions(copy.path(), folderMode | QFile::WriteOwner);
 
         QCOMPARE(child.exitCode(), 1);
-        QVERIFY2(error.contains(QStringLiteral("attempt to write a readonly database")), qPrintable(error));
+        const QString cannotBeWritten = QStringLiteral("The store %1 cannot be written").arg(store);
+        QVERIFY2(error.startsWith(cannotBeWritten + warning + QStringLiteral("\n\nYour workouts can be read")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("--data-dir")), qPrintable(error));
+        QVERIFY2(error.contains(cannotBeWritten + QStringLiteral(": attempt to write a readonly database")), qPrintable(error));
         QVERIFY(child.readAllStandardOutput().startsWith("ready"));  // it opened, then could only read
         QCOMPARE(fileHash(store), before);
         QVERIFY(!QFile::exists(store + QStringLiteral("-journal")));
+    }
+
+    // Two copies of the program (or two windows) starting today's day at one
+    // moment: the store takes them one after the other, and the later one
+    // finds the day and writes nothing.
+    void racingNewDaysLeaveOneDay()
+    {
+        ProgramCopy copy;
+        const QString totals = QStringLiteral("SELECT RunningTot || '|' || ConsTot FROM Totals WHERE WorkOutID = 1");
+        const QString totalsBefore = Fixture::value(*copy.openStore(), totals).toString();
+        QProcess holder;
+        QVERIFY(holdLock(holder, copy.path()));
+        std::array<QProcess, 4> starts;
+        for (QProcess& start : starts) {
+            start.start(QStringLiteral(BQ_STORECHILD), {QStringLiteral("new-day"), copy.path(), storeDate(today)});
+            QVERIFY(start.waitForReadyRead(30000));
+        }
+        // All of them wait for the store; then it lets go at once.
+        QTest::qWait(200);
+        holder.kill();
+        for (QProcess& start : starts) {
+            QVERIFY(start.waitForFinished(30000));
+            QVERIFY2(start.exitCode() == 0, start.readAllStandardError().constData());
+        }
+
+        const auto store = copy.openStore();
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toInt(), 1);
+        const QStringList counted = totalsBefore.split(QLatin1Char('|'));
+        QCOMPARE(Fixture::value(*store, totals).toString(),
+                 QStringLiteral("%1|%2").arg(counted.at(0).toInt() + 1).arg(counted.at(1).toInt() + 1));
+        QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(DISTINCT WorkoutID) FROM WorkoutHistory")).toInt(), 1);
+        QVERIFY(holder.waitForFinished(30000));
     }
 
     void storeHeldByAnotherWriterFailsTheActionAndChangesNothing()

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void cleanup();
 
     void newDayFromTheBuilder();
+    void dayMadeMeanwhileIsKept();
     void changeGoalToACustomDay();
 
 private:
@@ -98,6 +100,26 @@ void tst_CustomDay::newDayFromTheBuilder()
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts WHERE WorkOutDate = ? AND Wtype = 4"),
                             {storeDate(today)}).toInt(), 1);
     QCOMPARE(Fixture::exercisesOfDay(store(), 1), (QList<int>{27, 14}));
+    QVERIFY(m_seams->prompter.shown.isEmpty());
+}
+
+// The start screen found no day, but one was made before the builder saved.
+void tst_CustomDay::dayMadeMeanwhileIsKept()
+{
+    TfoGoal& goal = *m_windows->foGoal;
+    QSignalSpy review(&goal, &TfoGoal::reviewWanted);
+    goal.openForNewDay();
+    clickIn(goal, goal, customLinkPoint);
+    const qint64 day = Fixture::addDay(store(), today, 2, 3);
+    Fixture::addExercise(store(), day, 46, 1);
+
+    buildAndSave({QStringLiteral("Leg Raises")});
+
+    QVERIFY(!goal.isVisible());
+    QTRY_VERIFY(m_windows->Form1->isVisible());
+    QCOMPARE(review.count(), 0);
+    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT group_concat(Wtype) FROM MyWorkOuts")).toString(), QStringLiteral("2"));
+    QCOMPARE(Fixture::exercisesOfDay(store(), day), QList<int>{46});
     QVERIFY(m_seams->prompter.shown.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include "frmPrintPass.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace {
@@ -19,6 +20,8 @@ private Q_SLOTS:
 
     void closingAfterOpeningFromMainWindow_data();
     void closingAfterOpeningFromMainWindow();
+    void passPictureIsShownWhole_data();
+    void passPictureIsShownWhole();
     void printPreviewsThePassPage_data();
     void printPreviewsThePassPage();
 
@@ -55,6 +58,39 @@ void TestFreePass::closingAfterOpeningFromMainWindow()
     QCOMPARE(m_driver->form().tabs().currentPage()->objectName(), QStringLiteral("TabSheet1"));
     QVERIFY(m_driver->windows().AboutBox->isSignUpChecked());
     QVERIFY(!m_driver->windows().AboutBox->isVisible());
+}
+
+void TestFreePass::passPictureIsShownWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("400 x 300") << QSize(400, 300);
+    QTest::newRow("the sign-up service's 402 x 302") << QSize(402, 302);
+    QTest::newRow("a small one") << QSize(40, 30);
+}
+
+// A picture with a colour of its own in each corner: all four show in the
+// corners of the pass area (0, 33, 400 x 300).
+void TestFreePass::passPictureIsShownWhole()
+{
+    QFETCH(QSize, size);
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::magenta};
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const int block = size.width() / 10;
+    const QList<QPoint> corners{{0, 0}, {size.width() - block, 0}, {0, size.height() - block},
+                                {size.width() - block, size.height() - block}};
+    QPainter painter(&picture);
+    for (int corner = 0; corner < 4; ++corner)
+        painter.fillRect(QRect(corners[corner], QSize(block, block)), colours[corner]);
+    painter.end();
+    passWindow().setPassPicture(picture);
+    passWindow().openFromStartScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&passWindow()));
+
+    const QImage shown = passWindow().grab().toImage();
+    const QList<QPoint> areaCorners{{0, 33}, {399, 33}, {0, 332}, {399, 332}};
+    for (int corner = 0; corner < 4; ++corner)
+        QCOMPARE(shown.pixelColor(areaCorners[corner]), colours[corner]);
 }
 
 void TestFreePass::printPreviewsThePassPage_data()

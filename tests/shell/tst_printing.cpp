@@ -1,5 +1,6 @@
 #include "MainWindowDriver.h"
 #include "PrintTab.h"
+#include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
 
 #include <QLabel>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void pagesByExerciseCount();
     void printedBeforeTheSheetWasShown();
     void amountAndSetsLines();
+    void amountLinesInKilograms();
     void printingAgainAfterRebuildLeavesNothingOld();
     void endPictureFollowsTheDay_data();
     void endPictureFollowsTheDay();
@@ -125,6 +127,31 @@ void TestPrinting::amountAndSetsLines()
     QCOMPARE(text.count(QStringLiteral("mins")), 1);
     QCOMPARE(text.count(QStringLiteral("Sets of")), 1);
     QVERIFY(text.contains(QStringLiteral("Leg Raises")));
+}
+
+void TestPrinting::amountLinesInKilograms()
+{
+    QFile options(driver().file(QStringLiteral("options.ini")));
+    QVERIFY(options.open(QIODevice::WriteOnly));
+    options.write("[Units]\nKilograms=1\n");
+    options.close();
+    // 25 lbs, no starting weight yet, the 20 minute treadmill.
+    const qint64 day = driver().addDay(today, 2, {});
+    Fixture::addExercise(driver().store(), day, 1, 25);
+    Fixture::addExercise(driver().store(), day, 2, 1);
+    Fixture::addExercise(driver().store(), day, 60, -1);
+    printFromTheTab();
+
+    const WorkoutSheetGrid& grid = driver().form().workoutTab().grid();
+    QCOMPARE(grid.item(0, 2)->text(), QStringLiteral("11.5 kg"));
+    QCOMPARE(grid.item(1, 2)->text(), QStringLiteral("1 kg"));
+    QCOMPARE(grid.item(1, 2)->foreground().color(), QColor(Qt::red));
+    const QString text = Pdf::text(reportFile());
+    QVERIFY(text.contains(QStringLiteral("11.5 kg")));
+    QVERIFY(text.contains(QStringLiteral("1 kg")));
+    QVERIFY(text.contains(QStringLiteral("20 mins")));
+    QVERIFY(!text.contains(QStringLiteral("lbs")));
+    QCOMPARE(Fixture::value(driver().store(), QStringLiteral("SELECT Weight FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {day}).toInt(), 25);
 }
 
 void TestPrinting::printingAgainAfterRebuildLeavesNothingOld()

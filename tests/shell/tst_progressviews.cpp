@@ -102,18 +102,52 @@ private Q_SLOTS:
                  false);
     }
 
+    // The store keeps pounds; the line, the chart and options.ini follow the menu.
+    void kilogramsFromTheMenu()
+    {
+        store().execute(QStringLiteral("UPDATE Workouts SET Weight = 100, Total2 = 10, WeightCalc = 'Y', LastUsed = '2026-12-19' "
+                                       "WHERE ID = ?"), {benchPress});
+        for (const auto& [day, weight] : {std::pair{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 30), 63}})
+            Fixture::addExercise(store(), reviewedDay(day, true), benchPress, weight);
+        m_app->windows().Form1->showMainWindow();
+        QAction* option = m_app->windows().Form1->findChild<QAction*>(QStringLiteral("Kilograms1"));
+        QVERIFY(option && option->isCheckable() && !option->isChecked());
+        QCOMPARE(option->text(), QStringLiteral("Show Weights in Kilograms"));
+
+        option->trigger();
+        QCOMPARE(IniFile(m_app->file(QStringLiteral("options.ini"))).readString(QStringLiteral("Units"), QStringLiteral("Kilograms")),
+                 QStringLiteral("1"));
+        view().openForExercise(benchPress, {});
+        QCOMPARE(view().findChild<QLabel*>(QStringLiteral("lblProgress"))->text(),
+                 QStringLiteral("raise due: the next workout done raises the weight to 47 kg"));
+        QTest::mouseClick(view().findChild<QWidget*>(QStringLiteral("lblProgressLink")), Qt::LeftButton);
+        const QChart& chart = drawn(m_app->windows().weightChart());
+        QCOMPARE(chart.series().constFirst()->name(), QStringLiteral("Weight (kg)"));
+        QCOMPARE(qobject_cast<QValueAxis*>(chart.axes(Qt::Vertical).constFirst())->titleText(), QStringLiteral("Kilograms"));
+        const auto time = [](int month, int dayOfMonth) { return qreal(QDate(2026, month, dayOfMonth).startOfDay().toMSecsSinceEpoch()); };
+        QCOMPARE(seriesPoints(chart, "QScatterSeries"), (QList<QPointF>{{time(11, 2), 27}, {time(11, 30), 28.5}}));
+
+        option->trigger();
+        QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Weight FROM Workouts WHERE ID = ?"), {benchPress}).toInt(), 100);
+        view().openForExercise(benchPress, {});
+        QCOMPARE(view().findChild<QLabel*>(QStringLiteral("lblProgress"))->text(),
+                 QStringLiteral("raise due: the next workout done raises the weight to 104"));
+    }
+
+    // Only days reviewed as done count: not today's, not one answered "not done".
     void progressLinkChartsTheStoredWeights()
     {
-        for (const auto& [day, weight] : {std::pair{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 9), 60}, {QDate(2026, 11, 30), 63}}) {
-            const qint64 id = Fixture::addDay(store(), day, 1, 1);
-            Fixture::addExercise(store(), id, benchPress, weight);
-        }
-        Fixture::addExercise(store(), Fixture::addDay(store(), QDate(2026, 11, 3), 1, 2), 2, 80);  // another exercise
+        for (const auto& [day, weight] : {std::pair{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 9), 60}, {QDate(2026, 11, 30), 63}})
+            Fixture::addExercise(store(), reviewedDay(day, true), benchPress, weight);
+        Fixture::addExercise(store(), reviewedDay(QDate(2026, 11, 3), true), 2, 80);  // another exercise
+        Fixture::addExercise(store(), reviewedDay(QDate(2026, 11, 16), false), benchPress, 99);
+        Fixture::addExercise(store(), Fixture::addDay(store(), today, 1, 1), benchPress, 70);
         view().openForExercise(benchPress, {});
         QTest::mouseClick(view().findChild<QWidget*>(QStringLiteral("lblProgressLink")), Qt::LeftButton);
 
         TfmWeightChart& chart = m_app->windows().weightChart();
         QVERIFY(chart.isVisible());
+        QCOMPARE(drawn(chart).series().constLast()->name(), QStringLiteral("Workouts reviewed as done"));
         const auto time = [](int month, int dayOfMonth) { return qreal(QDate(2026, month, dayOfMonth).startOfDay().toMSecsSinceEpoch()); };
         QCOMPARE(seriesPoints(drawn(chart), "QScatterSeries"),
                  (QList<QPointF>{{time(11, 2), 60}, {time(11, 9), 60}, {time(11, 30), 63}}));
@@ -122,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(drawn(chart).title(), QStringLiteral("Flat Bench Press"));
 
         // Shown again, it reads the store again.
-        Fixture::addExercise(store(), Fixture::addDay(store(), QDate(2026, 12, 1), 1, 1), benchPress, 63);
+        Fixture::addExercise(store(), reviewedDay(QDate(2026, 12, 1), true), benchPress, 63);
         chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
         QCOMPARE(chart.points().size(), 4);
     }
@@ -134,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(chart.findChild<QLabel*>(QStringLiteral("lblNoWeights"))->isVisible());
         QVERIFY(drawn(chart).series().isEmpty());
 
-        Fixture::addExercise(store(), Fixture::addDay(store(), today, 1, 1), benchPress, 95);
+        Fixture::addExercise(store(), reviewedDay(today.addDays(-1), true), benchPress, 95);
         chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
         QVERIFY(!chart.findChild<QLabel*>(QStringLiteral("lblNoWeights"))->isVisible());
         QCOMPARE(seriesPoints(drawn(chart), "QScatterSeries").size(), 1);
@@ -144,8 +178,35 @@ private Q_SLOTS:
         QVERIFY(!chart.grab().isNull());  // paints without data trouble
     }
 
+    // Its days store -1 as their weight, which is no weight.
+    void timedExerciseHasNoWeightToChart()
+    {
+        const int treadmill = Fixture::value(store(), QStringLiteral("SELECT ID FROM Workouts WHERE Weight = -1 ORDER BY ID")).toInt();
+        Fixture::addExercise(store(), reviewedDay(QDate(2026, 12, 18), true), treadmill, -1);
+        view().openForExercise(treadmill, {});
+        QTest::mouseClick(view().findChild<QWidget*>(QStringLiteral("lblProgressLink")), Qt::LeftButton);
+
+        TfmWeightChart& chart = m_app->windows().weightChart();
+        const auto* message = chart.findChild<QLabel*>(QStringLiteral("lblNoWeights"));
+        QVERIFY(chart.isVisible());
+        QCOMPARE(message->text(), QStringLiteral("Timed exercise: no weight to chart"));
+        QVERIFY(message->isVisible());
+        QVERIFY(!chart.findChild<QChartView*>()->isVisible());
+
+        chart.showExercise(benchPress, QStringLiteral("Flat Bench Press"));
+        QCOMPARE(message->text(), QStringLiteral("No workout with this exercise yet: the chart fills as you train."));
+    }
+
 private:
     Tdm1& store() const { return *m_app->windows().dm1; }
+    // A day reviewed the day after it, answered done or not done.
+    qint64 reviewedDay(QDate day, bool isDone) const
+    {
+        const qint64 id = Fixture::addDay(store(), day, 1, 1);
+        store().execute(QStringLiteral("UPDATE MyWorkOuts SET Complete = ?, Updated = ? WHERE ID = ?"),
+                        {isDone, storeDate(day.addDays(1)), id});
+        return id;
+    }
     TfmExercise& view() const { return *m_app->windows().fmExercise; }
 
     std::unique_ptr<MainWindowDriver> m_app;

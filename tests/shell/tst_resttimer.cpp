@@ -2,12 +2,44 @@
 #include "RestTimer.h"
 #include "WorkoutTab.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
+
+// The desktop's notification service, on the test's private session bus.
+class FakeNotifications final : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    struct Notice {
+        QString appName, icon, summary, body;
+    };
+    QList<Notice> received;
+
+public Q_SLOTS:
+    uint Notify(const QString& appName, uint /*replacesId*/, const QString& icon, const QString& summary,
+                const QString& body, const QStringList& /*actions*/, const QVariantMap& /*hints*/, int /*timeout*/)
+    {
+        received.append({appName, icon, summary, body});
+        return uint(received.size());
+    }
+};
+
+namespace {
+
+void finishRest(RestTimer& timer)
+{
+    QSignalSpy over(&timer, &RestTimer::restOver);
+    QTest::mouseClick(timer.findChild<QPushButton*>(QStringLiteral("btnRest")), Qt::LeftButton);
+    QVERIFY(over.wait(5000));
+}
+
+}
 
 class tst_RestTimer final : public QObject {
     Q_OBJECT
@@ -60,6 +92,41 @@ private Q_SLOTS:
         QCOMPARE(button->text(), QStringLiteral("START REST"));
         // The flash ends and leaves the label plain.
         QTRY_VERIFY_WITH_TIMEOUT(!timer.findChild<QLabel*>()->styleSheet().contains(QStringLiteral("background")), 5000);
+    }
+
+    void restOverIsSentToTheDesktop()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("needs a session bus (the test command runs it on a private one)");
+        FakeNotifications service;
+        QDBusConnection serviceBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake"));
+        QVERIFY(serviceBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        QVERIFY(serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                          QDBusConnection::ExportAllSlots));
+
+        RestTimer timer(nullptr, 300ms);
+        finishRest(timer);
+        QTRY_COMPARE_WITH_TIMEOUT(service.received.size(), 1, 5000);
+        const FakeNotifications::Notice& notice = service.received.first();
+        QCOMPARE(notice.appName, QStringLiteral("BrawnQuest"));
+        QCOMPARE(notice.icon, QStringLiteral("brawnquest"));
+        QCOMPARE(notice.summary, QStringLiteral("Rest over"));
+        QCOMPARE(notice.body, QStringLiteral("Time for your next set"));
+
+        serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake"));
+    }
+
+    void withoutANotificationServiceTheRestStillEndsAndFlashes()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("needs a session bus (the test command runs it on a private one)");
+        QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                     QStringLiteral("org.freedesktop.Notifications")));
+        RestTimer timer(nullptr, 300ms);
+        finishRest(timer);
+        QCOMPARE(timer.shownText(), QStringLiteral("Rest over!"));
+        QVERIFY(timer.findChild<QLabel*>()->styleSheet().contains(QStringLiteral("background")));
     }
 
     void stoppedRestEndsQuietly()

@@ -6,9 +6,13 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 constexpr qsizetype largestRequest = 64 * 1024;
+constexpr qint64 endlessSize = qint64(1) << 30;
 
 SignUpServer::Request parseRequest(const QByteArray& head)
 {
@@ -31,6 +35,29 @@ void respond(QTcpSocket* socket, int status, const QByteArray& reason, const QBy
                   + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n");
     socket->write(sent < 0 ? body : body.left(sent));
     socket->disconnectFromHost();
+}
+
+// Sends `start`, then blanks up to `total` bytes, while the socket keeps
+// less than a few pieces waiting, so the server holds little whatever the size.
+void stream(QTcpSocket* socket, const QByteArray& type, const QByteArray& start, qint64 total, bool announcesLength)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n";
+    if (announcesLength)
+        head += "Content-Length: " + QByteArray::number(total) + "\r\n";
+    socket->write(head + "Connection: close\r\n\r\n" + start);
+    const auto sent = std::make_shared<qint64>(start.size());
+    const auto more = [socket, sent, total] {
+        static const QByteArray blanks(64 * 1024, ' ');
+        while (*sent < total && socket->bytesToWrite() < 4 * blanks.size()) {
+            const QByteArray piece = blanks.left(std::min<qint64>(blanks.size(), total - *sent));
+            socket->write(piece);
+            *sent += piece.size();
+        }
+        if (*sent >= total && socket->state() == QAbstractSocket::ConnectedState)
+            socket->disconnectFromHost();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 QString withoutBlanks(QString text)
@@ -100,14 +127,30 @@ void SignUpServer::answer(QTcpSocket* socket, const Request& request)
         const QUrlQuery query(url);
         const QByteArray reply = signUpReply(query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded),
                                              query.queryItemValue(QStringLiteral("zip"), QUrl::FullyDecoded));
+        if (m_fault == Fault::EndlessReply)
+            return stream(socket, "text/html; charset=utf-8", reply, endlessSize, false);
         return respond(socket, 200, "OK", "text/html; charset=utf-8", reply);
     }
-    if (path.startsWith(QLatin1String("/gyms/"))) {
-        const QByteArray picture = passPicture(path.mid(6));
-        if (!picture.isEmpty())
-            return respond(socket, 200, "OK", "image/gif", picture, m_fault == Fault::BrokenPicture ? picture.size() / 2 : -1);
+    const QByteArray picture = path.startsWith(QLatin1String("/gyms/")) ? passPicture(path.mid(6)) : QByteArray();
+    if (picture.isEmpty())
+        return respond(socket, 404, "Not Found", "text/html", "<html><body>Not found</body></html>");
+    answerPicture(socket, picture);
+}
+
+void SignUpServer::answerPicture(QTcpSocket* socket, const QByteArray& picture)
+{
+    switch (m_fault) {
+    case Fault::BrokenPicture:
+        return respond(socket, 200, "OK", "image/gif", picture, picture.size() / 2);
+    case Fault::HtmlPicture:
+        return respond(socket, 200, "OK", "text/html", "<html><body>Gym not found</body></html>");
+    case Fault::UnreadablePicture:
+        return respond(socket, 200, "OK", "image/gif", "GIF89a" + QByteArray(600, '\x7f'));
+    case Fault::OversizedPicture:
+        return stream(socket, "image/gif", picture, endlessSize, true);
+    default:
+        return respond(socket, 200, "OK", "image/gif", picture);
     }
-    respond(socket, 404, "Not Found", "text/html", "<html><body>Not found</body></html>");
 }
 
 QByteArray SignUpServer::signUpReply(const QString& email, const QString& zip)

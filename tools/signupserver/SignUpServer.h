@@ -18,7 +18,9 @@ class QTcpSocket;
 //
 // So regkey1.ini points at it with reg=http://127.0.0.1:PORT/register? and
 // ir=http://127.0.0.1:PORT/gyms/. An address that got an offer is registered
-// from then on. Faults can be switched on to try the program's failure paths.
+// from then on. Faults can be switched on to try the program's failure paths;
+// the long answers are sent a piece at a time as the client takes them, and
+// end when it goes away.
 class SignUpServer final : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +38,10 @@ public:
         ServerError,    // every answer is HTTP 500
         Silent,         // connections are accepted and never answered
         BrokenPicture,  // pictures break off after half their bytes
+        HtmlPicture,    // pictures are answered with an HTML page, status 200
+        UnreadablePicture,  // pictures are a GIF header followed by junk
+        OversizedPicture,   // pictures are the gym's picture padded to 1 GiB
+        EndlessReply,       // sign-ups are answered with an offer followed by 1 GiB of blanks
     };
 
     // Starts with three demonstration gyms (zip 12345 River Park A12, 90210
@@ -65,6 +71,7 @@ private:
     void accept();
     void read(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
+    void answerPicture(QTcpSocket* socket, const QByteArray& picture);
     QByteArray signUpReply(const QString& email, const QString& zip);
     QByteArray passPicture(const QString& fileName) const;
 

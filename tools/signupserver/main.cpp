@@ -1,6 +1,6 @@
 // The reference sign-up service, for trying the gym pass offer end to end:
 //
-//   build/tools/signupserver/signupserver --port 8080
+//   build/tools/signupserver/signupserver --port 8080 [--fault endless-reply]
 //
 // then point regkey1.ini at the addresses it prints.
 #include "SignUpServer.h"
@@ -9,6 +9,22 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <map>
+
+namespace {
+
+const std::map<QString, SignUpServer::Fault> faults{
+    {QStringLiteral("none"), SignUpServer::Fault::None},
+    {QStringLiteral("server-error"), SignUpServer::Fault::ServerError},
+    {QStringLiteral("silent"), SignUpServer::Fault::Silent},
+    {QStringLiteral("broken-picture"), SignUpServer::Fault::BrokenPicture},
+    {QStringLiteral("html-picture"), SignUpServer::Fault::HtmlPicture},
+    {QStringLiteral("unreadable-picture"), SignUpServer::Fault::UnreadablePicture},
+    {QStringLiteral("oversized-picture"), SignUpServer::Fault::OversizedPicture},
+    {QStringLiteral("endless-reply"), SignUpServer::Fault::EndlessReply},
+};
+
+}
 
 int main(int argc, char* argv[])
 {
@@ -22,9 +38,20 @@ int main(int argc, char* argv[])
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (default 8080)."),
                                         QStringLiteral("port"), QStringLiteral("8080"));
     parser.addOption(portOption);
+    const QCommandLineOption faultOption(QStringLiteral("fault"),
+                                         QStringLiteral("A failure to answer with: server-error, silent, broken-picture, "
+                                                        "html-picture, unreadable-picture, oversized-picture or endless-reply."),
+                                         QStringLiteral("fault"), QStringLiteral("none"));
+    parser.addOption(faultOption);
     parser.process(app);
+    const auto fault = faults.find(parser.value(faultOption));
+    if (fault == faults.end()) {
+        std::fprintf(stderr, "signupserver: unknown fault %s\n", qPrintable(parser.value(faultOption)));
+        return 2;
+    }
 
     SignUpServer server;
+    server.setFault(fault->second);
     if (!server.listen(parser.value(portOption).toUShort())) {
         std::fprintf(stderr, "signupserver: %s\n", qPrintable(server.errorString()));
         return 1;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// The program folder's lock, brawnquest.lock beside the store, held for the
+// whole run: two copies of the program on one store would each plan the
+// same day and count it twice. A lock left by a copy that has died (a crash,
+// a kill) is taken over; one held by a copy that runs never is, however old.
+class FolderLock final {
+public:
+    static inline const QString fileName = QStringLiteral("brawnquest.lock");
+
+    enum class State {
+        held,
+        heldByAnotherRun,
+        // The folder cannot be written (read-only, no permission, missing):
+        // no copy can change the store there, so the run goes on without it.
+        cannotBeMade,
+    };
+
+    explicit FolderLock(const QString& folder);
+    Q_DISABLE_COPY_MOVE(FolderLock)
+
+    State state() const { return m_state; }
+    // What a second start on the folder is told.
+    QString alreadyRunningMessage() const;
+
+private:
+    QString m_folder;
+    QLockFile m_lock;
+    State m_state = State::cannotBeMade;
+};

@@ -1,0 +1,154 @@
+// Two copies of the program on one data folder: the second start is refused
+// while the first runs, however old its lock, and goes through once the first
+// has ended or been killed. The first copy is the real program.
+#include "FolderLock.h"
+#include "IniFile.h"
+#include "TestSupport.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString alreadyRunning = QStringLiteral("BrawnQuest is already running with this data folder.");
+
+// A copy that starts straight on the start screen: no splash, no sign-up offer.
+void skipFirstRunWindows(const ProgramCopy& copy)
+{
+    IniFile(copy.file(QStringLiteral("settings.ini"))).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+    IniFile(copy.file(QStringLiteral("regkey1.ini"))).writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), true);
+}
+
+QStringList programArguments(const ProgramCopy& copy, const QStringList& arguments = {})
+{
+    return QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--data-dir"), copy.path()}
+        + arguments;
+}
+
+void startProgram(QProcess& program, const ProgramCopy& copy, const QStringList& arguments = {})
+{
+    program.setProcessChannelMode(QProcess::SeparateChannels);
+    program.start(QStringLiteral(BQ_PROGRAM), programArguments(copy, arguments));
+}
+
+// Root writes into read-only folders regardless: the program then runs as nobody.
+void startUnprivileged(QProcess& program, const ProgramCopy& copy)
+{
+    if (::geteuid() != 0) {
+        startProgram(program, copy);
+        return;
+    }
+    program.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                                         QStringLiteral("--clear-groups"), QStringLiteral(BQ_PROGRAM)}
+                                                 + programArguments(copy));
+}
+
+// A second start shows its refusal in a box, which nobody answers here: what
+// it says in the terminal is read, then it is ended.
+QString refusalOfASecondStart(const ProgramCopy& copy)
+{
+    QProcess second;
+    startProgram(second, copy);
+    second.setReadChannel(QProcess::StandardError);
+    QString said;
+    for (int wait = 0; wait < 300 && !said.contains(alreadyRunning); ++wait) {
+        second.waitForReadyRead(100);
+        said += QString::fromLocal8Bit(second.readAllStandardError());
+        if (second.state() == QProcess::NotRunning)
+            break;
+    }
+    second.kill();
+    second.waitForFinished(10000);
+    return said;
+}
+
+}
+
+class tst_SecondRun final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void runningCopyIsNeverTakenOver()
+    {
+        ProgramCopy copy;
+        QProcess first;
+        startProgram(first, copy);
+        const QString lockFile = copy.file(FolderLock::fileName);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile), 20000);
+        QTest::qWait(200);  // the lock's contents are written just after it is made
+        struct stat status {};
+        QVERIFY(::stat(QFile::encodeName(lockFile).constData(), &status) == 0);
+        QCOMPARE(status.st_mode & 0777, 0600u);  // the program's files are the user's alone
+        // However old: only a copy that has died gives up its lock.
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-30), QFileDevice::FileModificationTime));
+        lock.close();
+
+        {
+            const FolderLock second(copy.path());
+            QCOMPARE(second.state(), FolderLock::State::heldByAnotherRun);
+            QVERIFY(second.alreadyRunningMessage().startsWith(alreadyRunning));
+            QVERIFY(second.alreadyRunningMessage().contains(copy.path()));
+        }
+        const QString said = refusalOfASecondStart(copy);
+        QVERIFY2(said.contains(QStringLiteral("brawnquest: ") + alreadyRunning), qPrintable(said));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(QFile::exists(lockFile));  // left by the killed copy, and taken over
+        const FolderLock afterKill(copy.path());
+        QCOMPARE(afterKill.state(), FolderLock::State::held);
+    }
+
+    void endedCopyLeavesTheFolderFree()
+    {
+        ProgramCopy copy;
+        skipFirstRunWindows(copy);
+        {
+            const FolderLock first(copy.path());
+            QCOMPARE(first.state(), FolderLock::State::held);
+            QVERIFY(refusalOfASecondStart(copy).contains(alreadyRunning));
+        }
+        QProcess next;
+        startProgram(next, copy, {QStringLiteral("--quit-after-show")});
+        QVERIFY(next.waitForFinished(30000));
+        QCOMPARE(next.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(next.exitCode() == 0, next.readAllStandardError().constData());
+        QVERIFY(!QFile::exists(copy.file(FolderLock::fileName)));
+    }
+
+    // Not "already running": the run goes on, and the store's own warning
+    // (a box nobody answers here) tells what is wrong with the folder.
+    void folderWithoutALockRunsOn()
+    {
+        const FolderLock missing(QStringLiteral("/nonexistent/brawnquest"));
+        QCOMPARE(missing.state(), FolderLock::State::cannotBeMade);
+
+        ProgramCopy copy;
+        skipFirstRunWindows(copy);
+        const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(copy.file(QStringLiteral("myworkouts.mdb")), readable | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(copy.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+        QProcess program;
+        startUnprivileged(program, copy);
+        const bool ended = program.waitForFinished(3000);
+        program.kill();
+        program.waitForFinished(10000);
+        const QByteArray said = program.readAllStandardError();
+        QFile::setPermissions(copy.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY2(!ended, said.constData());
+        QVERIFY2(!said.contains(alreadyRunning.toUtf8()), said.constData());
+        QVERIFY(!QFile::exists(copy.file(FolderLock::fileName)));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SecondRun)
+#include "tst_secondrun.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A CUPS scheduler of the test's own: its configuration, spool and socket in
+// a temporary folder, one raw queue as the default printer, which writes
+// each job whole to a file of its own in jobFolder(). Sets CUPS_SERVER to
+// its socket, so everything that prints through libcups (Qt's printing
+// among it) finds this queue and nothing else. Needs nothing in /etc and no
+// root: as root, the scheduler runs its queue as the "lp" user.
+class PrivateCups final {
+public:
+    static constexpr char queueName[] = "BrawnQuestTestQueue";
+
+    PrivateCups();
+    ~PrivateCups();
+    Q_DISABLE_COPY_MOVE(PrivateCups)
+
+    // False (with the reason in error()) when the scheduler did not come up.
+    bool isRunning() const { return m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
+
+    QString jobFolder() const { return m_dir.filePath(QStringLiteral("jobs")); }
+    // The files of the finished jobs, oldest first, once `count` jobs are
+    // done or after `timeoutMs` (then fewer).
+    QStringList waitForJobs(int count, int timeoutMs = 20000) const;
+
+private:
+    void writeConfiguration() const;
+    bool waitForSocket(int timeoutMs) const;
+
+    QTemporaryDir m_dir;
+    QProcess m_scheduler;
+    QString m_error;
+};
