@@ -8,11 +8,50 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <functional>
 
 namespace {
+
+void plainCopy(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        throw std::runtime_error("no copy");
+}
+
+void readSchema(const QString& path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baseline"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            throw std::runtime_error("the candidate does not open");
+        QSqlQuery query(QStringLiteral("SELECT name, sql FROM sqlite_master"), db);
+        while (query.next()) {
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("baseline"));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no export");
+    return file.readAll();
+}
+
+void writeAtOnce(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write");
+}
 
 void time(const char* what, int runs, const std::function<void()>& work)
 {
@@ -39,11 +78,18 @@ int main(int argc, char** argv)
     std::printf("store of %lld bytes\n", QFileInfo(copy.store().filePath()).size());
 
     time("backup", runs, [&] { StoreFiles::backUp(copy.store(), backup); });
+    time("baseline: a plain copy of the file", runs, [&] { plainCopy(copy.store().filePath(), out.filePath(QStringLiteral("copy.mdb"))); });
     time("restore check", runs, [&] {
         if (!StoreFiles::storeProblem(copy.store(), backup).isEmpty())
             throw std::runtime_error("the backup fails the check");
     });
-    time("workouts CSV", runs, [&] { StoreExport::writeWorkouts(copy.store(), out.filePath(QStringLiteral("w.csv"))); });
-    time("food diary CSV", runs, [&] { StoreExport::writeFoodDiary(copy.store(), out.filePath(QStringLiteral("d.csv"))); });
+    time("baseline: the candidate opened and its schema read", runs, [&] { readSchema(backup); });
+    for (const auto& [what, write] : {std::pair{"workouts CSV", &StoreExport::writeWorkouts}, std::pair{"food diary CSV", &StoreExport::writeFoodDiary}}) {
+        const QString csv = out.filePath(QStringLiteral("export.csv"));
+        time(what, runs, [&] { write(copy.store(), csv); });
+        const QByteArray bytes = readAll(csv);
+        const std::string baseline = std::string("baseline: its ") + std::to_string(bytes.size()) + " bytes written to a file at once";
+        time(baseline.c_str(), runs, [&] { writeAtOnce(out.filePath(QStringLiteral("bytes.csv")), bytes); });
+    }
     return 0;
 }
