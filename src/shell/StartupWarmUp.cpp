@@ -11,10 +11,12 @@
 
 namespace {
 
-// The fonts the windows measure their text with.
+// The fonts the main window measures its text with: the windows', the
+// sheet's and the history's.
 QList<QFont> windowFonts()
 {
-    return {QFont(QStringLiteral("Verdana"), 8), QFont(QStringLiteral("Tahoma"), 8)};
+    return {QFont(QStringLiteral("Verdana"), 8), QFont(QStringLiteral("Tahoma"), 8), QFont(QStringLiteral("Tahoma"), 9),
+            QFont(QStringLiteral("Tahoma"), 10)};
 }
 
 }

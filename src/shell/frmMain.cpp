@@ -98,7 +98,8 @@ void TForm1::buildControls()
 
 bool TForm1::buildNextPart()
 {
-    const std::array<void (TForm1::*)(), 3> parts{&TForm1::createMenus, &TForm1::createPages, &TForm1::createStatusBar};
+    const std::array<void (TForm1::*)(), 4> parts{&TForm1::createMenus, &TForm1::createTabsAndWorkoutPages,
+                                                  &TForm1::createPages, &TForm1::createStatusBar};
     if (m_partsBuilt == int(parts.size()))
         return false;
     (this->*parts[m_partsBuilt++])();
@@ -163,7 +164,8 @@ void TForm1::createMenus()
     menuBar()->addAction(QStringLiteral("Help"), this, &TForm1::Help1Click)->setObjectName(QStringLiteral("Help1"));
 }
 
-void TForm1::createPages()
+// The two largest pages, a part of their own.
+void TForm1::createTabsAndWorkoutPages()
 {
     m_tabs = new PictureTabs(this);
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
@@ -171,6 +173,10 @@ void TForm1::createPages()
 
     m_workoutTab = new WorkoutTab(m_tabs);
     m_interactiveTab = new InteractiveTab(m_tabs);
+}
+
+void TForm1::createPages()
+{
     auto* printPage = new PrintTab(m_tabs);
     auto* historyPage = new HistoryPage(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);

@@ -58,6 +58,7 @@ protected:
 private:
     void buildControls() override;
     void createMenus();
+    void createTabsAndWorkoutPages();
     void createPages();
     void createStatusBar();
     bool buildNextPart();
