@@ -80,6 +80,8 @@ void PictureLabel::showPicture()
 
 void PictureLabel::decodeAhead()
 {
+    if (m_pictureName.isEmpty() || isPictureDecoded())
+        return;
     m_aheadName = m_pictureName;
     m_ahead = std::async(std::launch::async, [name = m_pictureName] { return LoadJpegResource(name); });
 }

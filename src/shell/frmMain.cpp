@@ -16,6 +16,7 @@
 #include "IntensityLevels.h"
 #include "KilogramsAction.h"
 #include "InteractiveTab.h"
+#include "PictureLabel.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
 #include "PicturePage.h"
@@ -115,6 +116,14 @@ bool TForm1::prepareNextPart()
         // The style's look of every control, asked for at the first showing.
         ensurePolished();
         m_isPolished = true;
+        return true;
+    }
+    if (!m_arePicturesAhead) {
+        // What the first showing paints: the tabs' labels and the current page's pictures.
+        m_tabs->decodeLabels();
+        for (PictureLabel* picture : m_tabs->currentPage()->findChildren<PictureLabel*>())
+            picture->decodeAhead();
+        m_arePicturesAhead = true;
         return true;
     }
     return false;

@@ -96,5 +96,6 @@ private:
     bool m_hasBeenShown = false;
     int m_partsBuilt = 0;
     bool m_isPolished = false;
+    bool m_arePicturesAhead = false;
     bool m_isSheetBuilt = false;  // today's sheet, and so the report, built in this run
 };
