@@ -61,11 +61,11 @@ for i in $(seq "$runs"); do
   ms "$bare" >> "$work/bare"
   timed today main >> "$work/main"
   probed today late | figure click_ms >> "$work/late"
-  # Clicks spread over the first 60 ms after the start screen's paint.
-  probed today "delay:$(( (i - 1) * 2 % 60 ))" | figure delay_ms >> "$work/delay"
+  # Clicks spread over the first 120 ms after the start screen's paint.
+  probed today "delay:$(( (i - 1) * 4 % 124 ))" | figure delay_ms >> "$work/delay"
 done
 b=$(median < "$work/bare"); s=$(median < "$work/start"); m=$(median < "$work/main")
 echo "$platform: bare window ${b} ms; start screen ${s} ms (ratio $(ratio "$s" "$b"), goal <= 1.2); main window, existing day, clicked at the start screen's paint ${m} ms (ratio $(ratio "$m" "$b"), goal <= 1.5) ($runs runs each, medians)"
-echo "$platform: clicked a second after the start screen's paint, to the main window painted: median $(median < "$work/late") ms (goal under 20 ms); a click in the first 60 ms after that paint waits at most $(largest < "$work/delay") ms, median $(median < "$work/delay") ms (goal at most 5 ms)"
+echo "$platform: clicked a second after the start screen's paint, to the main window painted: median $(median < "$work/late") ms (goal under 20 ms); a click in the first 120 ms after that paint waits at most $(largest < "$work/delay") ms, median $(median < "$work/delay") ms (goal at most 5 ms)"
 pb=$(peak_kb "$bare"); pm=$(peak_kb probed today memory); pn=$(peak_kb new_day)
 echo "$platform: peak memory (VmHWM, medians of 5) on the workout tab: existing day $(mb "$pm") (goal under 40 MB), after a new day's goal window and review $(mb "$pn") (goal under 42 MB); bare window $(mb "$pb")"
