@@ -1,8 +1,7 @@
-// The File menu's work on a store with ten years of use: the online backup,
-// the check of a file offered for restore, and the two CSV exports.
+// The File menu's work on a store with ten years of use: the online backup
+// and the check of a file offered for restore (the exports: bench_exports).
 //     bench_storefiles [RUNS]
 #include "BenchSupport.h"
-#include "StoreExport.h"
 #include "StoreFiles.h"
 #include "TenYearStore.h"
 
@@ -38,21 +37,6 @@ void readSchema(const QString& path)
     QSqlDatabase::removeDatabase(QStringLiteral("baseline"));
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no export");
-    return file.readAll();
-}
-
-void writeAtOnce(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write");
-}
-
 void time(const char* what, int runs, const std::function<void()>& work)
 {
     std::vector<double> times;
@@ -80,16 +64,9 @@ int main(int argc, char** argv)
     time("backup", runs, [&] { StoreFiles::backUp(copy.store(), backup); });
     time("baseline: a plain copy of the file", runs, [&] { plainCopy(copy.store().filePath(), out.filePath(QStringLiteral("copy.mdb"))); });
     time("restore check", runs, [&] {
-        if (!StoreFiles::storeProblem(copy.store(), backup).isEmpty())
+        if (!StoreFiles::storeProblem(backup).isEmpty())
             throw std::runtime_error("the backup fails the check");
     });
     time("baseline: the candidate opened and its schema read", runs, [&] { readSchema(backup); });
-    for (const auto& [what, write] : {std::pair{"workouts CSV", &StoreExport::writeWorkouts}, std::pair{"food diary CSV", &StoreExport::writeFoodDiary}}) {
-        const QString csv = out.filePath(QStringLiteral("export.csv"));
-        time(what, runs, [&] { write(copy.store(), csv); });
-        const QByteArray bytes = readAll(csv);
-        const std::string baseline = std::string("baseline: its ") + std::to_string(bytes.size()) + " bytes written to a file at once";
-        time(baseline.c_str(), runs, [&] { writeAtOnce(out.filePath(QStringLiteral("bytes.csv")), bytes); });
-    }
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 QStringList Csv::parseLine(const QString& line)
 {
     QStringList fields;
@@ -52,19 +54,29 @@ QList<QStringList> Csv::readFile(const QString& path)
     return parse(QString::fromUtf8(file.readAll()));
 }
 
+void Csv::appendField(QByteArray& line, QByteArrayView utf8)
+{
+    const bool isQuoted = std::any_of(utf8.begin(), utf8.end(), [](char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; });
+    if (!isQuoted) {
+        line += utf8;
+        return;
+    }
+    line += '"';
+    for (const char c : utf8) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
 QString Csv::formatLine(const QStringList& fields)
 {
-    QStringList out;
-    out.reserve(fields.size());
-    for (const QString& field : fields) {
-        if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
-            || field.contains(QLatin1Char('\r'))) {
-            QString escaped = field;
-            escaped.replace(QLatin1String("\""), QLatin1String("\"\""));
-            out << QLatin1Char('"') + escaped + QLatin1Char('"');
-        } else {
-            out << field;
-        }
+    QByteArray line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        appendField(line, fields.at(i).toUtf8());
     }
-    return out.join(QLatin1Char(','));
+    return QString::fromUtf8(line);
 }

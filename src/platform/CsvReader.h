@@ -21,5 +21,7 @@ QList<QStringList> readFile(const QString& path);
 // The line that parseLine reads back as `fields`; quotes only where needed
 // (around a comma, a quote or a line break, as RFC 4180 has it).
 QString formatLine(const QStringList& fields);
+// Appends one field of UTF-8 text to a line, quoted as formatLine quotes it.
+void appendField(QByteArray& line, QByteArrayView utf8);
 
 }

@@ -12,16 +12,21 @@ class QWidget;
 // printer. Without one: a PDF file in the program folder named after what is
 // printed and the day, for example "workout-2026-12-20.pdf"; a later job of
 // the same kind on the same day replaces it. Either way the job makes real
-// pages, and the status bar says where they went.
+// pages, and the status bar says where they went, once they are there.
 //
 //     PrintTarget target(QStringLiteral("history"), Clock::current().today());
 //     if (target.isPrinter())
 //         Prompter::current().setUpPrinter(target.printer());  // only where a set-up is wanted
 //     QPainter painter(&target.printer());  ... painter.end();
-//     target.announce(this);
+//     target.announce(this);  // throws when the pages went nowhere
+//
+// A printed job's PDF is written as FILE.unfinished and put in place whole,
+// so a job that fails leaves an older PDF of that name as it was. A job shown
+// in a preview writes to the name the preview's own dialog offers, FILE.
 class PrintTarget final {
 public:
-    PrintTarget(const QString& kind, QDate day);
+    enum class Job { Printed, Previewed };
+    PrintTarget(const QString& kind, QDate day, Job job = Job::Printed);
     ~PrintTarget();
     Q_DISABLE_COPY_MOVE(PrintTarget)
 
@@ -32,16 +37,28 @@ public:
 
     // "Printed on NAME" or "No printer found: saved FILE".
     QString doneText() const;
-    // Shows doneText() in the status bar of the main window holding `widget`.
-    void announce(const QWidget* widget) const;
+    // Once the painter has ended: checks that the printer took the job and,
+    // for a printed job's PDF, that the file is whole, and puts it in place.
+    // Throws an AppError saying why when not; a previewed job that was never
+    // printed is no failure.
+    void finish();
+    // Finishes, then shows doneText() in the status bar of the main window holding `widget`.
+    void announce(const QWidget* widget);
 
     // "workout-2026-12-20.pdf"
     static QString fileName(const QString& kind, QDate day);
+    // What a printed job's PDF is written as until it is whole.
+    static inline const QString unfinishedSuffix = QStringLiteral(".unfinished");
+    // Removes the PDFs that jobs cut short by a kill left unfinished in `folder`.
+    static void removeLeftovers(const QString& folder);
     static bool machineHasPrinter();
     // Tests send every job to a file, whatever printers the machine has.
     static void setFilesOnly(bool filesOnly);
 
 private:
+    [[noreturn]] void fail(const QString& reason) const;
+
     QString m_filePath;
+    QString m_writtenPath;  // where the printer writes the PDF
     std::unique_ptr<QPrinter> m_printer;
 };

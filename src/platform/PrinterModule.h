@@ -35,6 +35,11 @@ public:
     virtual std::unique_ptr<QPrinter> newPrinter(const QString& documentName, const QString& pdfPath) = 0;
     virtual bool hasDefaultPrinter() = 0;
     virtual QString printerName(const QPrinter& printer) = 0;
+    // True when the printer's last job failed: its file could not be opened,
+    // or the printing system refused it.
+    virtual bool hasFailed(const QPrinter& printer) = 0;
+    // The PDF file the printer writes; empty for a printer.
+    virtual QString outputFile(const QPrinter& printer) = 0;
     // True when page `number` (from 1) is in the range chosen in the set-up
     // dialog, and for every page when no range was chosen.
     virtual bool isPageChosen(const QPrinter& printer, int number) = 0;

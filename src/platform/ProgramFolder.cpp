@@ -20,3 +20,10 @@ QString ProgramFolder::file(const QString& name)
 {
     return QDir(folder).filePath(name);
 }
+
+void ProgramFolder::removeFiles(const QString& folder, const QStringList& patterns)
+{
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(name);
+}

@@ -24,11 +24,12 @@ QString TForm3::gymsAddress()
 void TForm3::showPreview()
 {
     guarded([this] {
-        PrintTarget target(QStringLiteral("pass"), Clock::current().today());
+        PrintTarget target(QStringLiteral("pass"), Clock::current().today(), PrintTarget::Job::Previewed);
         ReportPainting::setUpPassPage(target.printer());
         Prompter::current().previewPrint(target.printer(), [this](QPrinter& printer) {
             ReportPainting::printPassPage(printer, m_passPicture, gymsAddress());
         });
+        target.finish();
     });
     close();
 }

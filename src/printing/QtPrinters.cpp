@@ -22,6 +22,16 @@ std::unique_ptr<QPrinter> QtPrinters::newPrinter(const QString& documentName, co
     return printer;
 }
 
+bool QtPrinters::hasFailed(const QPrinter& printer)
+{
+    return printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted;
+}
+
+QString QtPrinters::outputFile(const QPrinter& printer)
+{
+    return printer.outputFileName();
+}
+
 bool QtPrinters::hasDefaultPrinter()
 {
     return !QPrinterInfo::defaultPrinter().isNull();

@@ -10,6 +10,8 @@ public:
     std::unique_ptr<QPrinter> newPrinter(const QString& documentName, const QString& pdfPath) override;
     bool hasDefaultPrinter() override;
     QString printerName(const QPrinter& printer) override;
+    bool hasFailed(const QPrinter& printer) override;
+    QString outputFile(const QPrinter& printer) override;
     bool isPageChosen(const QPrinter& printer, int number) override;
     PrinterChoice choiceOf(const QPrinter& printer) override;
     void apply(const PrinterChoice& choice, QPrinter& printer) override;

@@ -1,12 +1,18 @@
 #include "ProgramRun.h"
 
 #include "AppWindows.h"
+#include "PrintTarget.h"
+#include "StoreFiles.h"
 #include "StartupWarmUp.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 ProgramRun::ProgramRun(QString programFolder) : m_programFolder(std::move(programFolder))
 {
+    // What actions killed in an earlier run left behind; the folder lock
+    // taken before this says no other run is still writing them.
+    StoreFiles::removeLeftovers(m_programFolder);
+    PrintTarget::removeLeftovers(m_programFolder);
     createWindows();
 }
 

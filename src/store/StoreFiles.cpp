@@ -1,53 +1,24 @@
 #include "StoreFiles.h"
 
 #include "AppError.h"
+#include "ProgramFolder.h"
+#include "SqliteFile.h"
+#include "StoreDefinitions.h"
 #include "data1.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
-#include <sqlite3.h>
-
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
-
-#include <memory>
 
 namespace {
 
-using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-QString errorText(sqlite3* db)
-{
-    return QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
-}
-
-// Throws the store's own text when the file cannot be opened.
-Database openFile(const QString& path, int flags)
-{
-    sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, flags, nullptr);
-    Database db(handle, &sqlite3_close);
-    if (result != SQLITE_OK)
-        throw AppError(errorText(handle));
-    sqlite3_busy_timeout(handle, 5000);
-    return db;
-}
-
-Statement prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        throw AppError(errorText(db));
-    return Statement(statement, &sqlite3_finalize);
-}
-
-QString columnText(sqlite3_stmt* statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
-}
+using SqliteFile::Database;
 
 bool samePath(const QString& a, const QString& b)
 {
@@ -57,76 +28,69 @@ bool samePath(const QString& a, const QString& b)
         || (first.exists() && first.canonicalFilePath() == second.canonicalFilePath());
 }
 
-bool hasSqliteHeader(const QString& path)
+// What the first bytes of a file say about it: a BrawnQuest store is an SQLite
+// file that keeps a rollback journal (format bytes 1), never a write-ahead log (2).
+QString headerProblem(const QString& path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    if (header.size() < 20 || !header.startsWith(QByteArray("SQLite format 3", 16)))
+        return StoreDefinitions::notAStore;
+    if (header.at(18) != 1 || header.at(19) != 1)
+        return QStringLiteral("it keeps a write-ahead log (WAL journal mode), which a BrawnQuest database never does");
+    return {};
+}
+
+// A copy of the file in memory, read without locks or journals: the check
+// writes nothing beside the file and runs nothing the file defines.
+Database copyInMemory(const QString& path)
+{
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+        + QStringLiteral("?mode=ro&immutable=1");
+    const Database from = SqliteFile::open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    Database to = SqliteFile::openInMemory();
+    sqlite3_db_config(to.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(to.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    SqliteFile::copy(from.get(), to.get());
+    return to;
 }
 
 // The first row of the integrity check: "ok" for a sound file.
 QString integrityVerdict(sqlite3* db)
 {
-    const Statement check = prepare(db, "PRAGMA integrity_check(1)");
+    const SqliteFile::Statement check = SqliteFile::prepare(db, QStringLiteral("PRAGMA integrity_check(1)"));
     if (sqlite3_step(check.get()) != SQLITE_ROW)
-        throw AppError(errorText(db));
-    return columnText(check.get(), 0);
+        throw AppError(SqliteFile::errorText(db));
+    return SqliteFile::columnText(check.get(), 0);
 }
 
-struct StoreObject {
-    QString type;  // "table" or "view"
-    QString name;
-    QStringList columns;
-};
-
-QList<StoreObject> objectsOf(sqlite3* db)
+// Why the sound database `db` is not a store of this program, once an older
+// layout has been brought to the one `steps` lead to (with its triggers off).
+QString layoutProblem(sqlite3* db, const StoreVersion::Upgrades& steps)
 {
-    QList<StoreObject> objects;
-    const Statement list = prepare(db, "SELECT type, name FROM sqlite_master "
-                                       "WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name");
-    const Statement columns = prepare(db, "SELECT name FROM pragma_table_info(?)");
-    while (sqlite3_step(list.get()) == SQLITE_ROW) {
-        StoreObject object{columnText(list.get(), 0), columnText(list.get(), 1), {}};
-        const QByteArray name = object.name.toUtf8();
-        sqlite3_reset(columns.get());
-        sqlite3_bind_text(columns.get(), 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(columns.get()) == SQLITE_ROW)
-            object.columns << columnText(columns.get(), 0);
-        objects << object;
+    const int layout = SqliteFile::intValue(db, QStringLiteral("PRAGMA user_version"));
+    if (layout > steps.size())
+        return QStringLiteral("it was written by a newer version of BrawnQuest (store layout %1; this version knows layouts up to %2)")
+            .arg(layout)
+            .arg(steps.size());
+    const StoreDefinitions::Definitions shipped = StoreDefinitions::shipped(steps);
+    try {
+        for (const QString& statement : StoreVersion::upgradeStatements(layout, steps))
+            SqliteFile::execute(db, statement);
+    } catch (const AppError& error) {
+        // Another program's file fails here too: say what it lacks where that is plainer.
+        const QString difference = StoreDefinitions::difference(shipped, StoreDefinitions::of(db));
+        return difference == StoreDefinitions::notAStore
+            ? difference
+            : QStringLiteral("it cannot be brought from store layout %1 to %2 (%3)").arg(layout).arg(steps.size()).arg(error.message());
     }
-    return objects;
+    return StoreDefinitions::difference(shipped, StoreDefinitions::of(db));
 }
 
-const StoreObject* findObject(const QList<StoreObject>& objects, const QString& name)
+AppError refusal(const QString& candidate, QString problem)
 {
-    for (const StoreObject& object : objects) {
-        if (object.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &object;
-    }
-    return nullptr;
-}
-
-int layoutOf(sqlite3* db)
-{
-    const Statement version = prepare(db, "PRAGMA user_version");
-    return sqlite3_step(version.get()) == SQLITE_ROW ? sqlite3_column_int(version.get(), 0) : 0;
-}
-
-QString missingPart(const QList<StoreObject>& expected, const QList<StoreObject>& found)
-{
-    for (const StoreObject& object : expected) {
-        const StoreObject* match = findObject(found, object.name);
-        if (!match || match->type != object.type)
-            return QStringLiteral("the %1 %2 is missing").arg(object.type, object.name);
-        for (const QString& column : object.columns) {
-            if (!match->columns.contains(column, Qt::CaseInsensitive))
-                return QStringLiteral("the %1 %2 has no column %3").arg(object.type, object.name, column);
-        }
-    }
-    return {};
-}
-
-AppError refusal(const QString& candidate, const QString& problem)
-{
+    while (problem.endsWith(QLatin1Char('.')))
+        problem.chop(1);
     return AppError(QStringLiteral("\"%1\" cannot be restored: %2.\nThe current database was not changed.")
                         .arg(QDir::toNativeSeparators(candidate), problem));
 }
@@ -168,15 +132,9 @@ private:
 
 void copyWithOnlineBackup(const QString& source, const QString& target)
 {
-    const Database from = openFile(source, SQLITE_OPEN_READONLY);
-    const Database to = openFile(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
-    if (!backup)
-        throw AppError(errorText(to.get()));
-    const int result = sqlite3_backup_step(backup, -1);
-    sqlite3_backup_finish(backup);
-    if (result != SQLITE_DONE)
-        throw AppError(QString::fromUtf8(sqlite3_errstr(result)));
+    const Database from = SqliteFile::open(source, SQLITE_OPEN_READONLY);
+    const Database to = SqliteFile::open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    SqliteFile::copy(from.get(), to.get());
 }
 
 }
@@ -187,36 +145,38 @@ void backUp(const Tdm1& store, const QString& target)
 {
     if (samePath(store.filePath(), target))
         throw AppError(QStringLiteral("A backup cannot be written over the database in use."));
-    const TemporaryFile partial(target + QStringLiteral(".partial"));
+    const TemporaryFile unfinished(target + unfinishedBackupSuffix);
     try {
-        copyWithOnlineBackup(store.filePath(), partial.path());
+        copyWithOnlineBackup(store.filePath(), unfinished.path());
     } catch (const AppError& error) {
         throw AppError(QStringLiteral("The backup \"%1\" could not be written: %2")
                            .arg(QDir::toNativeSeparators(target), error.message()));
     }
-    QFile::remove(target);
-    if (!QFile::rename(partial.path(), target))
-        throw AppError(QStringLiteral("The backup \"%1\" could not be written.").arg(QDir::toNativeSeparators(target)));
+    // One rename over an older backup: it stays until the new one is whole in its place.
+    if (!replaceFile(unfinished.path(), target))
+        throw AppError(QStringLiteral("The backup \"%1\" could not be written: %2")
+                           .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-QString storeProblem(const Tdm1& store, const QString& candidate)
+QString storeProblem(const QString& candidate, const StoreVersion::Upgrades& steps)
 {
-    if (!hasSqliteHeader(candidate))
-        return QStringLiteral("it is not a BrawnQuest database");
+    if (const QString problem = headerProblem(candidate); !problem.isEmpty())
+        return problem;
     try {
-        const Database db = openFile(candidate, SQLITE_OPEN_READONLY);
+        const Database db = copyInMemory(candidate);
         const QString verdict = integrityVerdict(db.get());
         if (verdict != QLatin1String("ok"))
             return QStringLiteral("it is damaged (%1)").arg(verdict);
-        // A store of an older layout is upgraded when it is opened; its
-        // tables are compared once that is done.
-        const Database inUse = openFile(store.filePath(), SQLITE_OPEN_READONLY);
-        if (layoutOf(db.get()) < layoutOf(inUse.get()))
-            return {};
-        return missingPart(objectsOf(inUse.get()), objectsOf(db.get()));
+        return layoutProblem(db.get(), steps);
     } catch (const AppError& error) {
         return QStringLiteral("it is damaged (%1)").arg(error.message());
     }
+}
+
+void removeLeftovers(const QString& folder)
+{
+    ProgramFolder::removeFiles(folder, {Tdm1::fileName + restoringSuffix + QLatin1Char('*'),
+                                        QLatin1Char('*') + unfinishedBackupSuffix + QLatin1Char('*'), QStringLiteral("*.partial")});
 }
 
 QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
@@ -225,15 +185,14 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
     if (samePath(candidate, current))
         throw refusal(candidate, QStringLiteral("it is the database in use"));
     // A file of any other kind is refused before it is copied, however large it is.
-    if (!hasSqliteHeader(candidate))
-        throw refusal(candidate, QStringLiteral("it is not a BrawnQuest database"));
+    if (const QString problem = headerProblem(candidate); !problem.isEmpty())
+        throw refusal(candidate, problem);
     // The check runs on the copy that will be put in place, in the store's own folder.
-    const TemporaryFile incoming(current + QStringLiteral(".restoring"));
+    const TemporaryFile incoming(current + restoringSuffix);
     if (!QFile::copy(candidate, incoming.path()))
         throw refusal(candidate, QStringLiteral("it cannot be read or copied"));
     QFile::setPermissions(incoming.path(), QFile::permissions(current));
-    const QString problem = storeProblem(store, incoming.path());
-    if (!problem.isEmpty())
+    if (const QString problem = storeProblem(incoming.path()); !problem.isEmpty())
         throw refusal(candidate, problem);
 
     const QString kept = keptFileName(QFileInfo(current).absolutePath(), now);
@@ -249,10 +208,6 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
     }
     try {
         store.reopen();
-        const QString problem = missingPart(objectsOf(openFile(kept, SQLITE_OPEN_READONLY).get()),
-                                            objectsOf(openFile(current, SQLITE_OPEN_READONLY).get()));
-        if (!problem.isEmpty())
-            throw AppError(problem);
     } catch (const AppError& error) {
         store.close();
         replaceFile(kept, current);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreVersion.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -11,22 +13,39 @@ class Tdm1;
 // AppError with a text for the user.
 namespace StoreFiles {
 
+// What a backup is written to first, beside the chosen file, and what the
+// file to be restored is copied to, beside the store.
+inline const QString unfinishedBackupSuffix = QStringLiteral(".unfinished-backup");
+inline const QString restoringSuffix = QStringLiteral(".restoring");
+
 // Writes a consistent copy of the store to `target` with SQLite's online
 // backup. The copy reads through a connection of its own, so it holds what
-// is committed: an action still being written is not in it. An existing
-// `target` is replaced only once the copy is complete.
+// is committed: an action still being written is not in it. The copy is
+// written to TARGET.unfinished-backup and renamed over `target` once it is
+// complete, so an older backup there stays whole until then.
 void backUp(const Tdm1& store, const QString& target);
 
-// Why `candidate` cannot stand in for `store`'s file, or an empty text when it
-// can: it must be an SQLite file that passes PRAGMA integrity_check and holds
-// every table and view of the store in use, each with all of its columns.
-QString storeProblem(const Tdm1& store, const QString& candidate);
+// Why `candidate` cannot stand in for the store, or an empty text when it
+// can. It must be an SQLite file that keeps a rollback journal, passes
+// PRAGMA integrity_check, is of a layout `steps` know, and holds, once
+// brought to their layout, exactly the tables, views, indexes and triggers
+// BrawnQuest defines (StoreDefinitions), each as BrawnQuest defines it. The
+// check works on a copy in memory with triggers off: it writes nothing and
+// runs nothing the file defines.
+QString storeProblem(const QString& candidate, const StoreVersion::Upgrades& steps = StoreVersion::upgrades());
+
+// Removes what a backup or a restore cut short by a kill left in `folder`,
+// the program folder: the restore's copy with its journals, unfinished
+// backups written there, and those of earlier versions (NAME.partial).
+// Only at start, once no other run can be using them.
+void removeLeftovers(const QString& folder);
 
 // Replaces the store's file by a copy of `candidate` after checking the copy,
 // keeps the replaced file beside it as myworkouts-replaced-YYYYMMDD-HHMMSS.mdb
 // (`now` names it) and opens the store on the restored file. Returns the path
-// of the kept file. Refuses (throws) a file that fails the check, or that the
-// store's own opening refuses; the store in use is then left as it was.
+// of the kept file. Refuses (throws, naming `candidate`) a file that fails
+// the check, before the store in use is touched, or that the store's own
+// opening refuses; the store in use is then left as it was.
 QString restore(Tdm1& store, const QString& candidate, const QDateTime& now);
 
 }

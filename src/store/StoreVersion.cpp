@@ -48,10 +48,8 @@ QString keepCopy(const QString& filePath, int layout)
 
 void upgrade(QSqlDatabase db, const StoreVersion::Upgrades& steps, int from)
 {
-    for (int layout = from; layout < steps.size(); ++layout)
-        for (const QString& statement : steps.at(layout))
-            run(db, statement);
-    run(db, QStringLiteral("PRAGMA user_version = %1").arg(steps.size()));
+    for (const QString& statement : StoreVersion::upgradeStatements(from, steps))
+        run(db, statement);
 }
 
 }
@@ -73,6 +71,14 @@ const StoreVersion::Upgrades& StoreVersion::upgrades()
 int StoreVersion::programLayout()
 {
     return int(upgrades().size());
+}
+
+QStringList StoreVersion::upgradeStatements(int layout, const Upgrades& steps)
+{
+    QStringList statements;
+    for (int step = layout; step < steps.size(); ++step)
+        statements << steps.at(step);
+    return statements << QStringLiteral("PRAGMA user_version = %1").arg(steps.size());
 }
 
 QString StoreVersion::copyPath(const QString& filePath, int layout)

@@ -17,6 +17,12 @@ using Upgrades = QList<QStringList>;
 const Upgrades& upgrades();
 int programLayout();
 
+// The statements that bring a store of `layout` to the layout `steps` lead
+// to, the one that writes the new layout number last. Each step writes an
+// object as data/schema.sql does, since a restored file is compared with that
+// text (see StoreDefinitions).
+QStringList upgradeStatements(int layout, const Upgrades& steps = upgrades());
+
 // Brings the open store `db`, the file at `filePath`, to the layout
 // `steps` lead to. A store at that layout is left alone. An older one is
 // upgraded in one transaction, after a copy of the file has been kept beside

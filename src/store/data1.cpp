@@ -1,6 +1,7 @@
 #include "data1.h"
 
 #include "AppError.h"
+#include "StoreRow.h"
 #include "StoreShape.h"
 #include "StoreVersion.h"
 
@@ -13,6 +14,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <memory>
 #include <utility>
 
 #include <sqlite3.h>
@@ -263,6 +265,23 @@ void Tdm1::forEachRow(const QString& sql, const QVariantList& values, const std:
         row(query);
     if (query.lastError().isValid())
         throw AppError(failureMessage(query.lastError()));
+}
+
+void Tdm1::forEachStoredRow(const QString& sql, const std::function<void(const StoreRow&)>& row) const
+{
+    ensureOpen();
+    const LockWaitScope wait(isWaitingForLock);
+    sqlite3* db = *static_cast<sqlite3* const*>(dbConn().driver()->handle().data());
+    sqlite3_stmt* prepared = nullptr;
+    const int prepareResult = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, &sqlite3_finalize);
+    if (prepareResult != SQLITE_OK)
+        throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW)
+        row(StoreRow(statement.get()));
+    if (result != SQLITE_DONE)
+        throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 std::optional<QSqlRecord> Tdm1::selectFirst(const QString& sql, const QVariantList& values) const

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class StoreRow;
+
 // The data module: owns the one connection `dbConn` to myworkouts.mdb in the
 // program folder for the whole run. The file is never created: a missing or
 // unreadable file leaves the module closed with the store's error text. While
@@ -56,6 +58,10 @@ public:
     // Hands each row to `row` as it is read, without copying it into a
     // record: for long listings.
     void forEachRow(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>& row) const;
+    // Hands each row of a select to `row` straight from SQLite, its texts
+    // as the store's own UTF-8 without a copy: for reading a whole table at
+    // the store's own speed (Qt converts every value of every row).
+    void forEachStoredRow(const QString& sql, const std::function<void(const StoreRow&)>& row) const;
     std::optional<QSqlRecord> selectFirst(const QString& sql, const QVariantList& values = {}) const;
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant selectValue(const QString& sql, const QVariantList& values = {}) const;

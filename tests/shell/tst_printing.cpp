@@ -1,5 +1,6 @@
 #include "MainWindowDriver.h"
 #include "PrintTab.h"
+#include "PrintTarget.h"
 #include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void printingAgainAfterRebuildLeavesNothingOld();
     void endPictureFollowsTheDay_data();
     void endPictureFollowsTheDay();
+    void aReportThatCannotBeSavedIsShownAsAnError();
 
 private:
     MainWindowDriver& driver() { return *m_driver; }
@@ -198,6 +200,21 @@ void TestPrinting::endPictureFollowsTheDay()
     QCOMPARE(Pdf::imagesOnPage(reportFile(), 1), picturesPage1);
     if (picturesPage2)
         QCOMPARE(Pdf::imagesOnPage(reportFile(), 2), picturesPage2);
+}
+
+void TestPrinting::aReportThatCannotBeSavedIsShownAsAnError()
+{
+    driver().addDay(today, 1, firstExercises(2));
+    QVERIFY(QDir().mkdir(reportFile()));
+    printFromTheTab();
+
+    const auto& shown = driver().prompter().shown;
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, QStringLiteral("error"));
+    QCOMPARE(shown.first().text, QStringLiteral("No printer found, and \"%1\" could not be saved: Is a directory.").arg(reportFile()));
+    QVERIFY(!driver().form().statusBar()->currentMessage().contains(QStringLiteral("saved")));
+    QVERIFY(QFileInfo(reportFile()).isDir());
+    QVERIFY(!QFile::exists(reportFile() + PrintTarget::unfinishedSuffix));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -9,6 +9,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,7 +55,7 @@ private Q_SLOTS:
         m_seams->prompter.fileAnswers << target;
         trigger("BackUp1");
         QVERIFY(m_seams->prompter.filesOffered.constFirst().endsWith(QStringLiteral("/brawnquest-backup-2026-12-21.mdb")));
-        QCOMPARE(StoreFiles::storeProblem(store(), target), QString());
+        QCOMPARE(StoreFiles::storeProblem(target), QString());
         QCOMPARE(m_seams->prompter.texts().constLast(), QStringLiteral("The database was backed up to \"%1\".").arg(target));
     }
 
@@ -111,6 +112,28 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(workouts) && QFile::exists(diary));
         QVERIFY(m_seams->prompter.filesOffered.at(1).endsWith(QStringLiteral("/brawnquest-food-diary-2026-12-21.csv")));
         QCOMPARE(m_seams->prompter.texts().constLast(), QStringLiteral("The file \"%1\" was written.").arg(diary));
+    }
+
+    // The next start clears the program folder of what killed actions left
+    // there, and keeps the user's files and the copies the program keeps on purpose.
+    void aStartRemovesWhatKilledActionsLeft()
+    {
+        m_run.reset();
+        const QStringList leftovers{"myworkouts.mdb.restoring", "myworkouts.mdb.restoring-journal", "myworkouts.mdb.restoring-wal",
+                                    "myworkouts.mdb.restoring-shm", "saved.mdb.unfinished-backup",
+                                    "saved.mdb.unfinished-backup-journal", "saved.mdb.partial", "workout-2026-12-20.pdf.unfinished"};
+        const QStringList kept{"saved.mdb", "myworkouts-replaced-20261220-093005.mdb", "myworkouts.mdb.layout1.bak",
+                               "workout-2026-12-20.pdf", "notes.unfinished"};
+        for (const QString& name : leftovers + kept)
+            QVERIFY(writeFileBytes(m_copy->file(name), "x"));
+        const QStringList before = QDir(m_copy->path()).entryList(QDir::Files);
+
+        m_run = std::make_unique<ProgramRun>(m_copy->path());
+
+        QStringList expected = before;
+        for (const QString& name : leftovers)
+            expected.removeOne(name);
+        QCOMPARE(QDir(m_copy->path()).entryList(QDir::Files), expected);
     }
 
 private:

@@ -1,4 +1,5 @@
 // The data module: opening, bound values, errors and transactions.
+#include "StoreRow.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -137,11 +138,18 @@ private Q_SLOTS:
     void storeErrorsCarryTheStoresText()
     {
         FreshStore fresh;
-        try {
-            fresh.store().select(QStringLiteral("SELECT Nope FROM Workouts"));
-            QFAIL("expected an error");
-        } catch (const AppError& error) {
-            QVERIFY2(error.message().contains(QStringLiteral("no such column: Nope")), qPrintable(error.message()));
+        const QString sql = QStringLiteral("SELECT Nope FROM Workouts");
+        const QList<std::function<void()>> reads{
+            [&] { fresh.store().select(sql); },
+            [&] { fresh.store().forEachStoredRow(sql, [](const StoreRow&) {}); },
+        };
+        for (const auto& read : reads) {
+            try {
+                read();
+                QFAIL("expected an error");
+            } catch (const AppError& error) {
+                QVERIFY2(error.message().contains(QStringLiteral("no such column: Nope")), qPrintable(error.message()));
+            }
         }
     }
 

@@ -1,5 +1,7 @@
 // Backups, restores and the check that a file is a store of this program.
+#include "StoreDefinitions.h"
 #include "StoreFiles.h"
+#include "StoreVersion.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -9,34 +11,83 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QDateTime restoreTime(QDate(2026, 12, 21), QTime(9, 30, 5));
 
-// Runs `sql` on a store file through a connection of its own.
-void editFile(const QString& path, const QString& sql)
+// Runs `statements` on a store file (made when missing) through a connection of its own.
+void editFile(const QString& path, const QStringList& statements)
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("edit"));
         db.setDatabaseName(path);
         QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+        for (const QString& sql : statements) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+        }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("edit"));
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
+// The store file's bytes and its inode: a store renamed aside and back has another inode.
+struct FileState {
+    QByteArray hash;
+    ino_t inode = 0;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const QString& path)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return {fileHash(path), status.st_ino};
+}
+
+// vwHistory with its own columns, as a query that never ends.
+const QString endlessHistory = QStringLiteral(
+    "CREATE VIEW vwHistory AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+    "SELECT i AS \"MyWorkOuts.ID\", i AS \"WorkOuts.ID\", '2026-12-20' AS WorkOutDate, '' AS Description, "
+    "'' AS Type, 0 AS Reps, 0 AS Weight, 0 AS Time FROM n");
+
+// Writes `candidate` as the store would be backed up, then applies `edits`;
+// "text", "empty", "truncate" and "foreign" stand for files made otherwise.
+void makeCandidate(Tdm1& store, const QString& candidate, const QStringList& edits)
+{
+    StoreFiles::backUp(store, candidate);
+    const QString how = edits.value(0);
+    if (how == QLatin1String("text"))
+        QVERIFY(writeFileBytes(candidate, "Date,Goal\n2026-12-20,Fitness\n"));
+    else if (how == QLatin1String("empty"))
+        QVERIFY(writeFileBytes(candidate, {}));
+    else if (how == QLatin1String("truncate"))
+        QVERIFY(QFile::resize(candidate, QFileInfo(candidate).size() / 2));
+    else if (how == QLatin1String("foreign") && QFile::remove(candidate))
+        editFile(candidate, edits.mid(1));
+    else
+        editFile(candidate, edits);
 }
 
 int dayCount(const Tdm1& store)
 {
     return Fixture::value(store, QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toInt();
 }
+
+// A store with one day, and a file to restore made from its backup by `edits`.
+struct RestoreCase {
+    explicit RestoreCase(const QStringList& edits)
+    {
+        Fixture::addDay(store(), QDate(2026, 12, 19), 1, 1);
+        makeCandidate(store(), candidate, edits);
+    }
+    Tdm1& store() { return fresh.store(); }
+
+    FreshStore fresh;
+    QTemporaryDir elsewhere;
+    const QString candidate = elsewhere.filePath(QStringLiteral("candidate.mdb"));
+};
 
 }
 
@@ -58,7 +109,7 @@ private Q_SLOTS:
             StoreFiles::backUp(store, backup);
             writing.commit();
         }
-        QCOMPARE(StoreFiles::storeProblem(store, backup), QString());
+        QCOMPARE(StoreFiles::storeProblem(backup), QString());
         Tdm1 copy(target.path());
         QVERIFY(copy.isOpen());
         QCOMPARE(Fixture::value(copy, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -84,48 +135,107 @@ private Q_SLOTS:
 
     void restoreRefusesWhatIsNotAStore_data()
     {
-        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("edits");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("text file") << "text" << "it is not a BrawnQuest database";
-        QTest::newRow("empty file") << "empty" << "it is not a BrawnQuest database";
-        QTest::newRow("missing view") << "DROP VIEW vwHistory" << "the view vwHistory is missing";
-        QTest::newRow("missing table") << "DROP TABLE NOtes" << "the table NOtes is missing";
-        QTest::newRow("missing column") << "ALTER TABLE Workouts DROP COLUMN LastChanged"
-                                        << "the table Workouts has no column LastChanged";
-        QTest::newRow("truncated") << "truncate" << "it is damaged";
-        QTest::newRow("newer layout") << "PRAGMA user_version = 99" << "written by a newer version";
+        const auto row = [](const char* name, const QStringList& edits, const char* reason) {
+            QTest::newRow(name) << edits << QString::fromUtf8(reason);
+        };
+        row("text file", {"text"}, "it is not a BrawnQuest database");
+        row("empty file", {"empty"}, "it is not a BrawnQuest database");
+        row("foreign file of layout 0", {"foreign", "CREATE TABLE Contacts (ID INTEGER PRIMARY KEY, Name TEXT)", "INSERT INTO Contacts VALUES (1, 'A')"},
+            "it is not a BrawnQuest database");
+        row("missing view", {"DROP VIEW vwHistory"}, "it has no view vwHistory");
+        row("missing table", {"DROP TABLE NOtes"}, "it has no table NOtes");
+        row("missing column", {"ALTER TABLE Workouts DROP COLUMN LastChanged"}, "its table Workouts is not the one BrawnQuest defines");
+        row("endless view", {"DROP VIEW vwHistory", endlessHistory}, "its view vwHistory is not the one BrawnQuest defines");
+        row("extra trigger", {"CREATE TRIGGER NOtes_wipe AFTER INSERT ON NOtes BEGIN DELETE FROM CalCounter; END"},
+            "it has an extra trigger NOtes_wipe");
+        row("extra index", {"CREATE INDEX CalCounter_Meal ON CalCounter (Type)"}, "it has an extra index CalCounter_Meal");
+        row("extra table", {"CREATE TABLE Extra (x)"}, "it has an extra table Extra");
+        row("write-ahead log", {"PRAGMA journal_mode = WAL"}, "it keeps a write-ahead log");
+        row("truncated", {"truncate"}, "it is damaged");
+        row("newer layout", {"PRAGMA user_version = 99"}, "it was written by a newer version of BrawnQuest (store layout 99");
     }
 
     void restoreRefusesWhatIsNotAStore()
     {
-        QFETCH(QString, damage);
+        QFETCH(QStringList, edits);
         QFETCH(QString, reason);
-        FreshStore fresh;
-        Tdm1& store = fresh.store();
-        Fixture::addDay(store, QDate(2026, 12, 20), 2, 1);
-        QTemporaryDir elsewhere;
-        const QString candidate = elsewhere.filePath(QStringLiteral("candidate.mdb"));
-        StoreFiles::backUp(store, candidate);
-        if (damage == QLatin1String("text"))
-            writeBytes(candidate, "Date,Goal\n2026-12-20,Fitness\n");
-        else if (damage == QLatin1String("empty"))
-            writeBytes(candidate, {});
-        else if (damage == QLatin1String("truncate"))
-            QVERIFY(QFile::resize(candidate, QFileInfo(candidate).size() / 2));
-        else
-            editFile(candidate, damage);
-        const QByteArray before = fileHash(store.filePath());
+        RestoreCase restoring(edits);
+        Tdm1& store = restoring.store();
+        const QString& candidate = restoring.candidate;
+        const FileState before = stateOf(store.filePath());
 
         try {
             StoreFiles::restore(store, candidate, restoreTime);
             QFAIL("the file must be refused");
         } catch (const AppError& error) {
+            QCOMPARE(error.message().section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(": "), 0, 0),
+                     QStringLiteral("\"%1\" cannot be restored").arg(candidate));
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
-            QVERIFY(error.message().contains(QStringLiteral("The current database was not changed.")));
+            QVERIFY(error.message().endsWith(QStringLiteral(".\nThe current database was not changed.")));
+            QVERIFY(!error.message().contains(QStringLiteral("..")));
         }
-        QCOMPARE(fileHash(store.filePath()), before);
+        QVERIFY(stateOf(store.filePath()) == before);
         QCOMPARE(dayCount(store), 1);
-        QCOMPARE(QDir(fresh.folder()).entryList(QDir::Files), QStringList{Tdm1::fileName});
+        QCOMPARE(QDir(restoring.fresh.folder()).entryList(QDir::Files), QStringList{Tdm1::fileName});
+    }
+
+    // A genuine store passes however its layout number or its text is laid out.
+    void restoreAcceptsEveryFormOfTheStore_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::newRow("as backed up") << QStringList{};
+        QTest::newRow("from before layouts were numbered") << QStringList{QStringLiteral("PRAGMA user_version = 0")};
+        QTest::newRow("definition laid out otherwise")
+            << QStringList{QStringLiteral("DROP INDEX NOtes_WID"), QStringLiteral("CREATE INDEX NOtes_WID\n  ON NOtes(WID) -- note")};
+    }
+
+    void restoreAcceptsEveryFormOfTheStore()
+    {
+        QFETCH(QStringList, edits);
+        RestoreCase restoring(edits);
+        Tdm1& store = restoring.store();
+        Fixture::addDay(store, QDate(2026, 12, 20), 1, 2);
+        StoreFiles::restore(store, restoring.candidate, restoreTime);
+        QCOMPARE(dayCount(store), 1);
+        QCOMPARE(Fixture::value(store, QStringLiteral("PRAGMA user_version")).toInt(), StoreVersion::programLayout());
+    }
+
+    // A layout added later (here: one more index) is what a candidate is held to, once upgraded.
+    void aNewLayoutIsPickedUpFromItsUpgradeStep()
+    {
+        StoreVersion::Upgrades steps = StoreVersion::upgrades();
+        steps << QStringList{QStringLiteral("CREATE INDEX CalCounter_Type ON CalCounter (Type)")};
+        FreshStore fresh;
+        QTemporaryDir elsewhere;
+        const QString older = elsewhere.filePath(QStringLiteral("older.mdb"));
+        StoreFiles::backUp(fresh.store(), older);
+        QCOMPARE(StoreFiles::storeProblem(older, steps), QString());
+        editFile(older, {QStringLiteral("PRAGMA user_version = %1").arg(steps.size())});
+        QCOMPARE(StoreFiles::storeProblem(older, steps), QStringLiteral("it has no index CalCounter_Type"));
+        // Another program's file, which that step cannot upgrade, is still named as such.
+        const QString foreign = elsewhere.filePath(QStringLiteral("foreign.mdb"));
+        editFile(foreign, {QStringLiteral("CREATE TABLE Contacts (Name TEXT)")});
+        QCOMPARE(StoreFiles::storeProblem(foreign, steps), QStringLiteral("it is not a BrawnQuest database"));
+    }
+
+    void definitionsCompareAsSqliteReadsThem_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("normalized");
+        QTest::newRow("comment and blanks") << "CREATE INDEX A ON T (x)  -- why\n" << "CREATE INDEX A ON T(x)";
+        QTest::newRow("block comment") << "CREATE VIEW V AS SELECT /* all */ 1" << "CREATE VIEW V AS SELECT 1";
+        QTest::newRow("text kept") << "SELECT 'Body  Building -- no comment'" << "SELECT 'Body  Building -- no comment'";
+        QTest::newRow("quoted name kept") << "SELECT x AS \"My  ID\" , y" << "SELECT x AS \"My  ID\",y";
+        QTest::newRow("name then text is no blob") << "SELECT X 'ab'" << "SELECT X 'ab'";
+    }
+
+    void definitionsCompareAsSqliteReadsThem()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, normalized);
+        QCOMPARE(StoreDefinitions::normalized(sql), normalized);
     }
 
     void restorePutsTheBackupInPlaceAndKeepsTheReplacedFile()

@@ -165,6 +165,8 @@ QVariant value(const Tdm1& store, const QString& sql, const QVariantList& values
 
 // The bytes of the file at `path`; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
+// Writes `bytes` as the whole file at `path`; false when it cannot.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
 // The SHA-256 of the file at `path`; empty when it cannot be read (so a
 // missing file differs from an empty one).
 QByteArray fileHash(const QString& path);

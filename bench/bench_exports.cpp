@@ -1,0 +1,147 @@
+// The two CSV exports on stores of ten and thirty years of use, each beside
+// its own query run in the sqlite3 shell on the same file (CSV lines to
+// /dev/null), and how far one export raises the peak memory of a process
+// (goals: at most 1.5x the query; memory flat whatever the store's size,
+// SQLite's page cache of about 2 MiB aside).
+//     bench_exports [RUNS] [YEARS...]   (default: 7 runs on 10 and 30 years)
+#include "BenchPeak.h"
+#include "BenchSupport.h"
+#include "StoreExport.h"
+#include "TenYearStore.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <ctime>
+#include <optional>
+
+namespace {
+
+struct Export {
+    const char* what;
+    const char* name;  // the child's argument
+    const QString& sql;
+    void (*write)(const Tdm1&, const QString&);
+};
+
+const Export exports[] = {
+    {"workouts CSV", "workouts", StoreExport::workoutsQuery, &StoreExport::writeWorkouts},
+    {"food diary CSV", "food", StoreExport::foodDiaryQuery, &StoreExport::writeFoodDiary},
+};
+
+// In a process of its own that has just opened the store (so that nothing
+// freed before gives the export memory for free): how far the export takes
+// the peak above the memory held before it, in kB.
+long exportPeakKb(const Tdm1& store, const Export& kind, const QString& path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--peak"), QString::fromLatin1(kind.name), QFileInfo(store.filePath()).absolutePath(), path});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
+//     bench_exports --peak NAME FOLDER FILE
+int runPeakChild(const QStringList& arguments)
+{
+    const Tdm1 store(arguments.at(3));
+    const auto kind = std::find_if(std::begin(exports), std::end(exports),
+                                   [&](const Export& e) { return arguments.at(2) == QLatin1String(e.name); });
+    if (!store.isOpen() || kind == std::end(exports))
+        return 1;
+    const long before = peakMemoryKb();
+    kind->write(store, arguments.at(4));
+    std::printf("%ld\n", peakMemoryKb() - before);
+    return 0;
+}
+
+// Wall and CPU time of one run, in milliseconds.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+Timing timed(const std::function<void()>& work)
+{
+    QElapsedTimer wall;
+    wall.start();
+    const std::clock_t cpu = std::clock();
+    work();
+    return {wall.nsecsElapsed() / 1e6, double(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC};
+}
+
+// `sql` run twice in the sqlite3 shell with its timer: the second, warm
+// run's times; nothing when the shell is missing.
+std::optional<Timing> shellTiming(const QString& file, const QString& sql)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {file});
+    shell.write((QStringLiteral(".mode csv\n.output /dev/null\n.timer on\n") + sql + QStringLiteral(";\n") + sql + QStringLiteral(";\n")).toUtf8());
+    shell.closeWriteChannel();
+    if (!shell.waitForFinished(300000) || shell.exitCode() != 0)
+        return std::nullopt;
+    // Run Time: real 0.042 user 0.036000 sys 0.004000
+    const QStringList lines = QString::fromUtf8(shell.readAll()).split(QLatin1Char('\n')).filter(QStringLiteral("Run Time: real "));
+    if (lines.size() != 2)
+        return std::nullopt;
+    const QStringList fields = lines.last().split(QLatin1Char(' '));
+    return Timing{fields.value(3).toDouble() * 1000, (fields.value(5).toDouble() + fields.value(7).toDouble()) * 1000};
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void benchExport(const Export& kind, Tdm1& store, int runs)
+{
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("export.csv"));
+    const long taken = exportPeakKb(store, kind, path);
+    // Export and query take turns, so that both meet the same load on the
+    // machine; CPU times tell less of that load than wall times.
+    std::vector<double> exportWall, exportCpu, queryWall, queryCpu;
+    for (int run = 0; run < runs; ++run) {
+        const Timing exported = timed([&] { kind.write(store, path); });
+        exportWall.push_back(exported.wall);
+        exportCpu.push_back(exported.cpu);
+        if (const auto queried = shellTiming(store.filePath(), kind.sql)) {
+            queryWall.push_back(queried->wall);
+            queryCpu.push_back(queried->cpu);
+        }
+    }
+    std::printf("  %s: export median %.1f ms (CPU %.1f ms)", kind.what, median(exportWall), median(exportCpu));
+    if (queryWall.empty())
+        std::printf(", sqlite3 shell not run");
+    else
+        std::printf(", its query in the sqlite3 shell %.1f ms (CPU %.1f ms): %.2fx (CPU %.2fx)", median(queryWall), median(queryCpu),
+                    median(exportWall) / median(queryWall), median(exportCpu) / median(queryCpu));
+    std::printf("; %.1f MiB file, peak memory +%.1f MiB\n", double(QFileInfo(path).size()) / (1 << 20), taken / 1024.0);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--peak"))
+        return runPeakChild(app.arguments());
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    std::vector<int> years;
+    for (int i = 2; i < argc; ++i)
+        years.push_back(std::max(1, std::atoi(argv[i])));
+    if (years.empty())
+        years = {10, 30};
+    for (const int span : years) {
+        ShippedStoreCopy copy;
+        const TenYearStore::Counts counts = TenYearStore::fill(copy.store(), QDate(2026, 12, 20), span * 365);
+        std::printf("%d years: %d exercise rows, %d diary rows\n", span, counts.exercises, counts.diaryEntries);
+        for (const Export& kind : exports)
+            benchExport(kind, copy.store(), runs);
+    }
+    return 0;
+}
