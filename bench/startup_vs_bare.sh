@@ -42,9 +42,11 @@ median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 largest() { sort -n | tail -n 1; }
 ms() { start=$(date +%s%N); "$@" >/dev/null 2>&1 || true; end=$(date +%s%N); echo $(( (end - start) / 1000000 )); }
 ratio() { echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'; }
-# The program on the folder $1 driven through the probe's step $2.
-probed() { BQ_PROBE=$2 LD_PRELOAD=$probe "$program" --data-dir "$work/$1" 2>/dev/null; }
-timed() { ms env BQ_PROBE="$2" LD_PRELOAD="$probe" "$program" --data-dir "$work/$1"; }
+# The program on the folder $1 driven through the probe's step $2. The probe
+# ends the run at once, which leaves the folder's lock behind: a user's next
+# start finds none.
+probed() { rm -f "$work/$1/brawnquest.lock"; BQ_PROBE=$2 LD_PRELOAD=$probe "$program" --data-dir "$work/$1" 2>/dev/null; }
+timed() { rm -f "$work/$1/brawnquest.lock"; ms env BQ_PROBE="$2" LD_PRELOAD="$probe" "$program" --data-dir "$work/$1"; }
 figure() { awk -v key="$1" '$1 == key { print $2 }'; }
 # VmHWM is in KiB; MB are 10^6 bytes.
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f MB (%.1f MiB)", kb * 1024 / 1e6, kb / 1024 }'; }

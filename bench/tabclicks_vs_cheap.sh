@@ -30,7 +30,9 @@ program_folder() {
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# The probe ends the run at once, which leaves the folder's lock behind.
 click() {
+  rm -f "$work/$1/brawnquest.lock"
   BQ_PROBE="tab:$2" LD_PRELOAD="$build/bench/libprogram_probe.so" "$build/program/brawnquest" --data-dir "$work/$1" 2>/dev/null |
     awk '$1 == "click_ms" { print $2 }'
 }

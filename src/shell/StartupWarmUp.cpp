@@ -24,9 +24,6 @@ QList<QFont> windowFonts()
 StartupWarmUp::StartupWarmUp(AppWindows& windows) : m_windows(windows)
 {
     m_windows.AboutBox->installEventFilter(this);
-    m_fonts = std::make_unique<FontWarmUp>(windowFonts(), [this] {
-        QMetaObject::invokeMethod(this, &StartupWarmUp::startStepsWhenReady, Qt::QueuedConnection);
-    });
 }
 
 StartupWarmUp::~StartupWarmUp() = default;
@@ -36,15 +33,20 @@ bool StartupWarmUp::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint && !m_startScreenPainted) {
         watched->removeEventFilter(this);
         m_startScreenPainted = true;
-        // After the paint has reached the screen.
-        QTimer::singleShot(0, this, &StartupWarmUp::startStepsWhenReady);
+        // Once the paint has reached the screen, not before: the thread's
+        // allocations would slow the start screen's.
+        QTimer::singleShot(0, this, [this] {
+            m_fonts = std::make_unique<FontWarmUp>(windowFonts(), [this] {
+                QMetaObject::invokeMethod(this, &StartupWarmUp::startStepsWhenReady, Qt::QueuedConnection);
+            });
+        });
     }
     return false;
 }
 
 void StartupWarmUp::startStepsWhenReady()
 {
-    if (m_stepsStarted || !m_startScreenPainted || !m_fonts->isDone())
+    if (m_stepsStarted || !m_fonts || !m_fonts->isDone())
         return;
     m_stepsStarted = true;
     runNextStep();

@@ -8,10 +8,10 @@ class AppWindows;
 class FontWarmUp;
 
 // Work for the main window done while the start screen waits for its click:
-// the fonts are resolved on a thread from the start, and once the start
-// screen has painted and the fonts are in, the main window is made ready one
-// short step per turn of the event loop, so a click waits for one step at
-// most. Nothing a window shows depends on it.
+// once the start screen has painted, the fonts are resolved on a thread, and
+// once they are in, the main window is made ready one short step per turn of
+// the event loop, so a click waits for one step at most. Nothing a window
+// shows depends on it.
 class StartupWarmUp final : public QObject {
     Q_OBJECT
 public:
