@@ -9,6 +9,9 @@
 
 #include <jpeglib.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 // Compiled-in pictures live under this resource folder, named NAME.jpg.
@@ -82,6 +85,19 @@ void requireStored(const QString& name)
 }
 
 // The compiled-in bytes themselves, not a copy: rcc stores JPEGs uncompressed.
+// The compiled-in bytes are pages of the program's file: once decoded, the
+// pages wholly inside them leave the process's memory, and are read from the
+// file again if the picture is decoded again.
+void giveBackPages(const QByteArray& bytes)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = (quintptr(bytes.constData()) + page - 1) & ~(page - 1);
+    const auto end = (quintptr(bytes.constData()) + quintptr(bytes.size())) & ~(page - 1);
+    if (bytes.isDetached() || end <= start)
+        return;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 QByteArray resourceBytes(const QString& name)
 {
     requireStored(name);
@@ -136,7 +152,10 @@ void requireJpegResource(const QString& name)
 
 QImage LoadJpegResource(const QString& name)
 {
-    return decodeJpeg(resourceBytes(name));
+    const QByteArray bytes = resourceBytes(name);
+    QImage picture = decodeJpeg(bytes);
+    giveBackPages(bytes);
+    return picture;
 }
 
 QSize jpegResourceSize(const QString& name)
