@@ -27,7 +27,8 @@ struct Export {
 };
 
 const Export exports[] = {
-    {"workouts CSV", "workouts", StoreExport::workoutsQuery, &StoreExport::writeWorkouts},
+    {"workouts CSV", "workouts", StoreExport::workoutsQuery,
+     [](const Tdm1& store, const QString& path) { StoreExport::writeWorkouts(store, path); }},
     {"food diary CSV", "food", StoreExport::foodDiaryQuery, &StoreExport::writeFoodDiary},
 };
 

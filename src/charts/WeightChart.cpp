@@ -61,10 +61,15 @@ void WeightChart::fitAxes(const QList<WeightHistory::Point>& days, WeightUnit un
 {
     const auto [lightest, heaviest] = std::minmax_element(days.cbegin(), days.cend(),
                                                           [](const auto& a, const auto& b) { return a.weight < b.weight; });
+    // A day either side; the span is widened to whole steps of days so that
+    // every tick, and so every label, falls on a midnight.
+    const QDate first = days.constFirst().day.addDays(-1);
+    const qint64 span = first.daysTo(days.constLast().day.addDays(1));
+    const qint64 steps = std::min<qint64>(5, span);
     auto* time = new QDateTimeAxis;
     time->setFormat(QStringLiteral("d MMM yy"));
-    time->setRange(days.constFirst().day.addDays(-1).startOfDay(), days.constLast().day.addDays(1).startOfDay());
-    time->setTickCount(std::min<int>(6, int(days.size()) + 2));
+    time->setRange(first.startOfDay(), first.addDays((span + steps - 1) / steps * steps).startOfDay());
+    time->setTickCount(int(steps) + 1);
     auto* weights = new QValueAxis;
     const bool isPounds = unit == WeightUnit::pounds;
     weights->setTitleText(isPounds ? QStringLiteral("Pounds") : QStringLiteral("Kilograms"));

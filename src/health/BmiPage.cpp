@@ -4,6 +4,7 @@
 #include "BmiChartGrid.h"
 #include "HandlerGuard.h"
 #include "ProgramFolder.h"
+#include "SpokenValue.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -183,12 +184,8 @@ void BmiPage::btnBMIClick()
     });
 }
 
-// The labels carry their values as accessible names, so a screen reader
-// reads the result rather than a bare number.
 void BmiPage::showResult(const QString& bmi, const QString& category)
 {
-    m_result->setText(bmi);
-    m_result->setAccessibleName(QStringLiteral("Result: %1").arg(bmi));
-    m_category->setText(category);
-    m_category->setAccessibleName(QStringLiteral("Category: %1").arg(category));
+    showSpokenValue(*m_result, QStringLiteral("Result"), bmi);
+    showSpokenValue(*m_category, QStringLiteral("Category"), category);
 }

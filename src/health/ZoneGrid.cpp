@@ -1,5 +1,6 @@
 #include "ZoneGrid.h"
 
+#include "GridKeys.h"
 #include "StretchedColumns.h"
 
 #include <QHeaderView>
@@ -25,6 +26,7 @@ ZoneGrid::ZoneGrid(QWidget* parent) : QTableWidget(parent)
     setObjectName(QStringLiteral("grdH"));
     setAccessibleName(QStringLiteral("Heart-rate zones"));
     setEditTriggers(NoEditTriggers);
+    letTabLeave(*this);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setAlternatingRowColors(true);

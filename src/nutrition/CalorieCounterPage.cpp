@@ -7,6 +7,7 @@
 #include "JpegResource.h"
 #include "NamedButton.h"
 #include "NumberFormat.h"
+#include "SpokenValue.h"
 #include "data1.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int middleColumnWidth = 250;
 constexpr int mealColumnWidth = 220;
+const QString totalCaption = QStringLiteral("TOTAL CALORIES");
 
 const std::array<QString, 4> listNames{QStringLiteral("lbxBreak"), QStringLiteral("lbxLunch"), QStringLiteral("lbxDinner"),
                                        QStringLiteral("lbxSnacks")};
@@ -40,6 +42,14 @@ QToolButton* pictureButton(const QString& objectName, const QString& picture, co
     button->setIconSize(QSize(24, 24));
     guarded([&] { button->setIcon(QIcon(pictureAsPixmap(LoadJpegResource(picture)))); });
     return button;
+}
+
+bool isTabbedInto(const QEvent& event)
+{
+    if (event.type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
 
 QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent)
@@ -139,9 +149,9 @@ QWidget* CalorieCounterPage::createPortionAndTotal()
     m_portion->setInsertPolicy(QComboBox::NoInsert);
     m_portion->addItems({"50", "100", "150", "200", "300", "400", "500"});
     m_portion->setCurrentText(QStringLiteral("100"));
-    m_total = new QLabel(QStringLiteral("0"), area);
+    m_total = new QLabel(area);
     m_total->setObjectName(QStringLiteral("lblCal"));
-    m_total->setAccessibleName(QStringLiteral("TOTAL CALORIES"));
+    showSpokenValue(*m_total, totalCaption, QStringLiteral("0"));
     m_total->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: #1d3a6e;"));
     QPushButton* save = namedButton(QStringLiteral("btnSave"), QStringLiteral("SAVE"), area);
     save->setFixedWidth(100);
@@ -152,7 +162,7 @@ QWidget* CalorieCounterPage::createPortionAndTotal()
     layout->setVerticalSpacing(2);
     layout->addWidget(caption(QStringLiteral("Portion (g)"), m_portion, area), 0, 0);
     layout->addWidget(m_portion, 1, 0);
-    layout->addWidget(new QLabel(QStringLiteral("TOTAL CALORIES"), area), 0, 1);
+    layout->addWidget(new QLabel(totalCaption, area), 0, 1);
     layout->addWidget(m_total, 1, 1);
     layout->addWidget(save, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     layout->setRowMinimumHeight(2, 40);
@@ -219,8 +229,9 @@ QWidget* CalorieCounterPage::createMealList(int meal)
 
 bool CalorieCounterPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every click into the search box empties it, also after typing.
-    if (watched == m_searchBox && event->type() == QEvent::MouseButtonPress)
+    // Every click into the search box empties it, also after typing; so does
+    // reaching it with Tab.
+    if (watched == m_searchBox && (event->type() == QEvent::MouseButtonPress || isTabbedInto(*event)))
         m_searchBox->clear();
     return QWidget::eventFilter(watched, event);
 }
@@ -320,7 +331,7 @@ void CalorieCounterPage::showMeals()
         for (const MealEntry& entry : m_meals.entries(static_cast<int>(meal)))
             list->addItem(entry.line());
     }
-    m_total->setText(NumberFormat::generalDecimal(m_meals.total()));
+    showSpokenValue(*m_total, totalCaption, NumberFormat::generalDecimal(m_meals.total()));
 }
 
 void CalorieCounterPage::emptyResult()

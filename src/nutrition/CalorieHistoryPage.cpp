@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "CalorieHistoryModel.h"
 #include "Clock.h"
+#include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "PrintTarget.h"
 #include "StretchedColumns.h"
@@ -37,6 +38,7 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSelectionMode(QAbstractItemView::SingleSelection);
         setEditTriggers(QAbstractItemView::NoEditTriggers);
+        letTabLeave(*this);
         setWordWrap(false);
     }
 

@@ -1,6 +1,7 @@
 #include "FoodGrid.h"
 
 #include "FoodSearch.h"
+#include "GridKeys.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -58,6 +59,7 @@ FoodGrid::FoodGrid(FoodSearch& search, QWidget* parent) : QTableView(parent), m_
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    letTabLeave(*this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(true);

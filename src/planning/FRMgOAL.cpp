@@ -35,6 +35,8 @@ ClickArea* addCustomLink(QWidget* window)
 {
     auto* area = new ClickArea(customLinkText, QRect(499, 140, 169, 26), window);
     area->setObjectName(QStringLiteral("lblCustom"));
+    // The goals are a column on the left: the link beside it is read after them.
+    area->setReadingRank(1);
     QLabel* label = addLinkLabel(*area, customLinkText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);

@@ -53,6 +53,25 @@ void drawCustom(const Tdm1& store, qint64 workoutId, int count, RandomSource& ra
     }
 }
 
+// The exercises the scan without a rest marks. It marks an exercise once: a
+// mark already there keeps its day and the reps the user may have set since.
+const QString dueWithoutRest = QStringLiteral("Weight > 0 AND Total2 >= ? AND (WeightCalc IS NULL OR WeightCalc = '')");
+
+// Marks the classic rule never makes: past ten reviews (it marks at exactly
+// ten, and a workout not done puts a due count back to seven), and at ten on
+// an exercise never done or done within the rest, marked since it was last
+// done. A mark that went through a workout not done is the classic rule's
+// own, whichever rule made it: the exercise, last done on or after the
+// mark's day, comes back due at ten.
+const QString otherRulesMarks = QStringLiteral(
+    "WeightCalc <> '' AND (Total2 > ? OR (Total2 = ? AND (LastUsed IS NULL OR LastUsed = '' "
+    "OR (LastUsed >= ? AND LastUsed < WeightCalc))))");
+
+QVariantList otherRulesMarksValues(QDate today)
+{
+    return {RaiseRules::reviewsBeforeRaise, RaiseRules::reviewsBeforeRaise, storeDate(today.addDays(-RaiseRules::restDays))};
+}
+
 std::optional<QSqlRecord> firstDayOf(const Tdm1& store, QDate today)
 {
     return store.selectFirst(QStringLiteral("SELECT ID, EID FROM MyWorkOuts WHERE WorkOutDate = ? ORDER BY ID ASC LIMIT 1"),
@@ -99,23 +118,31 @@ DrawCounts drawCounts(const Tdm1& store, int goalType)
 void stallScan(const Tdm1& store, QDate today, RaiseRule rule)
 {
     const QString markDue =
-        QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = ? WHERE Weight > 0 AND ").arg(RaiseRules::pendingRepsSql());
+        QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = ? WHERE ").arg(RaiseRules::pendingRepsSql());
     if (rule == RaiseRule::withoutRest) {
-        store.execute(markDue + QStringLiteral("Total2 >= ?"), {storeDate(today), RaiseRules::reviewsBeforeRaise});
+        store.execute(markDue + dueWithoutRest, {storeDate(today), RaiseRules::reviewsBeforeRaise});
         return;
     }
-    dropMarksPastTen(store);
+    dropOtherRulesMarks(store, today);
     // Text comparison of ISO dates is date order; NULL never compares true,
     // and an empty text is no date either.
-    store.execute(markDue + QStringLiteral("Total2 = ? AND LastUsed <> '' AND LastUsed < ?"),
+    store.execute(markDue + QStringLiteral("Weight > 0 AND Total2 = ? AND LastUsed <> '' AND LastUsed < ?"),
                   {storeDate(today), RaiseRules::reviewsBeforeRaise, storeDate(today.addDays(-RaiseRules::restDays))});
 }
 
-void dropMarksPastTen(const Tdm1& store)
+void dropOtherRulesMarks(const Tdm1& store, QDate today)
 {
-    store.execute(QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = NULL WHERE Total2 > ? AND WeightCalc <> ''")
-                      .arg(RaiseRules::repsAfterPendingSql()),
-                  {RaiseRules::reviewsBeforeRaise});
+    store.execute(QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = NULL WHERE ").arg(RaiseRules::repsAfterPendingSql())
+                      + otherRulesMarks,
+                  otherRulesMarksValues(today));
+}
+
+int marksOutOfLine(const Tdm1& store, QDate today, RaiseRule rule)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM Workouts WHERE ");
+    if (rule == RaiseRule::withoutRest)
+        return store.selectValue(count + dueWithoutRest, {RaiseRules::reviewsBeforeRaise}).toInt();
+    return store.selectValue(count + otherRulesMarks, otherRulesMarksValues(today)).toInt();
 }
 
 void drawExercises(const Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB)

@@ -37,14 +37,20 @@ DrawCounts drawCounts(const Tdm1& store, int goalType);
 
 // Marks exercises due for a weight raise (WeightCalc = today, Reps 10 -> 14,
 // 15 -> 20): Weight above 0 and, by the classic rule, Total2 10 and last done
-// before the day ten days before `today`; without a rest, Total2 10 or more.
-// The classic scan first drops marks past ten reviews (dropMarksPastTen).
+// before the day ten days before `today`; without a rest, Total2 10 or more
+// and not marked yet. The classic scan first drops the other rule's marks
+// (dropOtherRulesMarks).
 void stallScan(const Tdm1& store, QDate today, RaiseRule rule = RaiseRule::classic);
-// Marks on exercises with more than ten reviews since their last raise are
-// the other rule's: the classic rule marks at exactly ten, and a workout not
-// done puts a due count back to seven. Drops them and their raised reps, so
-// the store follows the classic rule even after a switch that was cut short.
-void dropMarksPastTen(const Tdm1& store);
+// Drops the marks only the rule without a rest makes, with their raised reps:
+// on exercises past ten reviews, and on exercises at ten never done or last
+// done on or after the day ten days before `today`, marked since. So the
+// store follows the classic rule even after a switch that was cut short. A
+// mark that went through a workout not done stays, as the classic rule keeps
+// it.
+void dropOtherRulesMarks(const Tdm1& store, QDate today);
+// How many exercises do not follow `rule` on `today`: without a rest, those
+// the scan would mark; classic, those whose marks dropOtherRulesMarks drops.
+int marksOutOfLine(const Tdm1& store, QDate today, RaiseRule rule);
 
 // Adds the day's WorkoutHistory rows: the first max(countA, 1) "A" and
 // max(countB, 1) "B" exercises of the letter and muscle-group day, done

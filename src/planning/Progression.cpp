@@ -67,9 +67,29 @@ void switchRule(Tdm1& store, QDate today, RaiseRule rule)
     if (rule == RaiseRule::withoutRest) {
         Generation::stallScan(store, today, rule);
     } else {
-        Generation::dropMarksPastTen(store);
+        Generation::dropOtherRulesMarks(store, today);
     }
     transaction.commit();
+}
+
+void switchOption(Tdm1& store, QDate today, bool isOn)
+{
+    StoreTransaction transaction(store);
+    switchRule(store, today, isOn ? RaiseRule::withoutRest : RaiseRule::classic);
+    ProgramOptions::setRaiseWithoutRest(isOn);
+    try {
+        transaction.commit();
+    } catch (const AppError&) {
+        ProgramOptions::setRaiseWithoutRest(!isOn);
+        throw;
+    }
+}
+
+void alignMarks(Tdm1& store, QDate today)
+{
+    const RaiseRule rule = ruleInForce();
+    if (Generation::marksOutOfLine(store, today, rule) > 0)
+        switchRule(store, today, rule);
 }
 
 }

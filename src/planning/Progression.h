@@ -40,8 +40,21 @@ QString statusLine(const ExerciseProgress& exercise, QDate today, RaiseRule rule
 
 // Puts `rule` into force on the store. Without a rest: the stall scan runs at
 // once, so the marks are there before the next day. Classic: the marks only
-// that rule made (on exercises past ten reviews) go, with their reps back
-// (14 -> 10, 20 -> 15). One transaction.
+// the other rule makes go, with their reps back (14 -> 10, 20 -> 15), so
+// switching on and off the same day leaves the catalogue as it was. One
+// transaction.
 void switchRule(Tdm1& store, QDate today, RaiseRule rule);
+
+// "Raise Weights Without a Rest" switched on or off: the rule into force on
+// the store and the choice into options.ini, together; on a failure both stay
+// as they were. The two are separate files, so a crash between the writes
+// leaves them disagreeing until alignMarks at the next start.
+void switchOption(Tdm1& store, QDate today, bool isOn);
+
+// At start: puts the rule of options.ini into force where the store's marks
+// do not follow it. Writes nothing when they do. Without a rest this marks
+// an exercise that reached ten reviews since the last scan a little early:
+// the next day's scan, before any review, would mark it anyway.
+void alignMarks(Tdm1& store, QDate today);
 
 }

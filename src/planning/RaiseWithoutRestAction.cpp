@@ -17,21 +17,9 @@ RaiseWithoutRestAction::RaiseWithoutRestAction(QObject* parent)
     connect(this, &QAction::toggled, this, &RaiseWithoutRestAction::switchRule);
 }
 
-// The store and the file change together: a failure leaves both as they were.
 void RaiseWithoutRestAction::switchRule(bool isOn)
 {
-    const bool switched = guarded([&] {
-        Tdm1& store = Tdm1::current();
-        StoreTransaction transaction(store);
-        Progression::switchRule(store, Clock::current().today(), isOn ? RaiseRule::withoutRest : RaiseRule::classic);
-        ProgramOptions::setRaiseWithoutRest(isOn);
-        try {
-            transaction.commit();
-        } catch (const AppError&) {
-            ProgramOptions::setRaiseWithoutRest(!isOn);
-            throw;
-        }
-    });
+    const bool switched = guarded([&] { Progression::switchOption(Tdm1::current(), Clock::current().today(), isOn); });
     if (!switched) {
         const QSignalBlocker quiet(this);
         setChecked(!isOn);

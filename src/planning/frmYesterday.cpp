@@ -20,7 +20,9 @@ const QString explanation = QStringLiteral(
 
 QLabel* makeBackground(QWidget* window)
 {
-    return addPictureLabel(window, QStringLiteral("Image1"), QStringLiteral("YESTERDAY"), QRect(0, 0, 400, 300));
+    QLabel* picture = addPictureLabel(window, QStringLiteral("Image1"), QStringLiteral("YESTERDAY"), QRect(0, 0, 400, 300));
+    picture->setAccessibleName(QStringLiteral("Did you complete yesterday's workout?"));
+    return picture;
 }
 
 QLabel* makeExplanation(QWidget* window)

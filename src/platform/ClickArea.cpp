@@ -2,6 +2,7 @@
 
 #include "ClickAreaAccessible.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,6 +26,7 @@ QList<ClickArea*> inReadingOrder(QWidget& window)
         std::stable_sort(rowStart, rowEnd, [&](auto* a, auto* b) { return box(a).left() < box(b).left(); });
         rowStart = rowEnd;
     }
+    std::stable_sort(areas.begin(), areas.end(), [](auto* a, auto* b) { return a->readingRank() < b->readingRank(); });
     return areas;
 }
 
@@ -89,6 +91,17 @@ void ClickArea::click()
 {
     if (m_available && isEnabled())
         Q_EMIT clicked();
+}
+
+void ClickArea::setChecked(bool checked)
+{
+    if (m_checked == checked)
+        return;
+    m_checked = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ClickArea::orderForReading(QWidget& window)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // A transparent region over a background picture that reacts to the mouse as
 // the drawn button under it: hand cursor, a clicked signal, an accessible
 // name. An unavailable area ignores clicks.
@@ -21,6 +23,16 @@ public:
     // A text link rather than a drawn button, for screen readers.
     bool isLink() const { return m_isLink; }
     void setLink(bool isLink) { m_isLink = isLink; }
+    // A check box drawn on the picture (the window draws its mark), for
+    // screen readers: setting its state makes the area a check box.
+    bool isCheckBox() const { return m_checked.has_value(); }
+    bool isChecked() const { return m_checked.value_or(false); }
+    void setChecked(bool checked);
+    // Areas of a higher rank come after all those of a lower one in the tab
+    // chain, in reading order among themselves (a column read before the
+    // text beside it). 0 by default.
+    void setReadingRank(int rank) { m_readingRank = rank; }
+    int readingRank() const { return m_readingRank; }
     // Clicks the area as the mouse would; an unavailable area ignores it.
     void click();
 
@@ -43,6 +55,8 @@ protected:
 private:
     bool m_available = true;
     bool m_isLink = false;
+    std::optional<bool> m_checked;
+    int m_readingRank = 0;
     // The user moved the focus here; a window's own activation does not count.
     bool m_isFocusChosen = false;
 };

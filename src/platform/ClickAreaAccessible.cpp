@@ -11,12 +11,19 @@ public:
     explicit ClickAreaAccessible(ClickArea* area) : QAccessibleWidget(area, QAccessible::Button) {}
 
     // Asked each time: an area learns it is a link after it is made.
-    QAccessible::Role role() const override { return area()->isLink() ? QAccessible::Link : QAccessible::Button; }
+    QAccessible::Role role() const override
+    {
+        if (area()->isCheckBox())
+            return QAccessible::CheckBox;
+        return area()->isLink() ? QAccessible::Link : QAccessible::Button;
+    }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.disabled = state.disabled || !area()->isAvailable();
+        state.checkable = area()->isCheckBox();
+        state.checked = area()->isChecked();
         return state;
     }
 
@@ -37,12 +44,20 @@ private:
     ClickArea* area() const { return static_cast<ClickArea*>(widget()); }
 };
 
-// Qt publishes a plain top-level QWidget as a client area ("filler").
+// The program's own window classes built on a bare QWidget, which Qt would
+// publish as a client area ("filler"). Qt's own classes (menus, popups, ...)
+// keep the interfaces Qt gives them.
+QList<const QMetaObject*>& plainWindowClasses()
+{
+    static QList<const QMetaObject*> classes;
+    return classes;
+}
+
 bool isPlainWindow(const QString& className, const QWidget& widget)
 {
     const QMetaObject* type = widget.metaObject();
     return widget.isWindow() && className == QLatin1String(type->className())
-        && type->superClass() == &QWidget::staticMetaObject;
+        && plainWindowClasses().contains(type);
 }
 
 QAccessibleInterface* clickAreaRoles(const QString& className, QObject* object)
@@ -64,4 +79,11 @@ void installClickAreaAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void publishAsWindow(const QMetaObject& windowClass)
+{
+    installClickAreaAccessibility();
+    if (!plainWindowClasses().contains(&windowClass))
+        plainWindowClasses().append(&windowClass);
 }

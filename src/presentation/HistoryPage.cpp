@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DaysListPrinting.h"
+#include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
 #include "PictureLabel.h"
@@ -55,6 +56,9 @@ QList<RowTableModel<Day>::Column> dayColumns()
         textColumn<Day>(QStringLiteral("Intensity Level"), [](const Day& day) { return day.level; }),
         {QStringLiteral("Completed Yesterday's Workout"),
          [](const Day& day, int role) {
+             // The box alone says nothing to a screen reader that ignores check states.
+             if (role == Qt::AccessibleTextRole)
+                 return QVariant(day.isComplete ? QStringLiteral("Completed") : QStringLiteral("Not completed"));
              return role == Qt::CheckStateRole ? QVariant(day.isComplete ? Qt::Checked : Qt::Unchecked) : QVariant();
          }},
     };
@@ -81,6 +85,7 @@ QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    letTabLeave(*view);
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
     QPalette colours = view->palette();
@@ -94,6 +99,15 @@ QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int
     for (int column = 0; column < widths.size(); ++column)
         view->setColumnWidth(column, widths.at(column));
     return view;
+}
+
+// A row change refused by the note goes back to the row shown: the current
+// row at once, the highlight once the click is over, since a click selects
+// its row after announcing it.
+void putBack(QTableView* grid, const std::function<int()>& shownRow)
+{
+    grid->setCurrentIndex(grid->model()->index(shownRow(), 0));
+    QTimer::singleShot(0, grid, [grid, shownRow] { grid->selectRow(shownRow()); });
 }
 
 }
@@ -141,6 +155,8 @@ void HistoryPage::buildNoteBox()
     m_noteBox = new NoteBox(this);
     m_noteBox->setObjectName(QStringLiteral("DBMemo1"));
     m_noteBox->setGeometry(595, 20, 189, 158);
+    // A note is prose: Tab moves on to the next control, as in the grids.
+    m_noteBox->setTabChangesFocus(true);
     m_noteBox->setToolTip(QStringLiteral("Add Notes for the selected workout"));
     m_noteBox->setAccessibleName(QStringLiteral("Add Notes for the selected workout"));
     m_noteBox->setEnabled(false);
@@ -213,7 +229,7 @@ void HistoryPage::selectDay(int row)
     if (row < 0 || row >= m_days->rowCount() || row == m_selectedDay)
         return;
     if (!saveNote()) {
-        m_daysGrid->setCurrentIndex(m_days->index(m_selectedDay, 0));
+        putBack(m_daysGrid, [this] { return m_selectedDay; });
         return;
     }
     m_selectedDay = row;
@@ -238,12 +254,27 @@ void HistoryPage::showExercises()
     showNoteOf(hasDay ? noteDayOfRow(m_exerciseRow) : 0);
 }
 
+// The note box and the current exercise row stay as they are.
+void HistoryPage::showWeightsInChosenUnit()
+{
+    if (m_selectedDay < 0)
+        return;
+    guarded([this] {
+        m_exercises->setRows(WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date,
+                                                           WeightUnits::chosen()));
+    });
+    if (m_exerciseRow >= 0 && m_exerciseRow < m_exercises->rowCount()) {
+        m_exercises->setIndicatorRow(m_exerciseRow);
+        m_exerciseGrid->setCurrentIndex(m_exercises->index(m_exerciseRow, 0));
+    }
+}
+
 void HistoryPage::followExerciseRow(int row)
 {
     if (row < 0 || row == m_exerciseRow)
         return;
     if (!saveNote()) {
-        m_exerciseGrid->setCurrentIndex(m_exercises->index(m_exerciseRow, 0));
+        putBack(m_exerciseGrid, [this] { return m_exerciseRow; });
         return;
     }
     m_exerciseRow = row;

@@ -24,6 +24,8 @@ public:
 
     // Re-reads the days and their exercises and selects the first day.
     void TabSheet2Show();
+    // Reads the selected day's exercises again, their weights in the unit now chosen.
+    void showWeightsInChosenUnit();
     int selectedDay() const { return m_selectedDay; }
 
 protected:

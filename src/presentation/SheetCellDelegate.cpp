@@ -1,6 +1,7 @@
 #include "SheetCellDelegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -66,6 +67,15 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(fontOf(index));
     painter->drawText(layout.text, textFlags, index.data(Qt::DisplayRole).toString());
     painter->restore();
+    // The sheet selects nothing: the focus frame is all that shows the keyboard's cell.
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = option.rect.adjusted(2, 2, -2, -2);
+        focus.backgroundColor = option.palette.base().color();
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
 }
 
 QSize SheetCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -1,11 +1,13 @@
 #include "WorkoutSheetGrid.h"
 
+#include "GridKeys.h"
 #include "JpegResource.h"
 #include "SheetCellDelegate.h"
 #include "TodaySheet.h"
 
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 
 namespace {
@@ -16,6 +18,15 @@ constexpr int sheetPointSize = 10;
 constexpr int promotionPointSize = 9;
 constexpr int hintPointSize = 8;
 const QString gridFont = QStringLiteral("Tahoma");
+// Never drawn (the sheet has no header row), but read out with each cell.
+const QStringList columnNames{QStringLiteral("Exercise"), QStringLiteral("Sets"), QStringLiteral("Weight"),
+                              QStringLiteral("Offers and hints")};
+const QString promotionName = QStringLiteral("Supplement sale at the on-line shop");
+
+bool isActivationKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
 
 }
 
@@ -31,10 +42,12 @@ WorkoutSheetGrid::WorkoutSheetGrid(QWidget* parent) : QTableWidget(parent)
     verticalHeader()->setDefaultSectionSize(defaultRowHeight);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    letTabLeave(*this);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: silver; background: white; }"));
     setColumnCount(4);
+    setHorizontalHeaderLabels(columnNames);
     for (int column = 0; column < 4; ++column)
         setColumnWidth(column, columnWidths[column]);
     connect(this, &QTableWidget::cellClicked, this, &WorkoutSheetGrid::dbgrd1ClickCell);
@@ -63,6 +76,8 @@ void WorkoutSheetGrid::appendRow(const SheetRow& row, const QImage& smallPicture
     if (!promoPicture.isNull()) {
         item(at, 3)->setData(Qt::DecorationRole, pictureAsPixmap(promoPicture));
         item(at, 3)->setData(PictureNameRole, row.promoPicture);
+        const QString hint = item(at, 3)->text();
+        item(at, 3)->setData(Qt::AccessibleTextRole, hint.isEmpty() ? promotionName : promotionName + QStringLiteral(". ") + hint);
     }
 }
 
@@ -100,6 +115,16 @@ void WorkoutSheetGrid::resizeEvent(QResizeEvent* event)
     // The last column stretches with the grid, so its wrapped text changes height.
     QTableWidget::resizeEvent(event);
     fitRowHeights();
+}
+
+void WorkoutSheetGrid::keyPressEvent(QKeyEvent* event)
+{
+    // The keyboard's double click: a user without a mouse opens the row too.
+    if (isActivationKey(event->key()) && currentIndex().isValid()) {
+        Q_EMIT exerciseWanted(currentIndex().row());
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void WorkoutSheetGrid::dbgrd1ClickCell(int row, int column)

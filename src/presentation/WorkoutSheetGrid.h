@@ -26,10 +26,11 @@ public:
 
 Q_SIGNALS:
     void shopWanted();                // column 3 of the first or last row clicked
-    void exerciseWanted(int row);     // any cell of the row double-clicked
+    void exerciseWanted(int row);     // any cell of the row double-clicked, or Enter or Space on it
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void dbgrd1ClickCell(int row, int column);

@@ -7,6 +7,7 @@
 #include "NumberFormat.h"
 #include "Progression.h"
 #include "Prompter.h"
+#include "SpokenValue.h"
 #include "WeightUnits.h"
 #include "WindowPlacement.h"
 #include "data1.h"
@@ -30,6 +31,7 @@ constexpr int withoutLoad = 0;
 constexpr int byTime = -1;
 constexpr int fewestReps = 1;
 constexpr int mostReps = 100;
+const QString progressionCaption = QStringLiteral("Progression");
 
 // 1 to 20 as the list shows them, in text order: "1", "10", "11", ... "19", "2", "20", "3", ...
 QStringList repsChoices()
@@ -80,6 +82,7 @@ void TfmExercise::buildControls()
 
     auto* frame = place(new QFrame(this), "Bevel1", QRect(6, 60, 315, 229));
     frame->setFrameShape(QFrame::Box);
+    frame->setAccessibleName(QStringLiteral("Exercise picture"));
     m_picture = place(new QLabel(this), "Image1", QRect(0, 80, 329, 201));
     m_picture->setAlignment(Qt::AlignCenter);
 
@@ -90,10 +93,13 @@ void TfmExercise::buildControls()
     m_reps->setInsertPolicy(QComboBox::NoInsert);
     m_reps->addItems(repsChoices());
     m_reps->setAccessibleName(QStringLiteral("Reps"));
+    // Screen readers land in the editor itself, which Qt leaves unnamed.
+    m_reps->lineEdit()->setAccessibleName(m_reps->accessibleName());
     repsLabel->setBuddy(m_reps);
 
     m_weightLabel = makeCaption(QStringLiteral("Weight"), 82, this);
     m_weightLabel->setObjectName(QStringLiteral("lblWeight"));
+    m_weightLabel->resize(73, m_weightLabel->height());  // as wide as its box, for "Weight (kg)"
     m_weight = place(new QDoubleSpinBox(this), "spnWeight", QRect(82, 308, 73, 21));
     m_weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_weight->setAccessibleName(QStringLiteral("Weight"));
@@ -125,7 +131,6 @@ void TfmExercise::buildProgressControls()
     m_progressLine->setAlignment(Qt::AlignCenter);
     m_progressLine->setFont(QFont(QStringLiteral("Verdana"), 7));
     m_progressLine->setStyleSheet(QStringLiteral("background: rgba(27, 42, 65, 215); color: white;"));
-    m_progressLine->setAccessibleName(QStringLiteral("Progression"));
 
     auto* progress = new ClickArea(QStringLiteral("Progress..."), QRect(240, 62, 78, 16), this);
     progress->setObjectName(QStringLiteral("lblProgressLink"));
@@ -161,12 +166,12 @@ void TfmExercise::showExercise(const ExerciseChanges::ShownExercise& exercise)
 
 void TfmExercise::showProgress(int exerciseId)
 {
-    m_progressLine->clear();
+    showSpokenValue(*m_progressLine, progressionCaption, QString());
     guarded([&] {
         const QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
                                                      Clock::current().today(), Progression::ruleInForce(),
                                                      WeightUnits::chosen());
-        m_progressLine->setText(line);
+        showSpokenValue(*m_progressLine, progressionCaption, line);
     });
     m_progressLine->setVisible(!m_progressLine->text().isEmpty());
     m_progressLine->raise();
@@ -185,6 +190,8 @@ void TfmExercise::applyWeightStates(int weight)
     m_weight->setEnabled(isWeighted);
     m_unit = WeightUnits::chosen();
     const bool isKilograms = m_unit == WeightUnit::kilograms;
+    m_weightLabel->setText(isKilograms ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight"));
+    m_weight->setAccessibleName(isKilograms ? QStringLiteral("Weight in kilograms") : QStringLiteral("Weight"));
     m_weight->setDecimals(isKilograms ? 1 : 0);
     m_weight->setSingleStep(isKilograms ? 0.5 : 1);
     m_weight->setRange(weight == withoutLoad ? withoutLoad : 1, isKilograms ? 113.5 : 250);
@@ -194,6 +201,7 @@ void TfmExercise::applyWeightStates(int weight)
 void TfmExercise::showPicture(const QString& description)
 {
     m_picture->clear();
+    m_picture->setAccessibleName(description);
     guarded([&] { m_picture->setPixmap(pictureAsPixmap(LoadJpegResource(exercisePictureName(description, QStringLiteral("_BIG"))))); });
 }
 

@@ -23,6 +23,7 @@ void TfmPrint::buildControls()
     bar->setObjectName(QStringLiteral("Shape1"));
     bar->setGeometry(0, 0, 400, 33);
     bar->setStyleSheet(QStringLiteral("background: #1b2a41; border-bottom: 2px solid #fc7c1f;"));
+    bar->setAccessibleName(QStringLiteral("Free 7 day gym pass"));
     m_passPicture = new QLabel(this);
     m_passPicture->setObjectName(QStringLiteral("Image1"));
     m_passPicture->setGeometry(0, 33, 400, 300);
@@ -32,7 +33,8 @@ void TfmPrint::buildControls()
     m_passPicture->setStyleSheet(QStringLiteral("background: white; color: #556172; font-size: 10pt;"));
     // Until a pass picture has been downloaded the area says how to get one.
     m_passPicture->setText(QStringLiteral("Your free 7 day gym pass appears here once you have signed up."));
-    addPictureLabel(this, QStringLiteral("Image2"), QStringLiteral("PASSBAR"), QRect(0, 333, 400, 140));
+    addPictureLabel(this, QStringLiteral("Image2"), QStringLiteral("PASSBAR"), QRect(0, 333, 400, 140))
+        ->setAccessibleName(QStringLiteral("Terms of the free pass"));
     auto* back = new ClickArea(QStringLiteral("Back"), QRect(53, 341, 116, 28), this);
     back->setObjectName(QStringLiteral("Image5"));
     auto* print = new ClickArea(QStringLiteral("Print the free pass"), QRect(225, 341, 120, 28), this);

@@ -17,9 +17,12 @@
 #include "frmWeightChart.h"
 #include "frmYesterday.h"
 
+#include "Clock.h"
+#include "HandlerGuard.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
 #include "ProgramStyle.h"
+#include "Progression.h"
 #include "WindowFrames.h"
 #include "Prompter.h"
 
@@ -63,10 +66,14 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
     foGoal = (o.foGoal = std::make_unique<TfoGoal>()).get();
     Form2 = (o.form2 = std::make_unique<TForm2>()).get();
     dm1 = (o.dm1 = std::make_unique<Tdm1>(programFolder)).get();
+    // The raise marks are brought in line with options.ini only in a store
+    // that can be written.
     if (!dm1->isOpen())
         Prompter::current().showError(dm1->openError());
     else if (const QString problem = dm1->writeProblem(); !problem.isEmpty())
         Prompter::current().showError(problem);
+    else
+        guarded([&] { Progression::alignMarks(*dm1, Clock::current().today()); });
     Form3 = (o.form3 = std::make_unique<TForm3>()).get();
     fmExercise = (o.fmExercise = std::make_unique<TfmExercise>()).get();
     fmQuick = (o.fmQuick = std::make_unique<TfmQuick>()).get();
@@ -129,6 +136,8 @@ void AppWindows::wire()
     QObject::connect(fmCustom, &TfmCustom::saved, foGoal, &TfoGoal::customDaySaved);
     QObject::connect(Form2, &TForm2::mainWindowWanted, Form1, &TForm1::showMainWindow);
     QObject::connect(fmExercise, &TfmExercise::stored, Form1, &TForm1::rebuildSheet);
+    // The keyboard goes back to the sheet the exercise was opened from.
+    QObject::connect(fmExercise, &TfmExercise::stored, Form1, &TForm1::showMainWindow);
     QObject::connect(fmPrint, &TfmPrint::signUpCheckDone, AboutBox, &TAboutBox::markSignUpChecked);
     QObject::connect(fmPrint, &TfmPrint::startScreenWanted, AboutBox, &TAboutBox::showStartScreen);
     QObject::connect(fmPrint, &TfmPrint::workoutTabWanted, Form1, &TForm1::showWorkoutTab);

@@ -4,7 +4,10 @@
 #include "JpegResource.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -23,7 +26,14 @@ public:
         setCheckable(true);
         setFixedSize(tabSize);
         setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::TabFocus);
+        setFocusPolicy(Qt::NoFocus);
+        // Screen readers hear which tab is the current one.
+        connect(this, &QAbstractButton::toggled, this, [this] {
+            QAccessible::State changed;
+            changed.selected = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        });
     }
 
     // The picture is decoded at the tab's first paint with it (or when
@@ -84,12 +94,79 @@ private:
     QHash<QString, QImage> m_decoded;
 };
 
+// The rows of tabs, a tab list to screen readers.
+class TabRows final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// A tab is a page tab, selected when its page is the current one, and
+// pressed as with the mouse.
+class PictureTabAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureTabAccessible(PictureTab* tab) : QAccessibleWidget(tab, QAccessible::PageTab) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = tab()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            tab()->click();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    QAbstractButton* tab() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* pictureTabRoles(const QString&, QObject* object)
+{
+    if (auto* tab = dynamic_cast<PictureTab*>(object))
+        return new PictureTabAccessible(tab);
+    if (auto* rows = dynamic_cast<TabRows*>(object))
+        return new QAccessibleWidget(rows, QAccessible::PageTabList);
+    return nullptr;
+}
+
+// Qt orders only widgets that take the focus: lend it to both for the move.
+void placeAfter(QWidget* first, QWidget* second)
+{
+    const Qt::FocusPolicy firstPolicy = first->focusPolicy();
+    const Qt::FocusPolicy secondPolicy = second->focusPolicy();
+    first->setFocusPolicy(Qt::TabFocus);
+    second->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(first, second);
+    first->setFocusPolicy(firstPolicy);
+    second->setFocusPolicy(secondPolicy);
+}
+
+// Before the first tab is made: Qt keeps a widget's interface once made.
+QWidget* installPictureTabRoles(QWidget* parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureTabRoles);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    return parent;
+}
+
 }
 
 PictureTabs::PictureTabs(QWidget* parent)
-    : QWidget(parent), m_tabRows(new QWidget(this)), m_pages(new QStackedWidget(this)), m_tabs(new QButtonGroup(this))
+    : QWidget(installPictureTabRoles(parent)), m_tabRows(new TabRows(this)), m_pages(new QStackedWidget(this)), m_tabs(new QButtonGroup(this))
 {
     m_tabRows->setFixedHeight(tabRows * tabSize.height());
+    m_tabRows->setAccessibleName(QStringLiteral("Pages"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -106,10 +183,50 @@ void PictureTabs::addPage(QWidget* page, const QString& accessibleName)
     tab->setAccessibleName(accessibleName);
     tab->setToolTip(accessibleName);
     tab->move((index % tabsPerRow) * tabSize.width(), (index / tabsPerRow) * tabSize.height());
-    tab->setChecked(index == m_pages->currentIndex());
+    const bool isCurrent = index == m_pages->currentIndex();
+    tab->setChecked(isCurrent);
+    tab->setFocusPolicy(isCurrent ? Qt::TabFocus : Qt::NoFocus);
+    tab->installEventFilter(this);
+    // The page was made before its tab: the tabs go first in the tab chain.
+    placeAfter(index == 0 ? m_tabRows : m_tabs->button(index - 1), tab);
     m_tabs->addButton(tab, index);
-    if (index == m_pages->currentIndex())
+    if (isCurrent)
         m_pages->setAccessibleName(accessibleName);
+}
+
+bool PictureTabs::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int index = m_tabs->id(static_cast<QAbstractButton*>(watched));
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusTab(index - 1);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusTab(index + 1);
+        return true;
+    case Qt::Key_Home:
+        focusTab(0);
+        return true;
+    case Qt::Key_End:
+        focusTab(m_pages->count() - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_tabs->button(index)->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PictureTabs::focusTab(int index)
+{
+    if (QAbstractButton* tab = m_tabs->button(index))
+        tab->setFocus(Qt::TabFocusReason);
 }
 
 void PictureTabs::setLabel(QWidget* page, const QString& name)
@@ -136,7 +253,13 @@ QWidget* PictureTabs::currentPage() const
 
 void PictureTabs::setCurrentPage(QWidget* page)
 {
+    // The focus on the tabs stays on the current one.
+    const bool hadFocus = m_tabRows->isAncestorOf(QApplication::focusWidget());
+    tabOf(m_pages->currentWidget())->setFocusPolicy(Qt::NoFocus);
+    tabOf(page)->setFocusPolicy(Qt::TabFocus);
     tabOf(page)->setChecked(true);
+    if (hadFocus)
+        tabOf(page)->setFocus(Qt::OtherFocusReason);
     if (page == m_pages->currentWidget())
         return;
     m_pages->setCurrentWidget(page);

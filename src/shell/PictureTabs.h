@@ -11,6 +11,11 @@ class QStackedWidget;
 // six from the top left: Qt's tab bar has no multi-line mode. Showing a page
 // other than the current one announces it, as each page does its work when
 // it becomes visible.
+//
+// Keyboard: the tabs are one stop of the tab chain, before the pages: the
+// current tab takes the focus, the arrow keys (and Home, End) move it along
+// the tabs, and Space or Enter shows the focused tab's page. Moving the
+// focus alone shows nothing, since showing a page does its work.
 class PictureTabs final : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +37,12 @@ public:
 Q_SIGNALS:
     void pageShown(QWidget* page);  // another page became the current one
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void focusTab(int index);
+
     QWidget* m_tabRows = nullptr;
     QStackedWidget* m_pages = nullptr;
     QButtonGroup* m_tabs = nullptr;

@@ -1,6 +1,7 @@
 #include "RestTimer.h"
 
 #include "DesktopNotifications.h"
+#include "SpokenValue.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -25,7 +26,6 @@ RestTimer::RestTimer(QWidget* parent, std::chrono::milliseconds length) : QWidge
     setObjectName(QStringLiteral("restTimer"));
     m_countdown = new QLabel(this);
     m_countdown->setObjectName(QStringLiteral("lblRest"));
-    m_countdown->setAccessibleName(QStringLiteral("Rest timer"));
     m_countdown->setAlignment(Qt::AlignCenter);
     m_countdown->setMinimumWidth(96);
     m_button = new QPushButton(startCaption, this);
@@ -50,6 +50,11 @@ QString RestTimer::countdownText(std::chrono::milliseconds left)
 {
     const auto seconds = std::max<qint64>(0, (left.count() + 999) / 1000);
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void RestTimer::showCountdown(const QString& text)
+{
+    showSpokenValue(*m_countdown, QStringLiteral("Rest timer"), text);
 }
 
 QString RestTimer::shownText() const
@@ -77,7 +82,7 @@ void RestTimer::stop()
     m_tick.stop();
     m_button->setText(startCaption);
     m_countdown->setStyleSheet(idleStyle);
-    m_countdown->setText(QStringLiteral("Rest ") + countdownText(m_length));
+    showCountdown(QStringLiteral("Rest ") + countdownText(m_length));
 }
 
 void RestTimer::showLeft()
@@ -87,14 +92,14 @@ void RestTimer::showLeft()
         finish();
         return;
     }
-    m_countdown->setText(countdownText(left));
+    showCountdown(countdownText(left));
 }
 
 void RestTimer::finish()
 {
     m_tick.stop();
     m_button->setText(startCaption);
-    m_countdown->setText(QStringLiteral("Rest over!"));
+    showCountdown(QStringLiteral("Rest over!"));
     QApplication::beep();
     DesktopNotifications::send(QStringLiteral("Rest over"), QStringLiteral("Time for your next set"));
     m_flashesLeft = flashes;

@@ -36,6 +36,7 @@ private:
     void showLeft();
     void finish();
     void flashStep();
+    void showCountdown(const QString& text);
 
     std::chrono::milliseconds m_length;
     QDeadlineTimer m_deadline;

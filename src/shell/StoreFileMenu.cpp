@@ -104,7 +104,9 @@ void StoreFileMenu::exportTo(const QString& caption, const QString& baseName, Wr
 
 void StoreFileMenu::ExportWorkouts1Click()
 {
-    exportTo(QStringLiteral("Export Workouts"), QStringLiteral("brawnquest-workouts"), &StoreExport::writeWorkouts);
+    exportTo(QStringLiteral("Export Workouts"), QStringLiteral("brawnquest-workouts"), [](const Tdm1& store, const QString& path) {
+        StoreExport::writeWorkouts(store, path, WeightUnits::chosen());
+    });
 }
 
 void StoreFileMenu::ExportFoodDiary1Click()

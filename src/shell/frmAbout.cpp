@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "AppWindows.h"
 #include "ClickArea.h"
+#include "ClickAreaAccessible.h"
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "IniFile.h"
@@ -41,7 +42,8 @@ QImage readPassPicture(const QString& path)
 
 }
 
-TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent) : BufferGivenBackWhenHidden(parent), m_windows(windows)
+TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent)
+    : BufferGivenBackWhenHidden((publishAsWindow(staticMetaObject), parent)), m_windows(windows)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("BrawnQuest V3.0"));

@@ -1,5 +1,6 @@
 #include "frmDis.h"
 
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -49,6 +50,7 @@ void TfmDis::buildControls()
     text->setFrameShape(QFrame::NoFrame);
     text->setFont(QFont(QStringLiteral("Tahoma"), 8));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the disclaimer"));
     text->setOpenLinks(false);
     QPalette white = text->palette();
     white.setColor(QPalette::Base, Qt::white);

@@ -140,11 +140,14 @@ bool TForm1::opensMaximized(const QSize& screenSize)
 void TForm1::createMenus()
 {
     menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    // Alt and the underlined letter open a title; the items carry none.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(new StoreFileMenu(*file), &StoreFileMenu::storeRestored, this, &TForm1::storeRestored);
-    file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click)->setObjectName(QStringLiteral("Exit1"));
+    QAction* exit = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
+    exit->setObjectName(QStringLiteral("Exit1"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* intensity = menuBar()->addMenu(QStringLiteral("Intensity"));
+    QMenu* intensity = menuBar()->addMenu(QStringLiteral("&Intensity"));
     auto* levels = new QActionGroup(this);
     const std::array<std::pair<QString, QString>, 3> items{{
         {QStringLiteral("Easy1"), QStringLiteral("Easy")},
@@ -164,13 +167,18 @@ void TForm1::createMenus()
     connect(raiseWithoutRest, &RaiseWithoutRestAction::ruleSwitched, this, &TForm1::rebuildShownSheet);
     auto* kilograms = new KilogramsAction(this);
     intensity->addAction(kilograms);
-    connect(kilograms, &KilogramsAction::unitSwitched, this, &TForm1::rebuildShownSheet);
+    connect(kilograms, &KilogramsAction::unitSwitched, this, [this] {
+        rebuildShownSheet();
+        m_historyPage->showWeightsInChosenUnit();
+    });
 
-    QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
+    QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
     // These two menu titles act themselves.
-    menuBar()->addAction(QStringLiteral("Disclaimer"), this, &TForm1::Disclaimer1Click)->setObjectName(QStringLiteral("Disclaimer1"));
-    menuBar()->addAction(QStringLiteral("Help"), this, &TForm1::Help1Click)->setObjectName(QStringLiteral("Help1"));
+    menuBar()->addAction(QStringLiteral("&Disclaimer"), this, &TForm1::Disclaimer1Click)->setObjectName(QStringLiteral("Disclaimer1"));
+    QAction* help = menuBar()->addAction(QStringLiteral("&Help"), this, &TForm1::Help1Click);
+    help->setObjectName(QStringLiteral("Help1"));
+    help->setShortcut(Qt::Key_F1);
 }
 
 // The two largest pages, a part of their own.
@@ -187,7 +195,7 @@ void TForm1::createTabsAndWorkoutPages()
 void TForm1::createPages()
 {
     auto* printPage = new PrintTab(m_tabs);
-    auto* historyPage = new HistoryPage(m_tabs);
+    m_historyPage = new HistoryPage(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
     mailPage->picture()->setAccessibleName(QStringLiteral("Tell your friends about BrawnQuest!"));
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
@@ -199,7 +207,7 @@ void TForm1::createPages()
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
         {m_workoutTab, levelLooks[0].tabLabel, QStringLiteral("Today's Workout")},
-        {historyPage, QStringLiteral("TAB04"), QStringLiteral("My Workouts")},
+        {m_historyPage, QStringLiteral("TAB04"), QStringLiteral("My Workouts")},
         {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
         {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
         {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
@@ -217,7 +225,7 @@ void TForm1::createPages()
 
     m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
                 {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
-                {historyPage, [historyPage] { historyPage->TabSheet2Show(); }},
+                {m_historyPage, [this] { m_historyPage->TabSheet2Show(); }},
                 {printPage, [this, printPage] { printTodayReport(*printPage); }},
                 {passPage, [this] { TabSheet6Show(); }},
                 {mailPage, [this] { TabSheet3Show(); }},

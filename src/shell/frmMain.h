@@ -12,6 +12,7 @@
 #include <functional>
 
 class AppWindows;
+class HistoryPage;
 class InteractiveTab;
 class PictureTabs;
 class PrintTab;
@@ -88,6 +89,7 @@ private:
     PictureTabs* m_tabs = nullptr;
     WorkoutTab* m_workoutTab = nullptr;
     InteractiveTab* m_interactiveTab = nullptr;
+    HistoryPage* m_historyPage = nullptr;
     QHash<QWidget*, std::function<void()>> m_onShow;  // each page's step when it becomes visible
     std::array<QAction*, 3> m_levelActions{};         // Easy1, intermediate1, Advanced1
     Bmi::Chart m_bmiChart;  // read when the window is made, shown by the BMI page

@@ -54,9 +54,10 @@ void TfmSplash::buildControls()
     QFont continueFont = font();
     continueFont.setBold(true);
     continueFont.setItalic(true);
-    ClickArea* noShow = addLink(this, QStringLiteral("lblNoShow"), QStringLiteral("Do Not Show Again"), QPoint(29, 397), font());
+    m_noShow = addLink(this, QStringLiteral("lblNoShow"), QStringLiteral("Do Not Show Again"), QPoint(29, 397), font());
+    m_noShow->setChecked(false);
     ClickArea* next = addLink(this, QStringLiteral("lblContinue"), QStringLiteral("CONTINUE >>"), QPoint(568, 397), continueFont);
-    connect(noShow, &ClickArea::clicked, this, &TfmSplash::lblNoShowClick);
+    connect(m_noShow, &ClickArea::clicked, this, &TfmSplash::lblNoShowClick);
     connect(next, &ClickArea::clicked, this, &TfmSplash::lblContinueClick);
 }
 
@@ -66,6 +67,7 @@ void TfmSplash::lblNoShowClick()
         IniFile(ProgramFolder::file(QStringLiteral("settings.ini"))).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
         m_noShowSquare->setStyleSheet(QStringLiteral("QFrame { background: black; border: 1px solid black; }"));
         m_noShowSquare->setAccessibleName(QStringLiteral("Do Not Show Again: on"));
+        m_noShow->setChecked(true);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class ClickArea;
 class QFrame;
 
 // The first-run welcome, shown modally while settings.ini does not exist.
@@ -18,4 +19,5 @@ private:
     void lblContinueClick();
 
     QFrame* m_noShowSquare = nullptr;
+    ClickArea* m_noShow = nullptr;  // a check box to screen readers
 };

@@ -2,6 +2,7 @@
 
 #include "CsvReader.h"
 #include "StoreRow.h"
+#include "WeightUnits.h"
 #include "WholeFile.h"
 #include "data1.h"
 
@@ -61,14 +62,25 @@ struct Column {
     void (*cell)(QByteArray& line, const StoreRow& row, int column) = appendCell;
 };
 
+bool hasWeight(const StoreRow& row, int column)
+{
+    return row.kind(column) != StoreRow::Kind::Null && row.real(column) >= 1;
+}
+
 // The workouts' weight column, whose header and cells go together: a weight
 // below 1 is no load (0) or a timed exercise (-1), so its cell stays empty.
-Column weightColumn()
+// The store's pounds are written as they are, or as the kilograms shown.
+Column weightColumn(WeightUnit unit)
 {
+    if (unit == WeightUnit::kilograms) {
+        return {"Weight (kg)", [](QByteArray& line, const StoreRow& row, int column) {
+                    if (hasWeight(row, column))
+                        line += WeightUnits::shownNumber(int(row.real(column)), WeightUnit::kilograms).toLatin1();
+                }};
+    }
     return {"Weight", [](QByteArray& line, const StoreRow& row, int column) {
-                const StoreRow::Kind kind = row.kind(column);
-                if (kind != StoreRow::Kind::Null && row.real(column) >= 1)
-                    appendValue(line, row, column, kind);
+                if (hasWeight(row, column))
+                    appendCell(line, row, column);
             }};
 }
 
@@ -119,10 +131,10 @@ const QString foodDiaryQuery = QStringLiteral(
     "ORDER BY Itemdate, CASE Type WHEN 'BREAKFAST' THEN 1 WHEN 'LUNCH' THEN 2 WHEN 'DINNER' THEN 3 "
     "                             WHEN 'SNACKS' THEN 4 ELSE 5 END, ItemID");
 
-void writeWorkouts(const Tdm1& store, const QString& path)
+void writeWorkouts(const Tdm1& store, const QString& path, WeightUnit unit)
 {
     writeCsv(store, path,
-             {{"Date"}, {"Goal"}, {"Exercise"}, weightColumn(), {"Note"}, {"Current Reps"}, {"Current Time"}},
+             {{"Date"}, {"Goal"}, {"Exercise"}, weightColumn(unit), {"Note"}, {"Current Reps"}, {"Current Time"}},
              workoutsQuery);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WeightUnits.h"
+
 #include <QString>
 
 class Tdm1;
@@ -20,10 +22,11 @@ namespace StoreExport {
 // One line per exercise of every workout day, in date order:
 //   Date,Goal,Exercise,Weight,Note,Current Reps,Current Time
 //   2026-12-20,Body Building,Bench Press,95,"Felt strong, slept well",10,0
-// Weight is the day's own, empty below 1 (no load 0, timed -1); a day stores
+// Weight is the day's own, empty below 1 (no load 0, timed -1); in kilograms
+// the header is "Weight (kg)" and the cell the kilograms shown. A day stores
 // no reps or time, so those are the catalogue's current values. The note is the day's first note. A day
 // without exercises still gets one line, with its note.
-void writeWorkouts(const Tdm1& store, const QString& path);
+void writeWorkouts(const Tdm1& store, const QString& path, WeightUnit unit = WeightUnit::pounds);
 
 // One line per food diary entry, by day, then BREAKFAST, LUNCH, DINNER, SNACKS:
 //   Date,Meal,Food,Food Code,Calories

@@ -189,7 +189,7 @@ void TestCalorieCounterPage::controlsCarryTheirNames()
         QVERIFY(names.contains(QStringLiteral("Remove from ") + meal.caption));
         QVERIFY(names.contains(meal.caption));
     }
-    for (const QString& name : {"Food search", "Portion (g)", "Diary day", "FIND", "SAVE", "TOTAL CALORIES", "Protein (g)"})
+    for (const QString& name : {"Food search", "Portion (g)", "Diary day", "FIND", "SAVE", "TOTAL CALORIES: 0", "Protein (g)"})
         QVERIFY2(names.contains(name), qPrintable(name));
     QCOMPARE(control<QComboBox>(QStringLiteral("cbxPortion"))->lineEdit()->accessibleName(), QStringLiteral("Portion (g)"));
     QVERIFY(button(QStringLiteral("Add to Snacks"))->text().isEmpty());

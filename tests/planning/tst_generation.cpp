@@ -89,21 +89,28 @@ void tst_Generation::stallScan()
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM Workouts WHERE WeightCalc IS NOT NULL")).toInt(), marked ? 1 : 0);
 }
 
-// A switch to the classic rule cut short leaves marks past ten; the next
-// classic scan drops them with their raised reps and keeps a mark at ten.
+// A switch to the classic rule cut short leaves the other rule's marks; the
+// next classic scan drops them with their raised reps (past ten, and at ten
+// within the rest) and keeps a mark at ten that went through a workout not done.
 void tst_Generation::classicScanDropsTheOtherRulesMarks()
 {
-    const QString marked = storeDate(today.addDays(-1));
-    store().execute(QStringLiteral("UPDATE Workouts SET Total2 = 12, Weight = 100, Reps = 20, WeightCalc = ? WHERE ID = 1"), {marked});
-    store().execute(QStringLiteral("UPDATE Workouts SET Total2 = 10, Weight = 100, Reps = 14, WeightCalc = ?, LastUsed = ? WHERE ID = 2"),
-                    {marked, daysAgo(3)});
+    const auto setExercise = [this](int id, int total2, int reps, const QString& markDay, const QString& lastUsed) {
+        store().execute(QStringLiteral("UPDATE Workouts SET Total2 = ?, Weight = 100, Reps = ?, WeightCalc = ?, LastUsed = ? WHERE ID = ?"),
+                        {total2, reps, markDay, lastUsed, id});
+    };
+    const auto state = [this](int id) {
+        return Fixture::value(store(), QStringLiteral("SELECT Reps || ' ' || IFNULL(WeightCalc, '-') FROM Workouts WHERE ID = ?"), {id})
+            .toString();
+    };
+    setExercise(1, 12, 20, daysAgo(1), daysAgo(2));
+    setExercise(2, 10, 14, daysAgo(1), daysAgo(3));
+    setExercise(3, 10, 14, daysAgo(5), daysAgo(1));
 
     Generation::stallScan(store(), today);
 
-    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps || ' ' || IFNULL(WeightCalc, '-') FROM Workouts WHERE ID = 1")).toString(),
-             QStringLiteral("15 -"));
-    QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps || ' ' || IFNULL(WeightCalc, '-') FROM Workouts WHERE ID = 2")).toString(),
-             QStringLiteral("14 ") + marked);
+    QCOMPARE(state(1), QStringLiteral("15 -"));
+    QCOMPARE(state(2), QStringLiteral("10 -"));
+    QCOMPARE(state(3), QStringLiteral("14 ") + daysAgo(5));
 }
 
 void tst_Generation::draw_data()

@@ -2,7 +2,10 @@
 // switching between them, and the line that says where an exercise stands.
 #include "Generation.h"
 #include "Progression.h"
+#include "ProgramFolder.h"
+#include "ProgramOptions.h"
 #include "Review.h"
+#include "StoreDump.h"
 #include "TestSupport.h"
 
 #include <QTest>
@@ -33,6 +36,22 @@ Row rowOf(const Tdm1& store)
     return {row.value(0).toInt(), row.value(1).toInt(), !row.value(2).toString().isEmpty(), row.value(3).toInt()};
 }
 
+QVariant daysAgo(int days)
+{
+    return storeDate(today.addDays(-days));
+}
+
+void setExercise(const Tdm1& store, int weight, int reps, int total2, const QVariant& weightCalc, const QVariant& lastUsed)
+{
+    store.execute(QStringLiteral("UPDATE Workouts SET Weight = ?, Reps = ?, Total2 = ?, WeightCalc = ?, LastUsed = ? WHERE ID = ?"),
+                  {weight, reps, total2, weightCalc, lastUsed, exercise});
+}
+
+int changesSoFar(const Tdm1& store)
+{
+    return store.selectValue(QStringLiteral("SELECT total_changes()")).toInt();
+}
+
 QString describe(const Row& row)
 {
     return QStringLiteral("%1 lb, %2 reps, Total2 %3, %4").arg(row.weight).arg(row.reps).arg(row.total2).arg(row.isMarked ? "marked" : "unmarked");
@@ -44,6 +63,10 @@ class tst_RaiseRule final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // One store for the tables below: each row sets every column the
+    // switch touches on its one exercise.
+    void initTestCase() { m_shared = std::make_unique<FreshStore>(); }
+
     void statusLine_data()
     {
         QTest::addColumn<int>("weight");
@@ -155,6 +178,99 @@ private Q_SLOTS:
         }
         QCOMPARE(describe(rowOf(store)), after);
     }
+
+    // Each row: an exercise of a store that followed the classic rule today,
+    // and whether switching on marks it (its reps then).
+    void switchOnThenOffLeavesTheCatalogueAsItWas_data()
+    {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("reps");
+        QTest::addColumn<int>("total2");
+        QTest::addColumn<QVariant>("weightCalc");
+        QTest::addColumn<QVariant>("lastUsed");
+        QTest::addColumn<int>("repsWhenOn");  // 0: switching on leaves it alone
+        const QVariant none;
+        QTest::newRow("ten, done yesterday") << 100 << 10 << 10 << none << daysAgo(1) << 14;
+        QTest::newRow("ten, done yesterday, 15 reps") << 100 << 15 << 10 << none << daysAgo(1) << 20;
+        QTest::newRow("ten, done ten days ago") << 100 << 10 << 10 << none << daysAgo(10) << 14;
+        QTest::newRow("ten, never done") << 100 << 15 << 10 << none << none << 20;
+        QTest::newRow("ten, done on an empty day") << 100 << 10 << 10 << none << QVariant(QString()) << 14;
+        QTest::newRow("ten, 12 reps") << 100 << 12 << 10 << none << daysAgo(1) << 12;
+        QTest::newRow("past ten") << 60 << 15 << 23 << none << daysAgo(2) << 20;
+        QTest::newRow("marked after a rest") << 100 << 14 << 10 << daysAgo(0) << daysAgo(20) << 0;
+        QTest::newRow("mark carried through a workout not done") << 100 << 14 << 10 << daysAgo(5) << daysAgo(1) << 0;
+        QTest::newRow("mark kept, reps set back by hand") << 100 << 10 << 10 << daysAgo(5) << daysAgo(1) << 0;
+        QTest::newRow("postponed mark") << 100 << 20 << 7 << daysAgo(4) << daysAgo(1) << 0;
+        QTest::newRow("nine") << 100 << 10 << 9 << none << daysAgo(1) << 0;
+        QTest::newRow("without load") << 0 << 10 << 12 << none << daysAgo(1) << 0;
+        QTest::newRow("by time") << -1 << 0 << 12 << none << daysAgo(1) << 0;
+    }
+
+    void switchOnThenOffLeavesTheCatalogueAsItWas()
+    {
+        QFETCH(int, weight);
+        QFETCH(int, reps);
+        QFETCH(int, total2);
+        QFETCH(QVariant, weightCalc);
+        QFETCH(QVariant, lastUsed);
+        QFETCH(int, repsWhenOn);
+        Tdm1& store = m_shared->store();
+        setExercise(store, weight, reps, total2, weightCalc, lastUsed);
+        const QStringList before = reviewTablesDump(store);
+
+        Progression::switchRule(store, today, RaiseRule::withoutRest);
+        if (repsWhenOn) {
+            QCOMPARE(rowOf(store).reps, repsWhenOn);
+            QCOMPARE(Fixture::value(store, QStringLiteral("SELECT WeightCalc FROM Workouts WHERE ID = ?"), {exercise}), daysAgo(0));
+        } else {
+            QCOMPARE(reviewTablesDump(store), before);
+        }
+        Progression::switchRule(store, today, RaiseRule::classic);
+        QCOMPARE(reviewTablesDump(store), before);
+    }
+
+    // options.ini and the store are written one after the other; at start the
+    // marks are brought in line with the option, and nothing is written when
+    // they follow it already.
+    void alignMarksFollowsTheOption_data()
+    {
+        QTest::addColumn<bool>("isOn");
+        QTest::addColumn<int>("reps");
+        QTest::addColumn<int>("total2");
+        QTest::addColumn<QVariant>("weightCalc");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("on, store not switched yet") << true << 10 << 12 << QVariant() << "100 lb, 14 reps, Total2 12, marked";
+        QTest::newRow("on, in line") << true << 14 << 12 << daysAgo(0) << "";
+        QTest::newRow("off, store still without a rest") << false << 14 << 10 << daysAgo(0) << "100 lb, 10 reps, Total2 10, unmarked";
+        QTest::newRow("off, marks past ten left") << false << 20 << 11 << daysAgo(3) << "100 lb, 15 reps, Total2 11, unmarked";
+        QTest::newRow("off, in line") << false << 10 << 12 << QVariant() << "";
+    }
+
+    void alignMarksFollowsTheOption()
+    {
+        QFETCH(bool, isOn);
+        QFETCH(int, reps);
+        QFETCH(int, total2);
+        QFETCH(QVariant, weightCalc);
+        QFETCH(QString, after);
+        Tdm1& store = m_shared->store();
+        ProgramFolder::setPath(m_shared->folder());
+        ProgramOptions::setRaiseWithoutRest(isOn);
+        setExercise(store, 100, reps, total2, weightCalc, daysAgo(1));
+        const QStringList before = reviewTablesDump(store);
+        const int changes = changesSoFar(store);
+
+        Progression::alignMarks(store, today);
+        if (after.isEmpty()) {
+            QCOMPARE(changesSoFar(store), changes);
+            QCOMPARE(reviewTablesDump(store), before);
+        } else {
+            QCOMPARE(describe(rowOf(store)), after);
+        }
+    }
+
+private:
+    std::unique_ptr<FreshStore> m_shared;
 };
 
 QTEST_GUILESS_MAIN(tst_RaiseRule)

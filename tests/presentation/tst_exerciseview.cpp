@@ -102,6 +102,8 @@ void TestExerciseView::looksAsDescribed()
     QCOMPARE(items.size(), 20);
     QVERIFY(today.reps()->isEditable());
     QCOMPARE(today.weight()->maximum(), 250);
+    QCOMPARE(today.weightLabel()->text(), QStringLiteral("Weight"));
+    QCOMPARE(today.weight()->accessibleName(), QStringLiteral("Weight"));
 }
 
 void TestExerciseView::firstDayWeightIsStored()
@@ -353,6 +355,11 @@ void TestExerciseView::weightInKilograms()
     today.fresh.store().execute(QStringLiteral("UPDATE Workouts SET Weight = ? WHERE ID = 61"), {pounds});
     today.open(61);
     QCOMPARE(today.weight()->text(), shown);
+    // The box takes kilograms: its caption and its name say so.
+    QCOMPARE(today.weightLabel()->text(), QStringLiteral("Weight (kg)"));
+    QVERIFY(today.weightLabel()->fontMetrics().horizontalAdvance(today.weightLabel()->text())
+            <= today.weightLabel()->contentsRect().width());
+    QCOMPARE(today.weight()->accessibleName(), QStringLiteral("Weight in kilograms"));
     QCOMPARE(today.weight()->maximum(), 113.5);
     QCOMPARE(today.weight()->singleStep(), 0.5);
     if (!typed.isEmpty()) {

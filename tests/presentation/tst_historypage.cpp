@@ -262,6 +262,9 @@ void TestHistoryPage::refusedNoteStaysInTheBox()
         QCOMPARE(m_seams->prompter.shown.size(), 1);
         QCOMPARE(m_page->selectedDay(), 0);
         QCOMPARE(days()->currentIndex().row(), 0);
+        // The highlight stays on the day whose exercises are shown.
+        QCoreApplication::processEvents();
+        QCOMPARE(days()->selectionModel()->selectedRows(), QModelIndexList{days()->model()->index(0, 0)});
     }
     QCOMPARE(noteBox()->toPlainText(), QStringLiteral("Kept"));
 }

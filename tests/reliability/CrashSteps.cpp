@@ -9,16 +9,23 @@
 #include "IntensityLevels.h"
 #include "MealDiary.h"
 #include "PassOffer.h"
+#include "Progression.h"
 #include "RandomSource.h"
 #include "Review.h"
+#include "StoreExport.h"
+#include "StoreFiles.h"
 #include "WorkoutHistory.h"
 #include "data1.h"
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace {
 
@@ -35,8 +42,61 @@ const QStringList dumpQueries = {
     QStringLiteral("SELECT * FROM CalCounter ORDER BY ItemID"),
 };
 
-// The files beside the store that actions write; a missing one digests as absent.
-const QStringList sideFiles = {QStringLiteral("regkey1.ini"), QStringLiteral("kelvaprime_impost.gif")};
+// The files beside the store that actions write; a missing one digests as
+// absent. The user's own files (a backup, the exports) are written there too.
+const QString backupFile = QStringLiteral("backup.mdb");
+const QString workoutsFile = QStringLiteral("workouts.csv");
+const QString foodDiaryFile = QStringLiteral("food-diary.csv");
+const QStringList sideFiles = {QStringLiteral("regkey1.ini"), QStringLiteral("kelvaprime_impost.gif"),
+                               QStringLiteral("options.ini"), workoutsFile, foodDiaryFile};
+
+// Names the store a restore replaces keeps beside it.
+const QDateTime restoreMoment(QDate(2026, 3, 4), QTime(20, 15));
+
+QByteArray digest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// One digest per table of dumpQueries; nullopt when a query fails.
+std::optional<QList<QByteArray>> tableDigests(const QSqlDatabase& db)
+{
+    QList<QByteArray> parts;
+    for (const QString& sql : dumpQueries) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(sql))
+            return std::nullopt;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        while (query.next()) {
+            for (int column = 0; column < query.record().count(); ++column)
+                hash.addData(query.value(column).toString().toUtf8() + '\x1f');
+            hash.addData("\x1e");
+        }
+        parts << hash.result().toHex();
+    }
+    return parts;
+}
+
+// A backup is compared by what it holds, not by its bytes.
+QByteArray backupDigest(const QString& path)
+{
+    if (!QFile::exists(path))
+        return "(absent)";
+    QByteArray result = "(unreadable)";
+    const QString connection = QStringLiteral("crash-steps-backup");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            if (const auto parts = tableDigests(db))
+                result = digest(parts->join());
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return result;
+}
 
 void review(Tdm1& store, QDate today, bool done)
 {
@@ -118,6 +178,41 @@ void takePassOffer(const QString& folder)
         throw AppError(failure);
 }
 
+QString inFolder(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(name);
+}
+
+// The user's files, as the File menu writes them: exports on the first and
+// the last day (over the first ones), a backup on the second day and one
+// over it on the third, and on the last day the option switched on and off
+// again and, last of all, the backup restored.
+QList<CrashSteps::Step> fileStepsOfDay(int index, QDate today, const std::function<QString(const char*)>& named)
+{
+    using CrashSteps::Step;
+    const Step workoutsExport{named("workouts export"), [](Tdm1& store, const QString& folder) {
+                                  StoreExport::writeWorkouts(store, inFolder(folder, workoutsFile));
+                              }};
+    const Step foodDiaryExport{named("food diary export"), [](Tdm1& store, const QString& folder) {
+                                   StoreExport::writeFoodDiary(store, inFolder(folder, foodDiaryFile));
+                               }};
+    const Step backup{named("backup"), [](Tdm1& store, const QString& folder) { StoreFiles::backUp(store, inFolder(folder, backupFile)); }};
+    const auto raiseSwitch = [&](const char* name, bool isOn) {
+        return Step{named(name), [=](Tdm1& store, const QString&) { Progression::switchOption(store, today, isOn); }};
+    };
+    switch (index) {
+    case 0: return {workoutsExport, foodDiaryExport};
+    case 1: return {backup};
+    case 2: return {{named("backup over the older one"), backup.run}};
+    default:
+        return {raiseSwitch("raise switch on", true), {named("workouts export over the older one"), workoutsExport.run},
+                {named("food diary export over the older one"), foodDiaryExport.run}, raiseSwitch("raise switch off", false),
+                {named("restore"), [](Tdm1& store, const QString& folder) {
+                     StoreFiles::restore(store, inFolder(folder, backupFile), restoreMoment);
+                 }}};
+    }
+}
+
 QList<CrashSteps::Step> stepsOfDay(int index)
 {
     const QDate today = firstDay.addDays(index);
@@ -162,7 +257,7 @@ QList<CrashSteps::Step> stepsOfDay(int index)
             {named("offer taken"), [=](Tdm1&, const QString& folder) { takePassOffer(folder); }},
         });
     }
-    return steps;
+    return steps + fileStepsOfDay(index, today, named);
 }
 
 }
@@ -177,21 +272,12 @@ QList<CrashSteps::Step> CrashSteps::steps()
 
 QList<QByteArray> CrashSteps::stateParts(const Tdm1& store, const QString& folder)
 {
-    QList<QByteArray> parts;
-    for (const QString& sql : dumpQueries) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        for (const QSqlRecord& row : store.select(sql)) {
-            for (int column = 0; column < row.count(); ++column)
-                hash.addData(row.value(column).toString().toUtf8() + '\x1f');
-            hash.addData("\x1e");
-        }
-        parts << hash.result().toHex();
-    }
+    QList<QByteArray> parts = tableDigests(store.dbConn()).value_or(QList<QByteArray>(dumpQueries.size(), "(unreadable)"));
     for (const QString& name : sideFiles) {
-        QFile file(QDir(folder).filePath(name));
-        parts << QCryptographicHash::hash(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)"),
-                                          QCryptographicHash::Sha256).toHex();
+        QFile file(inFolder(folder, name));
+        parts << digest(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(absent)"));
     }
+    parts << backupDigest(inFolder(folder, backupFile));
     return parts;
 }
 
@@ -200,5 +286,16 @@ QStringList CrashSteps::partNames()
     QStringList names;
     for (const QString& sql : dumpQueries)
         names << sql.section(QLatin1Char(' '), 3, 3);
-    return names + sideFiles;
+    return names + sideFiles + QStringList{backupFile};
+}
+
+QDate CrashSteps::restartDay()
+{
+    return firstDay.addDays(dayCount - 1);
+}
+
+void CrashSteps::prepareTemplate(const Tdm1& store)
+{
+    store.execute(QStringLiteral("UPDATE Workouts SET Total2 = 10 + ID % 3, LastUsed = ? WHERE ID % 7 = 0"),
+                  {storeDate(firstDay.addDays(-4))});
 }

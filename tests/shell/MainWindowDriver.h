@@ -21,6 +21,13 @@ public:
     }
     Q_DISABLE_COPY_MOVE(MainWindowDriver)
 
+    // The program started again on the same folder, as after a crash.
+    void restart()
+    {
+        m_windows.reset();
+        m_windows = std::make_unique<AppWindows>(m_copy.path());
+    }
+
     TForm1& form() { return *m_windows->Form1; }
     AppWindows& windows() { return *m_windows; }
     const Tdm1& store() { return *m_windows->dm1; }

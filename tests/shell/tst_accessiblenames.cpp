@@ -96,7 +96,7 @@ private Q_SLOTS:
     }
 
     // Every area drawn over a picture, whichever was made first, is a
-    // button or a link to a screen reader.
+    // button, a link or a check box to a screen reader.
     void clickAreasAreButtonsOrLinks_data() { everyControlIsNamed_data(); }
     void clickAreasAreButtonsOrLinks()
     {
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QStringList fillers;
         for (ClickArea* area : walked->findChildren<ClickArea*>()) {
             const QAccessible::Role role = QAccessible::queryAccessibleInterface(area)->role();
-            if (role != QAccessible::Button && role != QAccessible::Link)
+            if (role != QAccessible::Button && role != QAccessible::Link && role != QAccessible::CheckBox)
                 fillers << area->accessibleName();
         }
         QVERIFY2(fillers.isEmpty(), qPrintable(fillers.join(QStringLiteral(", "))));

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QScatterSeries>
+#include <QTableView>
 #include <QValueAxis>
 #include <QTest>
 
@@ -102,6 +104,21 @@ private Q_SLOTS:
                  false);
     }
 
+    // A switch killed between writing options.ini and the store: the next
+    // start brings the marks in line with the option.
+    void startFollowsTheOptionFile()
+    {
+        store().execute(QStringLiteral("UPDATE Workouts SET Weight = 95, Reps = 10, Total2 = 12, LastUsed = '2026-12-19' WHERE ID = ?"),
+                        {benchPress});
+        IniFile(m_app->file(QStringLiteral("options.ini"))).writeBool(QStringLiteral("Progression"), QStringLiteral("RaiseWithoutRest"), true);
+
+        m_app->restart();
+        QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT Reps FROM Workouts WHERE ID = ?"), {benchPress}).toInt(), 14);
+        m_app->windows().Form1->showMainWindow();
+        QVERIFY(m_app->windows().Form1->findChild<QAction*>(QStringLiteral("RaiseWithoutRest1"))->isChecked());
+        QVERIFY(m_app->prompter().shown.isEmpty());
+    }
+
     // The store keeps pounds; the line, the chart and options.ini follow the menu.
     void kilogramsFromTheMenu()
     {
@@ -134,6 +151,23 @@ private Q_SLOTS:
                  QStringLiteral("raise due: the next workout done raises the weight to 104"));
     }
 
+    // The unit switched while the history tab is shown redraws its exercise grid.
+    void historyShownFollowsTheUnit()
+    {
+        Fixture::addExercise(store(), Fixture::addDay(store(), today, 1, 1), benchPress, 100);
+        QVERIFY(m_app->show());
+        m_app->clickTab(QStringLiteral("TabSheet2"));
+        const auto* exercises = m_app->page(QStringLiteral("TabSheet2"))->findChild<QTableView*>(QStringLiteral("DBAdvStringGrid2"));
+        const auto shownWeight = [exercises] { return exercises->model()->index(0, 4).data().toString(); };
+        QCOMPARE(shownWeight(), QStringLiteral("100"));
+
+        QAction* option = m_app->form().findChild<QAction*>(QStringLiteral("Kilograms1"));
+        option->trigger();
+        QCOMPARE(shownWeight(), QStringLiteral("45.5"));
+        option->trigger();
+        QCOMPARE(shownWeight(), QStringLiteral("100"));
+    }
+
     // Only days reviewed as done count: not today's, not one answered "not done".
     void progressLinkChartsTheStoredWeights()
     {
@@ -154,6 +188,11 @@ private Q_SLOTS:
         QCOMPARE(seriesPoints(drawn(chart), "QLineSeries"),
                  (QList<QPointF>{{time(11, 2), 60}, {time(11, 9), 60}, {time(11, 30), 60}, {time(11, 30), 63}}));
         QCOMPARE(drawn(chart).title(), QStringLiteral("Flat Bench Press"));
+        // Every date label sits on its day: from 1 Nov, a tick every 6 days.
+        const auto* dates = qobject_cast<QDateTimeAxis*>(drawn(chart).axes(Qt::Horizontal).constFirst());
+        QCOMPARE(dates->min(), QDate(2026, 11, 1).startOfDay());
+        QCOMPARE(dates->max(), QDate(2026, 12, 1).startOfDay());
+        QCOMPARE(dates->tickCount(), 6);
 
         // Shown again, it reads the store again.
         Fixture::addExercise(store(), reviewedDay(QDate(2026, 12, 1), true), benchPress, 63);

@@ -1,6 +1,7 @@
 // The CSV exports, read back by Python's csv module as a spreadsheet would.
 #include "StoreExport.h"
 #include "TestSupport.h"
+#include "WeightUnits.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -195,21 +196,30 @@ private Q_SLOTS:
     }
 
     // Timed exercises (-1) and those without load (0) have no weight to show.
+    void weightsBelowOneLeaveTheCellEmpty_data()
+    {
+        QTest::addColumn<WeightUnit>("unit");
+        QTest::addColumn<QStringList>("weights");
+        QTest::newRow("pounds") << WeightUnit::pounds << QStringList({"Weight", "", "", "1", "95", "25", ""});
+        QTest::newRow("kilograms") << WeightUnit::kilograms << QStringList({"Weight (kg)", "", "", "1", "43", "11.5", ""});
+    }
     void weightsBelowOneLeaveTheCellEmpty()
     {
+        QFETCH(WeightUnit, unit);
+        QFETCH(QStringList, weights);
         FreshStore fresh;
         Tdm1& store = fresh.store();
         const qint64 day = Fixture::addDay(store, QDate(2026, 12, 19), 1, 1);
-        for (const int weight : {-1, 0, 1, 95})
+        for (const int weight : {-1, 0, 1, 95, 25})
             Fixture::addExercise(store, day, 1, weight);
         store.execute(QStringLiteral("INSERT INTO WorkoutHistory (WorkoutID, Weight, ExerciseID) VALUES (?, NULL, 1)"), {day});
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("w.csv"));
-        StoreExport::writeWorkouts(store, path);
-        QStringList weights;
+        StoreExport::writeWorkouts(store, path, unit);
+        QStringList written;
         for (const QStringList& row : readWithPython(path))
-            weights << row.value(3);
-        QCOMPARE(weights, QStringList({"Weight", "", "", "1", "95", ""}));
+            written << row.value(3);
+        QCOMPARE(written, weights);
     }
 
     // Whole numbers take a shorter way to their text than other calories;

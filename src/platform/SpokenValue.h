@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that shows a value: screen readers meet it as "caption: value"
+// rather than a bare number, and hear the name change with the value.
+inline void showSpokenValue(QLabel& label, const QString& caption, const QString& value)
+{
+    label.setText(value);
+    // A countdown shows the same value at several ticks: tell only changes.
+    const QString name = caption + QStringLiteral(": ") + value;
+    if (label.accessibleName() != name)
+        label.setAccessibleName(name);
+}
