@@ -1,6 +1,6 @@
 // A bare Qt window that ends after its first paint: the yardstick for the
 // program's time from process start to the start screen shown. Prints its
-// peak memory as "peak_kb N"; the process ends at once, as startup_probe's.
+// peak memory as "peak_kb N"; the process ends at once, as the probed program's.
 
 #include "BenchPeak.h"
 

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTableWidget>
 
 #include <type_traits>
 
@@ -33,6 +35,30 @@ std::vector<double> timeRuns(int runs, Run run)
     return times;
 }
 
+// What any CSV reader does at least: the file read and cut into cells.
+QList<QByteArrayList> cutAtCommas(const QString& path)
+{
+    QFile file(path);
+    QList<QByteArrayList> rows;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : file.readAll().split('\n'))
+            rows << line.trimmed().split(',');
+    return rows;
+}
+
+// A table widget holding `cells` as texts.
+class PlainTable final : public QTableWidget {
+public:
+    explicit PlainTable(const QList<QByteArrayList>& cells)
+    {
+        setRowCount(int(cells.size()));
+        setColumnCount(cells.isEmpty() ? 0 : int(cells.first().size()));
+        for (int row = 0; row < cells.size(); ++row)
+            for (int column = 0; column < cells.at(row).size(); ++column)
+                setItem(row, column, new QTableWidgetItem(QString::fromUtf8(cells.at(row).at(column))));
+    }
+};
+
 }
 
 int main(int argc, char* argv[])
@@ -41,6 +67,7 @@ int main(int argc, char* argv[])
     const int runs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 50;
     const QString shipped = QStringLiteral(BQ_PROGRAM_DIR "/t1.csv");
     printTimings("read shipped chart", timeRuns(runs, [&] { Bmi::readChart(shipped); }));
+    printTimings("baseline: the file read whole and cut at commas", timeRuns(runs, [&] { cutAtCommas(shipped); }));
     printTimings("read and fill a hidden grdMain", timeRuns(runs, [&] {
                      BmiChartGrid grid;
                      grid.load(Bmi::readChart(shipped));
@@ -51,6 +78,16 @@ int main(int argc, char* argv[])
                      QElapsedTimer timer;
                      timer.start();
                      grid.show();
+                     return timer.nsecsElapsed() / 1e6;
+                 }));
+    const QList<QByteArrayList> cells = cutAtCommas(shipped);
+    printTimings("baseline: a plain table filled with the same cells", timeRuns(runs, [&] { PlainTable table(cells); }));
+    printTimings("baseline: its columns fitted at first showing", timeRuns(runs, [&] {
+                     PlainTable table(cells);
+                     QElapsedTimer timer;
+                     timer.start();
+                     table.show();
+                     table.resizeColumnsToContents();
                      return timer.nsecsElapsed() / 1e6;
                  }));
 
@@ -68,6 +105,11 @@ int main(int argc, char* argv[])
                          Bmi::readChart(huge);
                      } catch (const AppError&) {
                      }
+                 }));
+    printTimings("baseline: its first megabyte read", timeRuns(runs, [&] {
+                     QFile first(huge);
+                     if (first.open(QIODevice::ReadOnly))
+                         first.read(1024 * 1024);
                  }));
     return 0;
 }

@@ -39,6 +39,10 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run)
         last.push_back(paintOnce(chart, history));
     printTimings("last 31 diary days, build and paint", last);
+    std::vector<double> empty;
+    for (int run = 0; run < runs; ++run)
+        empty.push_back(paintOnce(chart, {}));
+    printTimings("baseline: the chart without days, build and paint", empty);
     std::printf("(%lld diary days in the store)\n", static_cast<long long>(history.size()));
     return 0;
 }

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 
@@ -113,6 +114,12 @@ void benchReportPrint(int repeats)
                      PrintTarget target(QStringLiteral("workout"), today);
                      ReportPainting::setUpDailyReportPage(target.printer());
                      ReportPainting::printDailyReport(target.printer(), page1, page2, true);
+                 }));
+    printTimings("baseline: two empty pages printed to PDF the same way", timed(repeats, [&] {
+                     PrintTarget target(QStringLiteral("workout"), today);
+                     ReportPainting::setUpDailyReportPage(target.printer());
+                     QPainter painter(&target.printer());
+                     target.printer().newPage();
                  }));
 }
 

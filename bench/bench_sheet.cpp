@@ -11,9 +11,26 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTableWidget>
 
 #include <string>
 #include <vector>
+
+namespace {
+
+// What any table of text costs: rows of four short texts, rows fitted to them.
+void fillPlainTable(QTableWidget& table, int rows)
+{
+    table.clear();
+    table.setRowCount(rows);
+    table.setColumnCount(4);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < 4; ++column)
+            table.setItem(row, column, new QTableWidgetItem(QStringLiteral("3 Sets of 10 reps each")));
+    table.resizeRowsToContents();
+}
+
+}
 
 int main(int argc, char* argv[])
 {
@@ -44,5 +61,10 @@ int main(int argc, char* argv[])
     }
     const std::string what = "sheet of " + std::to_string(state.exerciseCount) + " exercises over " + std::to_string(builds) + " builds";
     printTimings(what.c_str(), times);
+    QTableWidget table;
+    table.resize(grid.size());
+    table.show();
+    printTimings("baseline: a plain table of the grid's size filled with the same rows of text, rows fitted",
+                 timedRuns(builds, [&table, rows = state.exerciseCount] { fillPlainTable(table, rows); }));
     return 0;
 }

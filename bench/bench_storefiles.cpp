@@ -7,11 +7,35 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <functional>
 
 namespace {
+
+void plainCopy(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        throw std::runtime_error("no copy");
+}
+
+void readSchema(const QString& path)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("baseline"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            throw std::runtime_error("the candidate does not open");
+        QSqlQuery query(QStringLiteral("SELECT name, sql FROM sqlite_master"), db);
+        while (query.next()) {
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("baseline"));
+}
 
 void time(const char* what, int runs, const std::function<void()>& work)
 {
@@ -38,9 +62,11 @@ int main(int argc, char** argv)
     std::printf("store of %lld bytes\n", QFileInfo(copy.store().filePath()).size());
 
     time("backup", runs, [&] { StoreFiles::backUp(copy.store(), backup); });
+    time("baseline: a plain copy of the file", runs, [&] { plainCopy(copy.store().filePath(), out.filePath(QStringLiteral("copy.mdb"))); });
     time("restore check", runs, [&] {
         if (!StoreFiles::storeProblem(backup).isEmpty())
             throw std::runtime_error("the backup fails the check");
     });
+    time("baseline: the candidate opened and its schema read", runs, [&] { readSchema(backup); });
     return 0;
 }

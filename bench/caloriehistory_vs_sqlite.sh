@@ -12,8 +12,8 @@ else
   trap 'rm -rf "$folder"' EXIT
   "$build/bench/make_tenyear_store" "$folder" 2026-12-20
 fi
-sql="SELECT Itemdate, SUM(CASE WHEN Type = 'BREAKFAST' THEN Calories END), SUM(CASE WHEN Type = 'LUNCH' THEN Calories END),
- SUM(CASE WHEN Type = 'DINNER' THEN Calories END), SUM(CASE WHEN Type = 'SNACKS' THEN Calories END)
+sql="SELECT Itemdate, SUM(Calories) FILTER (WHERE Type = 'BREAKFAST'), SUM(Calories) FILTER (WHERE Type = 'LUNCH'),
+ SUM(Calories) FILTER (WHERE Type = 'DINNER'), SUM(Calories) FILTER (WHERE Type = 'SNACKS')
  FROM CalCounter GROUP BY Itemdate ORDER BY Itemdate;"
 median() { sort -n | awk '{ a[NR] = $1 } END { printf "median %.3f ms, slowest %.3f ms\n", a[int((NR + 1) / 2)], a[NR] }'; }
 

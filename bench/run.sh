@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Every benchmark, each figure printed beside its baseline measured in the
-# same run: start-up and peak memory against a bare Qt window (xcb under Xvfb,
-# and offscreen), the store actions on the shipped and on a generated 10-year
-# store against a one-row commit, today's sheet, the food search against the
-# sqlite3 shell, and every other benchmark in bench/.
+# same run: the shipped executable's start-up and peak memory against a bare
+# Qt window (xcb under Xvfb with openbox and a session bus, as on a desktop,
+# and offscreen), its tab clicks against a cheap tab's on the shipped, a
+# 10-year and a 30-year store, the store actions on the shipped and on a
+# 10-year store against a one-row commit, today's sheet, the food search
+# against the sqlite3 shell, and every other benchmark in bench/.
 #   bench/run.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 
 needed=()
-for p in time xvfb xauth openbox sqlite3; do
+for p in time xvfb xauth openbox dbus-daemon sqlite3; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || needed+=("$p")
 done
 if [ ${#needed[@]} -gt 0 ]; then
@@ -37,8 +39,12 @@ mkdir -p "$work/tenyear"
 # Benchmarks that want the 10-year store find it here.
 export BQ_TENYEAR_STORE=$work/tenyear/myworkouts.mdb
 
-section "Start-up and peak memory against a bare Qt window (goals: ratio <= 1.5, peak under 40 MB)"
-bench/startup_vs_bare.sh "$build" 31 both
+section "Start-up and peak memory of the shipped executable against a bare Qt window"
+bench/on_desktop.sh bench/startup_vs_bare.sh "$build" 31
+QT_QPA_PLATFORM=offscreen bench/startup_vs_bare.sh "$build" 31
+
+section "Tab clicks on the shipped executable, to the page painted, against a Heart Rate click"
+bench/on_desktop.sh bench/tabclicks_vs_cheap.sh "$build" 11
 
 section "Store actions (medians; baseline: a commit of one changed row on the same store)"
 echo "shipped store:"; "$bench/bench_newday" 300 | sed 's/^/  /'

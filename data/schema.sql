@@ -75,7 +75,7 @@ CREATE TABLE CalCounter (
   Calories  DOUBLE,
   Type      TEXT
 );
-CREATE INDEX CalCounter_Day ON CalCounter (Itemdate, Type);
+CREATE INDEX CalCounter_DayMealCalories ON CalCounter (Itemdate, Type, Calories);
 
 CREATE TABLE NFDB (
   NDB_No      VARCHAR(255) PRIMARY KEY,
@@ -148,4 +148,4 @@ ORDER BY MyWorkOuts.ID, WorkoutHistory.HistoryID;
 
 -- The layout number of this schema (see src/store/StoreVersion.h): raise it
 -- with every change above, and add the step that upgrades older stores.
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace {
@@ -47,6 +48,13 @@ int main(int argc, char* argv[])
 {
     // The workouts, the diary and every file made from them are the user's alone.
     ::umask(077);
+    // Memory goes back to the system as it is freed: a fixed threshold sends
+    // every window-sized picture to a mapping of its own, released when the
+    // picture goes (glibc would raise the threshold at the first such release
+    // and keep later pictures in the heap), and the few helper threads share
+    // the main heap rather than each keeping an arena of its own.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 1);
     // Before QApplication, which would need a display to answer --help.
     const CommandLine::Parsed options = CommandLine::parse(CommandLine::fromArgv(argc, argv));
     if (options.action != CommandLine::Action::Run)

@@ -24,6 +24,8 @@ ChartDrawing& chartDrawing()
 
 void attachCalorieChart(CalorieHistoryPage& page)
 {
+    // The chart library loads while the diary is read.
+    QObject::connect(&page, &CalorieHistoryPage::rebuilding, &page, [] { ChartDrawing::loadAhead(); });
     QObject::connect(&page, &CalorieHistoryPage::rebuilt, &page, [&page] {
         if (isModuleMissing)
             return;

@@ -3,7 +3,7 @@
 #include "MealEntry.h"
 #include "data1.h"
 
-#include <QSqlRecord>
+#include <QSqlQuery>
 
 namespace {
 
@@ -12,7 +12,7 @@ QString historySql()
 {
     QString sql = QStringLiteral("SELECT Itemdate");
     for (std::size_t meal = 0; meal < Meals::all.size(); ++meal)
-        sql += QStringLiteral(", SUM(CASE WHEN Type = ? THEN Calories END)");
+        sql += QStringLiteral(", SUM(Calories) FILTER (WHERE Type = ?)");
     return sql + QStringLiteral(" FROM CalCounter GROUP BY Itemdate ORDER BY Itemdate");
 }
 
@@ -23,11 +23,9 @@ QList<CalorieHistory::Day> CalorieHistory::read(const Tdm1& store)
     QVariantList types;
     for (const Meals::Meal& meal : Meals::all)
         types << meal.type;
-    const QList<QSqlRecord> rows = store.select(historySql(), types);
-
+    // Read row by row: a record per day would cost as much as the query on a long diary.
     QList<Day> days;
-    days.reserve(rows.size());
-    for (const QSqlRecord& row : rows) {
+    store.forEachRow(historySql(), types, [&days](const QSqlQuery& row) {
         Day day{QDate::fromString(row.value(0).toString(), Qt::ISODate), {}, 0.0};
         for (std::size_t meal = 0; meal < Meals::all.size(); ++meal) {
             const QVariant sum = row.value(static_cast<int>(meal) + 1);
@@ -37,6 +35,6 @@ QList<CalorieHistory::Day> CalorieHistory::read(const Tdm1& store)
             day.total += sum.toDouble();
         }
         days << day;
-    }
+    });
     return days;
 }

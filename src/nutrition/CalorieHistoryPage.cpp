@@ -110,6 +110,7 @@ void CalorieHistoryPage::addBelowTable(QWidget* widget)
 
 void CalorieHistoryPage::TabSheet9Show()
 {
+    Q_EMIT rebuilding();
     m_model->setDays({});
     {
         const BusyCursor busy;

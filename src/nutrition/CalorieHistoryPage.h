@@ -28,6 +28,7 @@ public:
     void addBelowTable(QWidget* widget);
 
 Q_SIGNALS:
+    void rebuilding();  // the diary is about to be read
     void rebuilt();  // the table shows the diary as it is now
 
 private:

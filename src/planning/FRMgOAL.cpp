@@ -50,7 +50,7 @@ ClickArea* addCustomLink(QWidget* window)
 
 }
 
-TfoGoal::TfoGoal(QWidget* parent) : QDialog(parent)
+TfoGoal::TfoGoal(QWidget* parent) : BufferGivenBackWhenHidden(parent)
 {
     setObjectName(QStringLiteral("TfoGoal"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BufferGivenBackWhenHidden.h"
 #include "CustomWorkout.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ class ClickArea;
 
 // The goal window: starts a new workout day for the chosen goal, or, in
 // change mode, hands back the goal to change today's workout to.
-class TfoGoal final : public QDialog {
+class TfoGoal final : public BufferGivenBackWhenHidden<QDialog> {
     Q_OBJECT
 public:
     explicit TfoGoal(QWidget* parent = nullptr);

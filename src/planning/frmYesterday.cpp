@@ -44,7 +44,7 @@ QLabel* makeExplanation(QWidget* window)
 
 }
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent)
+TForm2::TForm2(QWidget* parent) : BufferGivenBackWhenHidden(parent)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("YESTERDAY'S WORKOUT"));

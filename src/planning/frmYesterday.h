@@ -2,6 +2,8 @@
 
 #include "Review.h"
 
+#include "BufferGivenBackWhenHidden.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -11,7 +13,7 @@
 // the weight progression; closes itself when there is nothing to review.
 // Every way out of the window, the close box included, asks for the main
 // window, so the user is never left without one.
-class TForm2 final : public QDialog {
+class TForm2 final : public BufferGivenBackWhenHidden<QDialog> {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);

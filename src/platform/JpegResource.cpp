@@ -2,15 +2,15 @@
 
 #include "AppError.h"
 
-#include <QDirIterator>
 #include <QResource>
-#include <QFileInfo>
-#include <QHash>
 
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,20 +20,6 @@ const QString resourceFolder = QStringLiteral(":/jpeg");
 // The program's pictures are window-sized; a few bytes claiming a huge one
 // would otherwise cost gigabytes.
 constexpr JDIMENSION largestSide = 4096;
-
-const QHash<QString, QString>& resourcesByName()
-{
-    static const QHash<QString, QString> byName = [] {
-        QHash<QString, QString> names;
-        QDirIterator it(resourceFolder, QDir::Files);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            names.insert(QFileInfo(path).completeBaseName().toUpper(), path);
-        }
-        return names;
-    }();
-    return byName;
-}
 
 struct DecoderError {
     jpeg_error_mgr manager;
@@ -80,17 +66,41 @@ auto withDecompressor(const QByteArray& bytes, Read read)
     return result;
 }
 
-// The compiled-in bytes themselves, not a copy: rcc stores JPEGs uncompressed.
-const QString& resourcePath(const QString& name)
+// Every stored name is in capitals (the build refuses others), so a name is
+// found without listing the folder.
+QString resourcePath(const QString& name)
 {
-    const auto found = resourcesByName().constFind(name.toUpper());
-    if (found == resourcesByName().cend())
+    return QStringLiteral("%1/%2.jpg").arg(resourceFolder, name.toUpper());
+}
+
+bool isStored(const QString& name)
+{
+    return QResource(resourcePath(name)).isValid();
+}
+
+void requireStored(const QString& name)
+{
+    if (!isStored(name))
         throw AppError(QStringLiteral("Resource %1 not found").arg(name));
-    return found.value();
+}
+
+// The compiled-in bytes themselves, not a copy: rcc stores JPEGs uncompressed.
+// The compiled-in bytes are pages of the program's file: once decoded, the
+// pages wholly inside them leave the process's memory, and are read from the
+// file again if the picture is decoded again.
+void giveBackPages(const QByteArray& bytes)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = (quintptr(bytes.constData()) + page - 1) & ~(page - 1);
+    const auto end = (quintptr(bytes.constData()) + quintptr(bytes.size())) & ~(page - 1);
+    if (bytes.isDetached() || end <= start)
+        return;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
 
 QByteArray resourceBytes(const QString& name)
 {
+    requireStored(name);
     const QResource resource(resourcePath(name));
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return resource.uncompressedData();
@@ -132,17 +142,20 @@ QImage decodeJpeg(const QByteArray& bytes)
 
 bool hasJpegResource(const QString& name)
 {
-    return resourcesByName().contains(name.toUpper());
+    return isStored(name);
 }
 
 void requireJpegResource(const QString& name)
 {
-    resourcePath(name);
+    requireStored(name);
 }
 
 QImage LoadJpegResource(const QString& name)
 {
-    return decodeJpeg(resourceBytes(name));
+    const QByteArray bytes = resourceBytes(name);
+    QImage picture = decodeJpeg(bytes);
+    giveBackPages(bytes);
+    return picture;
 }
 
 QSize jpegResourceSize(const QString& name)

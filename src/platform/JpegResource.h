@@ -12,10 +12,11 @@
 QImage LoadJpegResource(const QString& name);
 
 // A decoded picture as a pixmap in the picture's own format: kept pixmaps
-// stay at three bytes a pixel, and painting converts them line by line.
-inline QPixmap pictureAsPixmap(const QImage& picture)
+// stay at three bytes a pixel, and painting converts them line by line. A
+// picture no one else holds becomes the pixmap without a copy.
+inline QPixmap pictureAsPixmap(QImage picture)
 {
-    return QPixmap::fromImage(picture, Qt::NoFormatConversion);
+    return QPixmap::fromImage(std::move(picture), Qt::NoFormatConversion);
 }
 
 // The size of a compiled-in picture, read from its header without decoding

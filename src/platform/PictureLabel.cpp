@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -39,6 +40,16 @@ void PictureLabel::showEvent(QShowEvent* event)
     guarded([this] { showPicture(); });
 }
 
+void PictureLabel::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    // A window minimised keeps its pictures.
+    if (!event->spontaneous()) {
+        clear();
+        m_decoded.clear();
+    }
+}
+
 void PictureLabel::paintEvent(QPaintEvent* event)
 {
     const QPixmap shown = pixmap();
@@ -63,11 +74,27 @@ void PictureLabel::showPicture()
         return;
     auto found = m_decoded.constFind(m_pictureName);
     if (found == m_decoded.cend())
-        found = m_decoded.insert(m_pictureName, pictureAsPixmap(LoadJpegResource(m_pictureName)));
+        found = m_decoded.insert(m_pictureName, pictureAsPixmap(decoded()));
     setPixmap(found.value());
 }
 
-QLabel* addPictureLabel(QWidget* parent, const QString& objectName, const QString& resource, const QRect& geometry)
+void PictureLabel::decodeAhead()
+{
+    if (m_pictureName.isEmpty() || isPictureDecoded())
+        return;
+    m_aheadName = m_pictureName;
+    m_ahead = std::async(std::launch::async, [name = m_pictureName] { return LoadJpegResource(name); });
+}
+
+// The decoder's errors reach the showing, from the thread as from here.
+QImage PictureLabel::decoded()
+{
+    if (m_ahead.valid() && m_aheadName == m_pictureName)
+        return m_ahead.get();
+    return LoadJpegResource(m_pictureName);
+}
+
+PictureLabel* addPictureLabel(QWidget* parent, const QString& objectName, const QString& resource, const QRect& geometry)
 {
     auto* label = new PictureLabel(parent, resource);
     label->setObjectName(objectName);

@@ -3,6 +3,8 @@
 #include <QFunctionPointer>
 #include <QString>
 
+#include <future>
+
 // The modules beside the program carry libraries most runs never need (the
 // charts, the network, the printers): each is loaded the first time it is wanted and stays
 // loaded for the rest of the run. Only the program's own folder is searched,
@@ -26,16 +28,29 @@ public:
     static Interface& current()
     {
         if (!provided) {
-            const QFunctionPointer entry = loadProgramModule(QString::fromLatin1(Interface::moduleFile), Interface::moduleEntry,
-                                                             QString::fromLatin1(Interface::moduleFailure));
+            const QFunctionPointer entry = loading.valid() ? loading.get() : load();
             provided = reinterpret_cast<Interface* (*)()>(entry)();
         }
         return *provided;
+    }
+    // Starts loading the module on a thread of its own, for a first use that
+    // follows other work; current() then waits for it and reports its errors.
+    static void loadAhead()
+    {
+        if (!provided && !loading.valid())
+            loading = std::async(std::launch::async, &load);
     }
     // Used instead of the module by a program built with the module's code inside.
     static void provide(Interface* inside) { provided = inside; }
 
 private:
+    static QFunctionPointer load()
+    {
+        return loadProgramModule(QString::fromLatin1(Interface::moduleFile), Interface::moduleEntry,
+                                 QString::fromLatin1(Interface::moduleFailure));
+    }
+
+    static inline std::future<QFunctionPointer> loading;
     // Constant-initialised: a provider's static initialiser may run before any other.
     static constinit inline Interface* provided = nullptr;
 };

@@ -36,7 +36,9 @@ public:
         });
     }
 
-    // The picture is decoded at the tab's first paint with it, and kept.
+    // The picture is decoded at the tab's first paint with it (or when
+    // asked), and kept.
+    void decodeLabel() { label(); }
     void setLabel(const QString& name)
     {
         requireJpegResource(name);
@@ -236,6 +238,12 @@ void PictureTabs::setLabel(QWidget* page, const QString& name)
 QString PictureTabs::labelName(QWidget* page) const
 {
     return m_labelNames.value(page);
+}
+
+void PictureTabs::decodeLabels()
+{
+    for (QAbstractButton* tab : m_tabs->buttons())
+        static_cast<PictureTab*>(tab)->decodeLabel();
 }
 
 QWidget* PictureTabs::currentPage() const

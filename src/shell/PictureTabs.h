@@ -27,6 +27,8 @@ public:
     // The tab's label: the stored picture `name`. Throws AppError when missing.
     void setLabel(QWidget* page, const QString& name);
     QString labelName(QWidget* page) const;
+    // Decodes every tab's label now rather than at its first paint.
+    void decodeLabels();
 
     QWidget* currentPage() const;
     void setCurrentPage(QWidget* page);

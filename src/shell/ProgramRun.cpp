@@ -4,6 +4,7 @@
 #include "PassOffer.h"
 #include "PrintTarget.h"
 #include "StoreFiles.h"
+#include "StartupWarmUp.h"
 #include "WholeFile.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -24,6 +25,7 @@ ProgramRun::~ProgramRun() = default;
 void ProgramRun::createWindows()
 {
     m_windows = std::make_unique<AppWindows>(m_programFolder);
+    m_warmUp = std::make_unique<StartupWarmUp>(*m_windows);
     connect(m_windows->AboutBox, &TAboutBox::programEndWanted, this, &ProgramRun::programEndWanted);
     // Queued: the windows go only once the menu command that restored has returned.
     connect(m_windows->Form1, &TForm1::storeRestored, this, &ProgramRun::startOver, Qt::QueuedConnection);
@@ -37,6 +39,7 @@ void ProgramRun::start()
 void ProgramRun::startOver()
 {
     // The old data module closes before the new one opens the same file.
+    m_warmUp.reset();
     m_windows.reset();
     createWindows();
     start();

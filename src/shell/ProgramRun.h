@@ -6,6 +6,7 @@
 #include <memory>
 
 class AppWindows;
+class StartupWarmUp;
 
 // One run of the program: its windows and data module, created in the
 // start-up order. After a restore of the store they are all closed and
@@ -32,4 +33,5 @@ private:
 
     QString m_programFolder;
     std::unique_ptr<AppWindows> m_windows;
+    std::unique_ptr<StartupWarmUp> m_warmUp;
 };

@@ -43,7 +43,7 @@ QImage readPassPicture(const QString& path)
 }
 
 TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent)
-    : QWidget((publishAsWindow(staticMetaObject), parent)), m_windows(windows)
+    : BufferGivenBackWhenHidden((publishAsWindow(staticMetaObject), parent)), m_windows(windows)
 {
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowTitle(QStringLiteral("BrawnQuest V3.0"));
@@ -55,7 +55,9 @@ TAboutBox::TAboutBox(AppWindows& windows, QWidget* parent)
 
 void TAboutBox::buildControls()
 {
-    QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("ABOUTBOX"), rect());
+    PictureLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("ABOUTBOX"), rect());
+    // The first window of the run: its picture is decoded while the others are made.
+    picture->decodeAhead();
     picture->setAccessibleName(QStringLiteral("Train with a partner!"));
     picture->setAccessibleDescription(
         QStringLiteral("Print a free 7-day gym pass for your friends and bring them along to a participating gym."));
@@ -149,19 +151,6 @@ void TAboutBox::imgStartClick()
             Q_EMIT programEndWanted(1);
         }
     });
-}
-
-// Hidden, the start screen gives back its window's pixel buffer, as large as
-// its picture; a later showing makes a new window. Queued: the window goes
-// once the handler that hid it has returned.
-void TAboutBox::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden())
-                destroy();
-        });
 }
 
 void TAboutBox::closeEvent(QCloseEvent* event)

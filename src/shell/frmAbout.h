@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BufferGivenBackWhenHidden.h"
 #include "PassOffer.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ class QLabel;
 // The start screen, the program's main window: every run begins on it. It
 // offers the gym pass sign-up while the offer lasts, shows the pass picture
 // and decides whether today needs a new day or the main window.
-class TAboutBox final : public QWidget {
+class TAboutBox final : public BufferGivenBackWhenHidden<QWidget> {
     Q_OBJECT
 public:
     explicit TAboutBox(AppWindows& windows, QWidget* parent = nullptr);
@@ -40,7 +41,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildControls();

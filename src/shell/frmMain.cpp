@@ -16,6 +16,7 @@
 #include "IntensityLevels.h"
 #include "KilogramsAction.h"
 #include "InteractiveTab.h"
+#include "PictureLabel.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
 #include "PicturePage.h"
@@ -92,10 +93,40 @@ TForm1::TForm1(AppWindows& windows, QWidget* parent) : BuiltAtFirstShowing(paren
 
 void TForm1::buildControls()
 {
-    createMenus();
-    createPages();
-    createStatusBar();
-    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    while (buildNextPart()) {
+    }
+}
+
+bool TForm1::buildNextPart()
+{
+    const std::array<void (TForm1::*)(), 4> parts{&TForm1::createMenus, &TForm1::createTabsAndWorkoutPages,
+                                                  &TForm1::createPages, &TForm1::createStatusBar};
+    if (m_partsBuilt == int(parts.size()))
+        return false;
+    (this->*parts[m_partsBuilt++])();
+    return true;
+}
+
+bool TForm1::prepareNextPart()
+{
+    if (buildNextPart())
+        return true;
+    ensureBuilt();
+    if (!m_isPolished) {
+        // The style's look of every control, asked for at the first showing.
+        ensurePolished();
+        m_isPolished = true;
+        return true;
+    }
+    if (!m_arePicturesAhead) {
+        // What the first showing paints: the tabs' labels and the current page's pictures.
+        m_tabs->decodeLabels();
+        for (PictureLabel* picture : m_tabs->currentPage()->findChildren<PictureLabel*>())
+            picture->decodeAhead();
+        m_arePicturesAhead = true;
+        return true;
+    }
+    return false;
 }
 
 
@@ -150,7 +181,8 @@ void TForm1::createMenus()
     help->setShortcut(Qt::Key_F1);
 }
 
-void TForm1::createPages()
+// The two largest pages, a part of their own.
+void TForm1::createTabsAndWorkoutPages()
 {
     m_tabs = new PictureTabs(this);
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
@@ -158,6 +190,10 @@ void TForm1::createPages()
 
     m_workoutTab = new WorkoutTab(m_tabs);
     m_interactiveTab = new InteractiveTab(m_tabs);
+}
+
+void TForm1::createPages()
+{
     auto* printPage = new PrintTab(m_tabs);
     m_historyPage = new HistoryPage(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
@@ -223,6 +259,7 @@ void TForm1::createStatusBar()
     second->setAlignment(Qt::AlignCenter);
     bar->addWidget(first);
     bar->addWidget(second, 1);
+    setFixedSize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 }
 
 void TForm1::showMainWindow()

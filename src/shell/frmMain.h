@@ -35,6 +35,10 @@ public:
 
     void showMainWindow();
     void showWorkoutTab();
+    // Makes the next part of the window ready for its first showing, each
+    // part short enough to run between two clicks; the showing then skips
+    // what was made ahead. False once nothing is left to do.
+    bool prepareNextPart();
     // Clicks the hidden Button1, whose handler builds today's sheet.
     void rebuildSheet();
 
@@ -55,8 +59,10 @@ protected:
 private:
     void buildControls() override;
     void createMenus();
+    void createTabsAndWorkoutPages();
     void createPages();
     void createStatusBar();
+    bool buildNextPart();
     void rebuildShownSheet();
 
     void FormShow();
@@ -90,5 +96,8 @@ private:
     SheetState m_sheet;
     int m_todayWType = 0;
     bool m_hasBeenShown = false;
+    int m_partsBuilt = 0;
+    bool m_isPolished = false;
+    bool m_arePicturesAhead = false;
     bool m_isSheetBuilt = false;  // today's sheet, and so the report, built in this run
 };

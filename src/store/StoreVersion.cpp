@@ -59,6 +59,11 @@ const StoreVersion::Upgrades& StoreVersion::upgrades()
     static const Upgrades steps{
         // 0 -> 1: stores from before layouts were numbered have layout 1's tables and views.
         {},
+        // 1 -> 2: the calorie history reads a day's meal sums from the index alone.
+        {
+            QStringLiteral("DROP INDEX IF EXISTS CalCounter_Day"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS CalCounter_DayMealCalories ON CalCounter (Itemdate, Type, Calories)"),
+        },
     };
     return steps;
 }

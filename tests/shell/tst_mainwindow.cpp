@@ -67,6 +67,7 @@ private Q_SLOTS:
     void menuCommands();
     void aboutPauseDropsInput();
     void picturesWaitForTheirShowing();
+    void hiddenWindowsGiveTheirPicturesBack();
     void picturePagesFillTheirTab_data();
     void picturePagesFillTheirTab();
     void closingEndsTheProgram();
@@ -480,6 +481,30 @@ void TestMainWindow::picturesWaitForTheirShowing()
     QVERIFY(form().findChild<PictureLabel*>(QStringLiteral("interactive"))->isPictureDecoded());
     QVERIFY(!form().findChild<PictureLabel*>(QStringLiteral("mailfriend"))->isPictureDecoded());
     QVERIFY(!m_windows->foGoal->findChild<PictureLabel*>()->isPictureDecoded());
+}
+
+// Hidden, the goal window and a page give their decoded pictures (and the
+// window its native window) back; shown again, they draw the same.
+void TestMainWindow::hiddenWindowsGiveTheirPicturesBack()
+{
+    TfoGoal& goal = *m_windows->foGoal;
+    goal.show();
+    const QImage shown = goal.grab().toImage();
+    goal.hide();
+    QTRY_VERIFY(!goal.testAttribute(Qt::WA_WState_Created));
+    QVERIFY(!goal.findChild<PictureLabel*>()->isPictureDecoded());
+    goal.show();
+    QCOMPARE(goal.grab().toImage(), shown);
+    goal.hide();
+
+    showForm();
+    const auto* interactive = form().findChild<PictureLabel*>(QStringLiteral("interactive"));
+    const QImage interactivePage = form().grab().toImage();
+    form().tabs().setCurrentPage(form().findChild<QWidget*>(QStringLiteral("TabSheet7")));
+    QVERIFY(!interactive->isPictureDecoded());
+    form().tabs().setCurrentPage(form().findChild<QWidget*>(QStringLiteral("TabSheet4")));
+    QVERIFY(interactive->isPictureDecoded());
+    QCOMPARE(form().grab().toImage(), interactivePage);
 }
 
 void TestMainWindow::picturePagesFillTheirTab_data()

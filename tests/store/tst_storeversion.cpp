@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -24,6 +26,32 @@ void stampLayout(const ProgramCopy& program, int layout)
 QStringList copiesIn(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files, QDir::Name);
+}
+
+// Every table's rows, in their stored order, as text.
+QMap<QString, QStringList> everyRow(const Tdm1& store)
+{
+    QMap<QString, QStringList> rows;
+    const QList<QSqlRecord> tables =
+        store.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+    for (const QSqlRecord& table : tables) {
+        const QString name = table.value(0).toString();
+        for (const QSqlRecord& row : store.select(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name))) {
+            QStringList fields;
+            for (int i = 0; i < row.count(); ++i)
+                fields << row.value(i).toString();
+            rows[name] << fields.join(QChar(0x1f));
+        }
+    }
+    return rows;
+}
+
+QStringList indexColumns(const Tdm1& store, const QString& index)
+{
+    QStringList columns;
+    for (const QSqlRecord& row : store.select(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {index}))
+        columns << row.value(0).toString();
+    return columns;
 }
 
 }
@@ -63,40 +91,70 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(earlier.fileName()), QByteArray("an earlier copy"));
     }
 
+    // A layout 1 store, with a long diary, gets the calorie history's index
+    // in place of the old one and keeps every row.
+    void layoutOneStoreGetsTheMealIndex()
+    {
+        ProgramCopy program;
+        {
+            const auto store = program.openStore();
+            Fixture::addDay(*store, QDate(2026, 12, 1), 1, 3);
+            for (int day = 1; day <= 40; ++day)
+                store->execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) "
+                                              "VALUES (?, 'Oats, \"rolled\"', 8120, ?, 'BREAKFAST')"),
+                               {QDate(2026, 11, 1).addDays(day).toString(Qt::ISODate), 100.5 + day});
+            store->execute(QStringLiteral("DROP INDEX CalCounter_DayMealCalories"));
+            store->execute(QStringLiteral("CREATE INDEX CalCounter_Day ON CalCounter (Itemdate, Type)"));
+        }
+        stampLayout(program, 1);
+        const QMap<QString, QStringList> before = everyRow(*program.openStore());
+
+        const auto store = program.openStore();
+        QVERIFY2(store->isOpen(), qPrintable(store->openError()));
+        QCOMPARE(layoutOf(*store), 2);
+        QCOMPARE(everyRow(*store), before);
+        QCOMPARE(before.value(QStringLiteral("CalCounter")).size(), 40);
+        QCOMPARE(indexColumns(*store, QStringLiteral("CalCounter_DayMealCalories")),
+                 (QStringList{"Itemdate", "Type", "Calories"}));
+        QCOMPARE(indexColumns(*store, QStringLiteral("CalCounter_Day")), QStringList());
+        QCOMPARE(copiesIn(program.path()), QStringList{"myworkouts.mdb.layout1.bak"});
+    }
+
     void stepsRunFromTheStoresLayoutOn()
     {
         ProgramCopy program;
         const auto store = program.openStore();
-        const StoreVersion::Upgrades steps{
-            {QStringLiteral("CREATE TABLE Skipped (ID INTEGER)")},
-            {QStringLiteral("CREATE TABLE Extra (ID INTEGER)")},
-            {QStringLiteral("INSERT INTO Extra SELECT ID FROM Workouts")},
-        };
+        const int layout = StoreVersion::programLayout();
+        StoreVersion::Upgrades steps(layout, {QStringLiteral("CREATE TABLE Skipped (ID INTEGER)")});
+        steps << QStringList{QStringLiteral("CREATE TABLE Extra (ID INTEGER)")}
+              << QStringList{QStringLiteral("INSERT INTO Extra SELECT ID FROM Workouts")};
         StoreVersion::bringUpToDate(store->dbConn(), store->filePath(), steps);
-        QCOMPARE(layoutOf(*store), 3);
+        QCOMPARE(layoutOf(*store), layout + 2);
         QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM Extra")).toInt(), 108);
         QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Skipped'")).toInt(), 0);
-        QCOMPARE(copiesIn(program.path()), QStringList{"myworkouts.mdb.layout1.bak"});
+        QCOMPARE(copiesIn(program.path()), QStringList{QStringLiteral("myworkouts.mdb.layout%1.bak").arg(layout)});
     }
 
     void failedUpgradeLeavesTheStoreAsItWas()
     {
         ProgramCopy program;
         const auto store = program.openStore();
-        const StoreVersion::Upgrades steps{
-            {},
-            {QStringLiteral("CREATE TABLE Extra (ID INTEGER)"), QStringLiteral("DELETE FROM Workouts"),
-             QStringLiteral("INSERT INTO Nope VALUES (1)")},
-        };
+        const int layout = StoreVersion::programLayout();
+        StoreVersion::Upgrades steps(layout);
+        steps << QStringList{QStringLiteral("CREATE TABLE Extra (ID INTEGER)"), QStringLiteral("DELETE FROM Workouts"),
+                             QStringLiteral("INSERT INTO Nope VALUES (1)")};
         try {
             StoreVersion::bringUpToDate(store->dbConn(), store->filePath(), steps);
             QFAIL("the upgrade must fail");
         } catch (const AppError& error) {
-            QVERIFY2(error.message().startsWith(QDir::toNativeSeparators(store->filePath()) + " could not be upgraded from store layout 1 to 2"),
-                     qPrintable(error.message()));
+            const QString expected = QStringLiteral("%1 could not be upgraded from store layout %2 to %3")
+                                         .arg(QDir::toNativeSeparators(store->filePath()))
+                                         .arg(layout)
+                                         .arg(layout + 1);
+            QVERIFY2(error.message().startsWith(expected), qPrintable(error.message()));
             QVERIFY2(error.message().contains(QStringLiteral("no such table: Nope")), qPrintable(error.message()));
         }
-        QCOMPARE(layoutOf(*store), 1);
+        QCOMPARE(layoutOf(*store), layout);
         QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM Workouts")).toInt(), 108);
         QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Extra'")).toInt(), 0);
         QCOMPARE(copiesIn(program.path()), QStringList());
