@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include <malloc.h>
 #include <sys/stat.h>
@@ -33,6 +37,13 @@ protected:
         return false;
     }
 };
+
+// The folder QApplication::applicationDirPath() gives, known before there
+// is an application.
+QString executableFolder()
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
 
 // Said in the terminal too, for a start from a script or a shell.
 void refuseSecondRun(const FolderLock& lock)
@@ -60,17 +71,23 @@ int main(int argc, char* argv[])
     if (options.action != CommandLine::Action::Run)
         return CommandLine::answer(options);
 
+    // The lock syncs its file to disk, which takes milliseconds: it is taken
+    // while the application connects to the display, and before anything is
+    // read or written in the folder. Taken before the application is renamed:
+    // the lock records the name of the process that holds it, which a later
+    // start compares with the running one.
+    const QString folder = options.dataDir.isEmpty() ? executableFolder() : options.dataDir;
+    std::optional<FolderLock> lock;
+    std::thread locking([&] { lock.emplace(folder); });
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(BQ_APP_ID));
     // Windows hand over by hiding and showing one another; only the start
     // screen's closing ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
-    ProgramFolder::setPath(options.dataDir.isEmpty() ? QApplication::applicationDirPath() : options.dataDir);
-    // Taken before the application is renamed: the lock records the name of
-    // the process that holds it, which a later start compares with the running one.
-    const FolderLock lock(ProgramFolder::path());
-    if (lock.state() == FolderLock::State::heldByAnotherRun) {
-        refuseSecondRun(lock);
+    ProgramFolder::setPath(folder);
+    locking.join();
+    if (lock->state() == FolderLock::State::heldByAnotherRun) {
+        refuseSecondRun(*lock);
         return 1;
     }
 
