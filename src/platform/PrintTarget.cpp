@@ -50,9 +50,9 @@ QString PrintTarget::fileName(const QString& kind, QDate day)
     return kind + QLatin1Char('-') + day.toString(Qt::ISODate) + QStringLiteral(".pdf");
 }
 
-void PrintTarget::removeLeftovers(const QString& folder)
+QStringList PrintTarget::leftovers()
 {
-    ProgramFolder::removeFiles(folder, {QStringLiteral("*.pdf") + unfinishedSuffix});
+    return {QStringLiteral("*.pdf") + unfinishedSuffix};
 }
 
 bool PrintTarget::machineHasPrinter()

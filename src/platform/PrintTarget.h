@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -51,8 +52,8 @@ public:
     static QString fileName(const QString& kind, QDate day);
     // What a printed job's PDF is written as until it is whole.
     static inline const QString unfinishedSuffix = QLatin1String(WholeFile::unfinishedSuffix);
-    // Removes the PDFs that jobs cut short by a kill left unfinished in `folder`.
-    static void removeLeftovers(const QString& folder);
+    // The PDFs that jobs cut short by a kill leave unfinished, as a file name pattern.
+    static QStringList leftovers();
     static bool machineHasPrinter();
     // Tests send every job to a file, whatever printers the machine has.
     static void setFilesOnly(bool filesOnly);

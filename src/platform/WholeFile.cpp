@@ -1,7 +1,6 @@
 #include "WholeFile.h"
 
 #include "AppError.h"
-#include "ProgramFolder.h"
 
 #include <QDir>
 
@@ -40,12 +39,12 @@ void WholeFile::commit()
     m_isCommitted = true;
 }
 
-void WholeFile::removeLeftovers(const QString& folder, const QStringList& names)
+QStringList WholeFile::leftovers(const QStringList& names)
 {
-    QStringList leftovers;
+    QStringList patterns;
     for (const QString& name : names)
-        leftovers << name + QLatin1String(unfinishedSuffix);
-    ProgramFolder::removeFiles(folder, leftovers);
+        patterns << name + QLatin1String(unfinishedSuffix);
+    return patterns;
 }
 
 void WholeFile::fail(const QString& reason)

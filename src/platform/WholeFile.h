@@ -9,9 +9,9 @@
 // the old file stays byte for byte until the new one is complete. A write
 // that fails (a full disk) is never taken for a complete one, and a process
 // killed on the way leaves at most a file whose name says what it is; the
-// program removes its own at the next start (removeLeftovers).
-//     regkey1.ini  <-  regkey1.ini.unfinished, renamed once whole Every failure
+// program removes its own at the next start (leftovers). Every failure
 // throws an AppError naming the file.
+//     regkey1.ini  <-  regkey1.ini.unfinished, renamed once whole
 class WholeFile final {
 public:
     static constexpr char unfinishedSuffix[] = ".unfinished";
@@ -24,8 +24,8 @@ public:
     // Flushes, checks that nothing failed on the way, syncs, then puts the file in place.
     void commit();
 
-    // Removes what killed writers of the files `names` left in `folder`.
-    static void removeLeftovers(const QString& folder, const QStringList& names);
+    // What killed writers of the files `names` leave, as file name patterns.
+    static QStringList leftovers(const QStringList& names);
 
 private:
     [[noreturn]] void fail(const QString& reason);

@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "PassOffer.h"
 #include "PrintTarget.h"
+#include "ProgramFolder.h"
 #include "StoreFiles.h"
 #include "StartupWarmUp.h"
 #include "WholeFile.h"
@@ -11,12 +12,13 @@
 
 ProgramRun::ProgramRun(QString programFolder) : m_programFolder(std::move(programFolder))
 {
-    // What actions killed in an earlier run left behind; the folder lock
-    // taken before this says no other run is still writing them.
-    StoreFiles::removeLeftovers(m_programFolder);
-    PrintTarget::removeLeftovers(m_programFolder);
-    WholeFile::removeLeftovers(m_programFolder, {QStringLiteral("regkey1.ini"), QStringLiteral("options.ini"),
-                                                 QStringLiteral("settings.ini"), PassOffer::passPictureFile});
+    // What actions killed in an earlier run left behind, in one look at the
+    // folder; the folder lock taken before this says no other run is still
+    // writing them.
+    ProgramFolder::removeFiles(m_programFolder,
+                               StoreFiles::leftovers() + PrintTarget::leftovers()
+                                   + WholeFile::leftovers({QStringLiteral("regkey1.ini"), QStringLiteral("options.ini"),
+                                                           QStringLiteral("settings.ini"), PassOffer::passPictureFile}));
     createWindows();
 }
 

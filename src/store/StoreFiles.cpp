@@ -1,7 +1,6 @@
 #include "StoreFiles.h"
 
 #include "AppError.h"
-#include "ProgramFolder.h"
 #include "SqliteFile.h"
 #include "StoreDefinitions.h"
 #include "data1.h"
@@ -173,10 +172,10 @@ QString storeProblem(const QString& candidate, const StoreVersion::Upgrades& ste
     }
 }
 
-void removeLeftovers(const QString& folder)
+QStringList leftovers()
 {
-    ProgramFolder::removeFiles(folder, {Tdm1::fileName + restoringSuffix + QLatin1Char('*'),
-                                        QLatin1Char('*') + unfinishedBackupSuffix + QLatin1Char('*'), QStringLiteral("*.partial")});
+    return {Tdm1::fileName + restoringSuffix + QLatin1Char('*'), QLatin1Char('*') + unfinishedBackupSuffix + QLatin1Char('*'),
+            QStringLiteral("*.partial")};
 }
 
 QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class Tdm1;
 
@@ -34,11 +35,11 @@ void backUp(const Tdm1& store, const QString& target);
 // runs nothing the file defines.
 QString storeProblem(const QString& candidate, const StoreVersion::Upgrades& steps = StoreVersion::upgrades());
 
-// Removes what a backup or a restore cut short by a kill left in `folder`,
-// the program folder: the restore's copy with its journals, unfinished
-// backups written there, and those of earlier versions (NAME.partial).
-// Only at start, once no other run can be using them.
-void removeLeftovers(const QString& folder);
+// What a backup or a restore cut short by a kill leaves in the program
+// folder, as file name patterns: the restore's copy with its journals,
+// unfinished backups written there, and those of earlier versions
+// (NAME.partial). Removed only at start, once no other run can be using them.
+QStringList leftovers();
 
 // Replaces the store's file by a copy of `candidate` after checking the copy,
 // keeps the replaced file beside it as myworkouts-replaced-YYYYMMDD-HHMMSS.mdb

@@ -80,7 +80,7 @@ KillOutcome CrashRun::inspect() const
     KillOutcome outcome;
     outcome.hotJournal = QFileInfo(QDir(folder).filePath(Tdm1::fileName + QStringLiteral("-journal"))).size() > 0;
     ProgramFolder::setPath(folder);
-    StoreFiles::removeLeftovers(folder);
+    ProgramFolder::removeFiles(folder, StoreFiles::leftovers());
     Tdm1 store(folder);
     if (!store.isOpen()) {
         outcome.damage = store.openError();
