@@ -200,6 +200,7 @@ void HistoryPage::TabSheet2Show()
     if (!saveNote())
         return;
     const Tdm1& store = Tdm1::current();
+    m_unit = WeightUnits::chosen();
     m_exercises->setRows({});
     m_days->setRows(WorkoutHistory::readDays(store));
     m_selectedDay = -1;
@@ -239,13 +240,16 @@ void HistoryPage::selectDay(int row)
     showExercises();
 }
 
+QList<Exercise> HistoryPage::selectedDaysExercises() const
+{
+    return WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date, m_unit);
+}
+
 void HistoryPage::showExercises()
 {
     const bool hasDay = m_selectedDay >= 0;
     m_exerciseRow = -1;
-    m_exercises->setRows(hasDay ? WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date,
-                                                                       WeightUnits::chosen())
-                                : QList<Exercise>{});
+    m_exercises->setRows(hasDay ? selectedDaysExercises() : QList<Exercise>{});
     if (m_exercises->rowCount() > 0) {
         m_exerciseRow = 0;
         m_exercises->setIndicatorRow(0);
@@ -257,12 +261,10 @@ void HistoryPage::showExercises()
 // The note box and the current exercise row stay as they are.
 void HistoryPage::showWeightsInChosenUnit()
 {
+    m_unit = WeightUnits::chosen();
     if (m_selectedDay < 0)
         return;
-    guarded([this] {
-        m_exercises->setRows(WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date,
-                                                           WeightUnits::chosen()));
-    });
+    guarded([this] { m_exercises->setRows(selectedDaysExercises()); });
     if (m_exerciseRow >= 0 && m_exerciseRow < m_exercises->rowCount()) {
         m_exercises->setIndicatorRow(m_exerciseRow);
         m_exerciseGrid->setCurrentIndex(m_exercises->index(m_exerciseRow, 0));

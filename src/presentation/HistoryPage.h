@@ -39,6 +39,8 @@ private:
 
     void selectDay(int row);
     void showExercises();
+    // The selected day's exercises, their weights in m_unit.
+    QList<WorkoutHistory::Exercise> selectedDaysExercises() const;
     void followExerciseRow(int row);
     void showNoteOf(qint64 workoutId);
     qint64 noteDayOfRow(int exerciseRow) const;
@@ -52,6 +54,7 @@ private:
     QTableView* m_exerciseGrid = nullptr;
     NoteBox* m_noteBox = nullptr;
     int m_selectedDay = -1;
+    WeightUnit m_unit = WeightUnit::pounds;  // read as the page is shown or the unit switched
     int m_exerciseRow = -1;
     qint64 m_noteDay = 0;                 // MyWorkOuts.ID the note box belongs to
     WorkoutHistory::Note m_note;
