@@ -348,10 +348,7 @@ void TestExerciseView::weightInKilograms()
     QFETCH(int, stored);
     Today today({61});
     ProgramFolder::setPath(today.fresh.folder());
-    QFile options(today.fresh.folder() + QStringLiteral("/options.ini"));
-    QVERIFY(options.open(QIODevice::WriteOnly));
-    options.write("[Units]\nKilograms=1\n");
-    options.close();
+    QVERIFY(writeFileBytes(today.fresh.folder() + QStringLiteral("/options.ini"), "[Units]\nKilograms=1\n"));
     today.fresh.store().execute(QStringLiteral("UPDATE Workouts SET Weight = ? WHERE ID = 61"), {pounds});
     today.open(61);
     QCOMPARE(today.weight()->text(), shown);

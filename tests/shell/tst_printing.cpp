@@ -133,10 +133,7 @@ void TestPrinting::amountAndSetsLines()
 
 void TestPrinting::amountLinesInKilograms()
 {
-    QFile options(driver().file(QStringLiteral("options.ini")));
-    QVERIFY(options.open(QIODevice::WriteOnly));
-    options.write("[Units]\nKilograms=1\n");
-    options.close();
+    QVERIFY(writeFileBytes(driver().file(QStringLiteral("options.ini")), "[Units]\nKilograms=1\n"));
     // 25 lbs, no starting weight yet, the 20 minute treadmill.
     const qint64 day = driver().addDay(today, 2, {});
     Fixture::addExercise(driver().store(), day, 1, 25);
