@@ -14,19 +14,20 @@
 #include "HeartRatePage.h"
 #include "HistoryPage.h"
 #include "IntensityLevels.h"
-#include "KilogramsAction.h"
 #include "InteractiveTab.h"
+#include "OptionAction.h"
 #include "PictureLabel.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
+#include "ProgramOptions.h"
 #include "PicturePage.h"
 #include "Progression.h"
-#include "RaiseWithoutRestAction.h"
 #include "RandomSource.h"
 #include "Shell.h"
 #include "StoreFileMenu.h"
 #include "TodaySheet.h"
 #include "WebAddresses.h"
+#include "WeightUnits.h"
 #include "WindowPlacement.h"
 #include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
@@ -162,12 +163,18 @@ void TForm1::createMenus()
         m_levelActions[level - 1] = action;
     }
     intensity->addSeparator();
-    auto* raiseWithoutRest = new RaiseWithoutRestAction(this);
+    // Both kept in options.ini. The raise rule moves the store's marks with
+    // it; the unit changes only what is shown and typed.
+    auto* raiseWithoutRest = new OptionAction(
+        QStringLiteral("Raise Weights Without a Rest"), QStringLiteral("RaiseWithoutRest1"), &ProgramOptions::raiseWithoutRest,
+        [](bool isOn) { Progression::switchOption(Tdm1::current(), Clock::current().today(), isOn); }, this);
     intensity->addAction(raiseWithoutRest);
-    connect(raiseWithoutRest, &RaiseWithoutRestAction::ruleSwitched, this, &TForm1::rebuildShownSheet);
-    auto* kilograms = new KilogramsAction(this);
+    connect(raiseWithoutRest, &OptionAction::switched, this, &TForm1::rebuildShownSheet);
+    auto* kilograms = new OptionAction(
+        QStringLiteral("Show Weights in Kilograms"), QStringLiteral("Kilograms1"), &ProgramOptions::kilograms,
+        [](bool isOn) { WeightUnits::choose(isOn ? WeightUnit::kilograms : WeightUnit::pounds); }, this);
     intensity->addAction(kilograms);
-    connect(kilograms, &KilogramsAction::unitSwitched, this, [this] {
+    connect(kilograms, &OptionAction::switched, this, [this] {
         rebuildShownSheet();
         m_historyPage->showWeightsInChosenUnit();
     });
