@@ -85,13 +85,12 @@ QStringList entries(const QListWidget& list)
 
 }
 
-TfmCustom::TfmCustom(QWidget* parent) : QDialog(parent)
+TfmCustom::TfmCustom(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmCustom"));
     setWindowTitle(QStringLiteral("Custom Workout"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(503, 465);
-    buildControls();
 }
 
 void TfmCustom::buildControls()
@@ -146,6 +145,7 @@ void TfmCustom::addMoveButton(const QString& objectName, const QString& accessib
 void TfmCustom::openBuilder(CustomWorkout::ExistingDay existingDay)
 {
     m_existingDay = existingDay;
+    ensureBuilt();
     if (!m_isFilled)
         guarded([this] { fillChoiceList(); });
     show();

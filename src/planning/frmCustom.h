@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
 #include "CustomWorkout.h"
 
 #include <QDialog>
@@ -11,7 +12,7 @@ class QListWidget;
 // Both lists keep their contents for the whole run. Opened by the goal
 // window, whose child window it is, so it stays usable while that window is
 // modal.
-class TfmCustom final : public QDialog {
+class TfmCustom final : public BuiltAtFirstShowing<QDialog> {
     Q_OBJECT
 public:
     explicit TfmCustom(QWidget* parent = nullptr);
@@ -26,7 +27,7 @@ Q_SIGNALS:
     void saved(bool isReviewDue);
 
 private:
-    void buildControls();
+    void buildControls() override;
     QListWidget* addList(const QString& objectName, const QString& heading, const QString& accessibleName, int left);
     void addMoveButton(const QString& objectName, const QString& accessibleName, const QIcon& icon, int top,
                        void (TfmCustom::*move)());

@@ -7,14 +7,13 @@
 #include <QFrame>
 #include <QPixmap>
 
-TfmPrint::TfmPrint(QWidget* parent) : QDialog(parent)
+TfmPrint::TfmPrint(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmPrint"));
     setWindowTitle(QStringLiteral("Print Free Pass"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(400, 473);
-    buildControls();
 }
 
 void TfmPrint::buildControls()
@@ -66,6 +65,7 @@ void TfmPrint::showCentred()
 // to it as on the printed pass.
 void TfmPrint::setPassPicture(const QImage& picture)
 {
+    ensureBuilt();
     m_passPicture->setMargin(0);
     m_passPicture->setScaledContents(true);
     m_passPicture->setPixmap(QPixmap::fromImage(picture));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuiltAtFirstShowing.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -8,7 +10,7 @@ class QLabel;
 // The free pass window: the pass picture above the drawn BACK and PRINT
 // buttons. Closing it (BACK or the close box) ends the sign-up offers of the
 // run and hands back to where it was opened from.
-class TfmPrint final : public QDialog {
+class TfmPrint final : public BuiltAtFirstShowing<QDialog> {
     Q_OBJECT
 public:
     explicit TfmPrint(QWidget* parent = nullptr);
@@ -29,7 +31,7 @@ Q_SIGNALS:
     void passPreviewWanted();  // PRINT
 
 private:
-    void buildControls();
+    void buildControls() override;
     void showCentred();
 
     QLabel* m_passPicture = nullptr;

@@ -295,6 +295,8 @@ void tst_StartUp::passPicture()
     m_windows->start();
 
     const auto* area = m_windows->AboutBox->findChild<QLabel*>(QStringLiteral("imgPass"));
+    // The pass window's controls are made at its first showing.
+    m_windows->fmPrint->show();
     const auto* window = m_windows->fmPrint->findChild<QLabel*>(QStringLiteral("Image1"));
     QCOMPARE(area->pixmap().size(), loaded ? QSize(40, 30) : QSize(0, 0));
     QCOMPARE(window->pixmap().size(), loaded ? QSize(40, 30) : QSize(0, 0));
