@@ -60,7 +60,6 @@ TfoGoal::TfoGoal(QWidget* parent) : BufferGivenBackWhenHidden(parent)
     setAccessibleName(QStringLiteral("Choose your goal"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(698, 397);
-    buildControls();
 }
 
 void TfoGoal::buildControls()
@@ -94,6 +93,7 @@ std::optional<int> TfoGoal::chooseNewGoal(int oldGoalType)
 {
     m_isChangeMode = true;
     m_chosenGoal.reset();
+    ensureBuilt();
     for (std::size_t i = 0; i < goalRegions.size(); ++i)
         m_goalAreas[i]->setAvailable(goalRegions[i].goalType != oldGoalType);
     centreOverOwner(*this);
@@ -152,5 +152,6 @@ void TfoGoal::done(int result)
 void TfoGoal::setAllGoalsAvailable()
 {
     for (ClickArea* area : m_goalAreas)
-        area->setAvailable(true);
+        if (area)
+            area->setAvailable(true);
 }

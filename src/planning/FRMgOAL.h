@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BufferGivenBackWhenHidden.h"
+#include "BuiltAtFirstShowing.h"
 #include "CustomWorkout.h"
 
 #include <QDialog>
@@ -12,7 +13,7 @@ class ClickArea;
 
 // The goal window: starts a new workout day for the chosen goal, or, in
 // change mode, hands back the goal to change today's workout to.
-class TfoGoal final : public BufferGivenBackWhenHidden<QDialog> {
+class TfoGoal final : public BufferGivenBackWhenHidden<BuiltAtFirstShowing<QDialog>> {
     Q_OBJECT
 public:
     explicit TfoGoal(QWidget* parent = nullptr);
@@ -40,13 +41,13 @@ Q_SIGNALS:
     void closedWithoutChoice(); // new-day mode closed without a goal
 
 private:
-    void buildControls();
+    void buildControls() override;
     void goalClick(int goalType);
     void startNewDay(int goalType);
     void handOver(bool isReviewDue);
     void setAllGoalsAvailable();
 
-    std::array<ClickArea*, 3> m_goalAreas {};
+    std::array<ClickArea*, 3> m_goalAreas {};  // none until the first showing
     bool m_isChangeMode = false;
     std::optional<int> m_chosenGoal;
 };

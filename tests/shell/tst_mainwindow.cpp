@@ -480,7 +480,8 @@ void TestMainWindow::picturesWaitForTheirShowing()
     showForm();
     QVERIFY(form().findChild<PictureLabel*>(QStringLiteral("interactive"))->isPictureDecoded());
     QVERIFY(!form().findChild<PictureLabel*>(QStringLiteral("mailfriend"))->isPictureDecoded());
-    QVERIFY(!m_windows->foGoal->findChild<PictureLabel*>()->isPictureDecoded());
+    // The goal window, never shown, has not even made its picture.
+    QVERIFY(!m_windows->foGoal->findChild<PictureLabel*>());
 }
 
 // Hidden, the goal window and a page give their decoded pictures (and the
