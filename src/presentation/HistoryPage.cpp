@@ -215,6 +215,9 @@ HistoryPage::~HistoryPage()
 {
     // Taking the widgets down moves the focus out of the note box once more,
     // when this page is no longer whole: keep the note now, then stop listening.
+    // A page never shown has no note box.
+    if (!m_noteBox)
+        return;
     saveNote();
     disconnect(m_noteBox, nullptr, this, nullptr);
 }
