@@ -67,5 +67,6 @@ for other in "$bench"/bench_*; do
   name=$(basename "$other")
   [ -f "$other" ] && [ -x "$other" ] && [ "${known#* $name }" = "$known" ] || continue
   section "$name"
-  "$other" || echo "failed"
+  # Offscreen has no window manager to ask; its notices say only that.
+  "$other" 2> >(grep -v "^This plugin does not support" >&2) || echo "failed"
 done
