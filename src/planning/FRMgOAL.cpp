@@ -152,6 +152,5 @@ void TfoGoal::done(int result)
 void TfoGoal::setAllGoalsAvailable()
 {
     for (ClickArea* area : m_goalAreas)
-        if (area)
-            area->setAvailable(true);
+        area->setAvailable(true);
 }

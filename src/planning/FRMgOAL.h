@@ -47,7 +47,8 @@ private:
     void handOver(bool isReviewDue);
     void setAllGoalsAvailable();
 
-    std::array<ClickArea*, 3> m_goalAreas {};  // none until the first showing
+    // Made at the first showing; every way to close the window passes one.
+    std::array<ClickArea*, 3> m_goalAreas {};
     bool m_isChangeMode = false;
     std::optional<int> m_chosenGoal;
 };
