@@ -34,6 +34,8 @@ for package in fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6widget
 done
 
 dpkg-deb -x "$deb" "$work/root"
+bash "$(dirname "$0")/check_library_paths.sh" "$work"/root/usr/lib/brawnquest/brawnquest{,-charts.so,-network.so,-printing.so} ||
+  fail "the packaged program searches an unsafe folder for libraries"
 launcher=$work/root/usr/bin/brawnquest
 mkdir "$work/home"
 # No display, no Qt platform, a home of its own: answers, exit codes, and
