@@ -47,6 +47,8 @@ ratio() { echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'; }
 # start finds none.
 probed() { rm -f "$work/$1/brawnquest.lock"; BQ_PROBE=$2 LD_PRELOAD=$probe "$program" --data-dir "$work/$1" 2>/dev/null; }
 timed() { rm -f "$work/$1/brawnquest.lock"; ms env BQ_PROBE="$2" LD_PRELOAD="$probe" "$program" --data-dir "$work/$1"; }
+# The bare window is started through env too, so both pay the same launch.
+timed_bare() { ms env "$bare"; }
 figure() { awk -v key="$1" '$1 == key { print $2 }'; }
 # VmHWM is in KiB; MB are 10^6 bytes.
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f MB (%.1f MiB)", kb * 1024 / 1e6, kb / 1024 }'; }
@@ -56,11 +58,11 @@ new_day() { rm -rf "$work/newday"; cp -r "$work/yesterday" "$work/newday"; probe
 
 : > "$work/bare"; : > "$work/start"; : > "$work/main"; : > "$work/late"; : > "$work/delay"
 timed today start >/dev/null   # warm the caches
-ms "$bare" >/dev/null
+timed_bare >/dev/null
 for i in $(seq "$runs"); do
-  ms "$bare" >> "$work/bare"
+  timed_bare >> "$work/bare"
   timed today start >> "$work/start"
-  ms "$bare" >> "$work/bare"
+  timed_bare >> "$work/bare"
   timed today main >> "$work/main"
   probed today late | figure click_ms >> "$work/late"
   # Clicks spread over the first 120 ms after the start screen's paint.
