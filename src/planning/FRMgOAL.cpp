@@ -83,10 +83,7 @@ void TfoGoal::buildControls()
 void TfoGoal::openForNewDay()
 {
     m_chosenGoal.reset();
-    show();
-    centreOverOwner(*this);
-    raise();
-    activateWindow();
+    bringUpCentred(*this);
 }
 
 std::optional<int> TfoGoal::chooseNewGoal(int oldGoalType)

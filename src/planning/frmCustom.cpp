@@ -148,10 +148,7 @@ void TfmCustom::openBuilder(CustomWorkout::ExistingDay existingDay)
     ensureBuilt();
     if (!m_isFilled)
         guarded([this] { fillChoiceList(); });
-    show();
-    centreOverOwner(*this);
-    raise();
-    activateWindow();
+    bringUpCentred(*this);
 }
 
 void TfmCustom::fillChoiceList()

@@ -74,10 +74,7 @@ void TForm2::openReview()
 {
     m_reviewedDay.reset();
     guarded([&] { m_reviewedDay = Review::findDayToReview(Tdm1::current(), Clock::current().today()); });
-    show();
-    centreOverOwner(*this);
-    raise();
-    activateWindow();
+    bringUpCentred(*this);
     // A failed search leaves nothing to answer either: the window still hands over.
     if (!m_reviewedDay)
         m_nothingToReviewTimer.start();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowActivation.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -30,5 +32,14 @@ inline void bringUpModeless(QWidget& window)
     if (!wasOpen)
         centreOverOwner(window);
     window.raise();
-    window.activateWindow();
+    activateOncePainted(window);
+}
+
+// Shows a window in front, centred over its owner.
+inline void bringUpCentred(QWidget& window)
+{
+    window.show();
+    centreOverOwner(window);
+    window.raise();
+    activateOncePainted(window);
 }

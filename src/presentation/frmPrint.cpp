@@ -55,10 +55,7 @@ void TfmPrint::openFromMainWindow()
 
 void TfmPrint::showCentred()
 {
-    show();
-    centreOverOwner(*this);
-    raise();
-    activateWindow();
+    bringUpCentred(*this);
 }
 
 // The hint's margin goes: the picture fills the area to its edges, stretched

@@ -81,10 +81,7 @@ void TAboutBox::showStartScreen()
     if (!m_signUpChecked)
         guarded([this] { offerSignUp(); });
     guarded([this] { loadPassPicture(); });
-    show();
-    centreOverOwner(*this);
-    raise();
-    activateWindow();
+    bringUpCentred(*this);
 }
 
 void TAboutBox::showAsAboutBox()

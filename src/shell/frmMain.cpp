@@ -28,6 +28,7 @@
 #include "TodaySheet.h"
 #include "WebAddresses.h"
 #include "WeightUnits.h"
+#include "WindowActivation.h"
 #include "WindowPlacement.h"
 #include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
@@ -273,7 +274,7 @@ void TForm1::showMainWindow()
 {
     show();
     raise();
-    activateWindow();
+    activateOncePainted(*this);
 }
 
 void TForm1::showWorkoutTab()

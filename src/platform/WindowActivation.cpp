@@ -1,0 +1,47 @@
+#include "WindowActivation.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+class ActivationOncePainted final : public QObject {
+public:
+    explicit ActivationOncePainted(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        watched->removeEventFilter(this);
+        // After the paint, which the window system then shows.
+        QTimer::singleShot(0, watched, [window = QPointer(static_cast<QWidget*>(watched))] {
+            if (window && window->isVisible())
+                window->activateWindow();
+        });
+        deleteLater();
+        return false;
+    }
+};
+
+bool isOnScreen(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return window.isVisible() && handle && handle->isExposed();
+}
+
+}
+
+void activateOncePainted(QWidget& window)
+{
+    if (isOnScreen(window)) {
+        window.activateWindow();
+        return;
+    }
+    if (!window.findChild<ActivationOncePainted*>(QString(), Qt::FindDirectChildrenOnly))
+        new ActivationOncePainted(window);
+}
