@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include <xcb/xcb.h>
 
@@ -25,29 +26,48 @@ bool isFramed(const QWidget& window)
         && !window.windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-void sendHints(const QWidget& window)
+xcb_connection_t* x11Connection()
 {
     // The offscreen platform offers the interface too, without a connection.
     const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    static const char atomName[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof atomName - 1, atomName), nullptr);
-    if (!atom)
-        return;
-    const MotifHints hints = motifHints(window.windowFlags(), isFixedSize(window));
-    const std::array<quint32, 5> value{hints.flags, hints.functions, hints.decorations, 0, 0};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom->atom,
-                        atom->atom, 32, value.size(), value.data());
-    xcb_flush(connection);
-    free(atom);
+    return x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
 }
+
+// The hints' atom is asked for when the watching starts and its answer is
+// read at the first showing, so no window's showing waits for the display.
+class MotifHintsAtom {
+public:
+    explicit MotifHintsAtom(xcb_connection_t* connection)
+        : m_connection(connection), m_request(xcb_intern_atom(connection, false, sizeof name - 1, name))
+    {
+    }
+    MotifHintsAtom(const MotifHintsAtom&) = delete;
+    MotifHintsAtom& operator=(const MotifHintsAtom&) = delete;
+
+    xcb_atom_t get()
+    {
+        if (!m_atom) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, m_request, nullptr);
+            m_atom = reply ? reply->atom : XCB_ATOM_NONE;
+            free(reply);
+        }
+        return *m_atom;
+    }
+
+private:
+    static constexpr char name[] = "_MOTIF_WM_HINTS";
+    xcb_connection_t* m_connection;
+    xcb_intern_atom_cookie_t m_request;
+    std::optional<xcb_atom_t> m_atom;
+};
 
 class FrameWatcher final : public QObject {
 public:
-    using QObject::QObject;
+    explicit FrameWatcher(QObject* parent) : QObject(parent), m_connection(x11Connection())
+    {
+        if (m_connection)
+            m_atom.emplace(m_connection);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -67,6 +87,22 @@ protected:
             window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
         return false;
     }
+
+private:
+    void sendHints(const QWidget& window)
+    {
+        const xcb_atom_t atom = m_atom ? m_atom->get() : XCB_ATOM_NONE;
+        if (atom == XCB_ATOM_NONE)
+            return;
+        const MotifHints hints = motifHints(window.windowFlags(), isFixedSize(window));
+        const std::array<quint32, 5> value{hints.flags, hints.functions, hints.decorations, 0, 0};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), atom, atom,
+                            32, value.size(), value.data());
+        xcb_flush(m_connection);
+    }
+
+    xcb_connection_t* m_connection;
+    std::optional<MotifHintsAtom> m_atom;
 };
 
 }
