@@ -40,7 +40,8 @@ folder_with_day yesterday
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 largest() { sort -n | tail -n 1; }
-ms() { start=$(date +%s%N); "$@" >/dev/null 2>&1 || true; end=$(date +%s%N); echo $(( (end - start) / 1000000 )); }
+# Tenths of a millisecond: a whole one is 3 % of the bare window's time.
+ms() { start=$(date +%s%N); "$@" >/dev/null 2>&1 || true; end=$(date +%s%N); awk -v ns=$((end - start)) 'BEGIN { printf "%.1f\n", ns / 1e6 }'; }
 ratio() { echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'; }
 # The program on the folder $1 driven through the probe's step $2. The probe
 # ends the run at once, which leaves the folder's lock behind: a user's next
