@@ -32,6 +32,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 section() { printf '\n== %s\n' "$1"; }
+# Offscreen has no window manager to ask, and a session bus started as root
+# may not raise its file limit: their notices say only that.
+quiet() { "$@" 2> >(grep -v -e "^This plugin does not support" -e "Failed to set fd limit" >&2); }
 
 echo "BrawnQuest benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, build $build"
 mkdir -p "$work/tenyear"
@@ -40,11 +43,11 @@ mkdir -p "$work/tenyear"
 export BQ_TENYEAR_STORE=$work/tenyear/myworkouts.mdb
 
 section "Start-up and peak memory of the shipped executable against a bare Qt window"
-bench/on_desktop.sh bench/startup_vs_bare.sh "$build" 31
-QT_QPA_PLATFORM=offscreen bench/startup_vs_bare.sh "$build" 31
+quiet bench/on_desktop.sh bench/startup_vs_bare.sh "$build" 31
+QT_QPA_PLATFORM=offscreen quiet bench/startup_vs_bare.sh "$build" 31
 
 section "Tab clicks on the shipped executable, to the page painted, against a Heart Rate click"
-bench/on_desktop.sh bench/tabclicks_vs_cheap.sh "$build" 11
+quiet bench/on_desktop.sh bench/tabclicks_vs_cheap.sh "$build" 11
 
 section "Store actions (medians; baseline: a commit of one changed row on the same store)"
 echo "shipped store:"; "$bench/bench_newday" 300 | sed 's/^/  /'
@@ -59,7 +62,7 @@ for text in raw butter ""; do
 done
 
 section "Calorie history over the 10-year diary against the same query in the sqlite3 shell (goal: rebuild under 50 ms)"
-bench/caloriehistory_vs_sqlite.sh "$build" 30
+quiet bench/caloriehistory_vs_sqlite.sh "$build" 30
 
 # The other benchmarks run with their own defaults and print their own baselines.
 known=" bench_barewindow bench_newday bench_sheet bench_foodsearch bench_caloriehistory "
@@ -67,6 +70,5 @@ for other in "$bench"/bench_*; do
   name=$(basename "$other")
   [ -f "$other" ] && [ -x "$other" ] && [ "${known#* $name }" = "$known" ] || continue
   section "$name"
-  # Offscreen has no window manager to ask; its notices say only that.
-  "$other" 2> >(grep -v "^This plugin does not support" >&2) || echo "failed"
+  quiet "$other" || echo "failed"
 done
