@@ -9,6 +9,8 @@
 namespace {
 
 class ActivationOncePainted final : public QObject {
+    Q_OBJECT
+
 public:
     explicit ActivationOncePainted(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
 
@@ -45,3 +47,5 @@ void activateOncePainted(QWidget& window)
     if (!window.findChild<ActivationOncePainted*>(QString(), Qt::FindDirectChildrenOnly))
         new ActivationOncePainted(window);
 }
+
+#include "WindowActivation.moc"
