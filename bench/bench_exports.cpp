@@ -32,33 +32,6 @@ const Export exports[] = {
     {"food diary CSV", "food", StoreExport::foodDiaryQuery, &StoreExport::writeFoodDiary},
 };
 
-// In a process of its own that has just opened the store (so that nothing
-// freed before gives the export memory for free): how far the export takes
-// the peak above the memory held before it, in kB.
-long exportPeakKb(const Tdm1& store, const Export& kind, const QString& path)
-{
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--peak"), QString::fromLatin1(kind.name), QFileInfo(store.filePath()).absolutePath(), path});
-    if (!child.waitForFinished(300000) || child.exitCode() != 0)
-        return -1;
-    return child.readAllStandardOutput().trimmed().toLong();
-}
-
-//     bench_exports --peak NAME FOLDER FILE
-int runPeakChild(const QStringList& arguments)
-{
-    const Tdm1 store(arguments.at(3));
-    const auto kind = std::find_if(std::begin(exports), std::end(exports),
-                                   [&](const Export& e) { return arguments.at(2) == QLatin1String(e.name); });
-    if (!store.isOpen() || kind == std::end(exports))
-        return 1;
-    const long before = peakMemoryKb();
-    kind->write(store, arguments.at(4));
-    std::printf("%ld\n", peakMemoryKb() - before);
-    return 0;
-}
-
 // Wall and CPU time of one run, in milliseconds.
 struct Timing {
     double wall = 0;
@@ -72,6 +45,45 @@ Timing timed(const std::function<void()>& work)
     const std::clock_t cpu = std::clock();
     work();
     return {wall.nsecsElapsed() / 1e6, double(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC};
+}
+
+// One export in a process of its own that has just opened the store, as
+// each shell run is a process of its own: how far the first export takes the
+// peak above the memory held before it (nothing freed before gives it memory
+// for free), and the times of a second export, as the shell's figure is its
+// second run.
+struct ChildRun {
+    long peakKb = 0;
+    Timing second;
+};
+
+std::optional<ChildRun> runInChild(const Tdm1& store, const Export& kind, const QString& path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), QString::fromLatin1(kind.name), QFileInfo(store.filePath()).absolutePath(), path});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != 3)
+        return std::nullopt;
+    return ChildRun{fields[0].toLong(), {fields[1].toDouble(), fields[2].toDouble()}};
+}
+
+//     bench_exports --child NAME FOLDER FILE
+int runChild(const QStringList& arguments)
+{
+    const Tdm1 store(arguments.at(3));
+    const auto kind = std::find_if(std::begin(exports), std::end(exports),
+                                   [&](const Export& e) { return arguments.at(2) == QLatin1String(e.name); });
+    if (!store.isOpen() || kind == std::end(exports))
+        return 1;
+    const long before = peakMemoryKb();
+    kind->write(store, arguments.at(4));
+    const long taken = peakMemoryKb() - before;
+    const Timing second = timed([&] { kind->write(store, arguments.at(4)); });
+    std::printf("%ld %.3f %.3f\n", taken, second.wall, second.cpu);
+    return 0;
 }
 
 // `sql` run twice in the sqlite3 shell with its timer: the second, warm
@@ -98,22 +110,28 @@ double median(std::vector<double> times)
     return times[times.size() / 2];
 }
 
-void benchExport(const Export& kind, Tdm1& store, int runs)
+void benchExport(const Export& kind, const Tdm1& store, int runs)
 {
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("export.csv"));
-    const long taken = exportPeakKb(store, kind, path);
     // Export and query take turns, so that both meet the same load on the
     // machine; CPU times tell less of that load than wall times.
     std::vector<double> exportWall, exportCpu, queryWall, queryCpu;
+    long taken = -1;
     for (int run = 0; run < runs; ++run) {
-        const Timing exported = timed([&] { kind.write(store, path); });
-        exportWall.push_back(exported.wall);
-        exportCpu.push_back(exported.cpu);
+        if (const auto exported = runInChild(store, kind, path)) {
+            taken = std::max(taken, exported->peakKb);
+            exportWall.push_back(exported->second.wall);
+            exportCpu.push_back(exported->second.cpu);
+        }
         if (const auto queried = shellTiming(store.filePath(), kind.sql)) {
             queryWall.push_back(queried->wall);
             queryCpu.push_back(queried->cpu);
         }
+    }
+    if (exportWall.empty()) {
+        std::printf("  %s: the export failed\n", kind.what);
+        return;
     }
     std::printf("  %s: export median %.1f ms (CPU %.1f ms)", kind.what, median(exportWall), median(exportCpu));
     if (queryWall.empty())
@@ -129,8 +147,8 @@ void benchExport(const Export& kind, Tdm1& store, int runs)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().value(1) == QLatin1String("--peak"))
-        return runPeakChild(app.arguments());
+    if (app.arguments().value(1) == QLatin1String("--child"))
+        return runChild(app.arguments());
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     std::vector<int> years;
     for (int i = 2; i < argc; ++i)
