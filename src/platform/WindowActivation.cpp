@@ -25,6 +25,9 @@ protected:
             if (window && window->isVisible())
                 window->activateWindow();
         });
+        // Out of the window's children at once: a showing before the
+        // deletion must find no watcher and make its own.
+        setParent(nullptr);
         deleteLater();
         return false;
     }
