@@ -1,7 +1,6 @@
 #include "WindowActivation.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -20,9 +19,10 @@ protected:
         if (event->type() != QEvent::Paint)
             return false;
         watched->removeEventFilter(this);
-        // After the paint, which the window system then shows.
-        QTimer::singleShot(0, watched, [window = QPointer(static_cast<QWidget*>(watched))] {
-            if (window && window->isVisible())
+        // After the paint, which the window system then shows; a window
+        // deleted before then takes the call with it.
+        QTimer::singleShot(0, watched, [window = static_cast<QWidget*>(watched)] {
+            if (window->isVisible())
                 window->activateWindow();
         });
         // Out of the window's children at once: a showing before the

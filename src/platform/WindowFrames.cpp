@@ -33,40 +33,14 @@ xcb_connection_t* x11Connection()
     return x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
 }
 
-// The hints' atom is asked for when the watching starts and its answer is
-// read at the first showing, so no window's showing waits for the display.
-class MotifHintsAtom {
-public:
-    explicit MotifHintsAtom(xcb_connection_t* connection)
-        : m_connection(connection), m_request(xcb_intern_atom(connection, false, sizeof name - 1, name))
-    {
-    }
-    MotifHintsAtom(const MotifHintsAtom&) = delete;
-    MotifHintsAtom& operator=(const MotifHintsAtom&) = delete;
-
-    xcb_atom_t get()
-    {
-        if (!m_atom) {
-            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, m_request, nullptr);
-            m_atom = reply ? reply->atom : XCB_ATOM_NONE;
-            free(reply);
-        }
-        return *m_atom;
-    }
-
-private:
-    static constexpr char name[] = "_MOTIF_WM_HINTS";
-    xcb_connection_t* m_connection;
-    xcb_intern_atom_cookie_t m_request;
-    std::optional<xcb_atom_t> m_atom;
-};
-
 class FrameWatcher final : public QObject {
 public:
+    // The hints' atom is asked for now and its answer read at the first
+    // showing, so no window's showing waits for the display.
     explicit FrameWatcher(QObject* parent) : QObject(parent), m_connection(x11Connection())
     {
         if (m_connection)
-            m_atom.emplace(m_connection);
+            m_atomRequest = xcb_intern_atom(m_connection, false, sizeof atomName - 1, atomName);
     }
 
 protected:
@@ -89,9 +63,21 @@ protected:
     }
 
 private:
+    xcb_atom_t hintsAtom()
+    {
+        if (!m_atom) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, m_atomRequest, nullptr);
+            m_atom = reply ? reply->atom : XCB_ATOM_NONE;
+            free(reply);
+        }
+        return *m_atom;
+    }
+
     void sendHints(const QWidget& window)
     {
-        const xcb_atom_t atom = m_atom ? m_atom->get() : XCB_ATOM_NONE;
+        if (!m_connection)
+            return;
+        const xcb_atom_t atom = hintsAtom();
         if (atom == XCB_ATOM_NONE)
             return;
         const MotifHints hints = motifHints(window.windowFlags(), isFixedSize(window));
@@ -101,8 +87,10 @@ private:
         xcb_flush(m_connection);
     }
 
+    static constexpr char atomName[] = "_MOTIF_WM_HINTS";
     xcb_connection_t* m_connection;
-    std::optional<MotifHintsAtom> m_atom;
+    xcb_intern_atom_cookie_t m_atomRequest{};
+    std::optional<xcb_atom_t> m_atom;
 };
 
 }
