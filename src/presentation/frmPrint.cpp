@@ -40,32 +40,37 @@ void TfmPrint::buildControls()
     print->setObjectName(QStringLiteral("Image4"));
     connect(back, &ClickArea::clicked, this, &TfmPrint::reject);
     connect(print, &ClickArea::clicked, this, &TfmPrint::passPreviewWanted);
+    if (!m_pass.isNull())
+        showPassPicture();
 }
 
 void TfmPrint::openFromStartScreen()
 {
-    showCentred();
+    bringUpCentred(*this);
 }
 
 void TfmPrint::openFromMainWindow()
 {
     ++m_openingsFromMainWindow;
-    showCentred();
+    bringUpCentred(*this);
 }
 
-void TfmPrint::showCentred()
+// Kept for the first showing, which makes the controls: every start with a
+// downloaded pass hands it over, most never open this window.
+void TfmPrint::setPassPicture(const QImage& picture)
 {
-    bringUpCentred(*this);
+    m_pass = picture;
+    if (m_passPicture)
+        showPassPicture();
 }
 
 // The hint's margin goes: the picture fills the area to its edges, stretched
 // to it as on the printed pass.
-void TfmPrint::setPassPicture(const QImage& picture)
+void TfmPrint::showPassPicture()
 {
-    ensureBuilt();
     m_passPicture->setMargin(0);
     m_passPicture->setScaledContents(true);
-    m_passPicture->setPixmap(QPixmap::fromImage(picture));
+    m_passPicture->setPixmap(QPixmap::fromImage(m_pass));
 }
 
 void TfmPrint::done(int result)

@@ -32,8 +32,9 @@ Q_SIGNALS:
 
 private:
     void buildControls() override;
-    void showCentred();
+    void showPassPicture();
 
+    QImage m_pass;
     QLabel* m_passPicture = nullptr;
     int m_openingsFromMainWindow = 0;
 };
