@@ -45,15 +45,15 @@ void tellDone(const QString& text)
 
 StoreFileMenu::StoreFileMenu(QMenu& menu) : QObject(&menu)
 {
-    addCommand(menu, QStringLiteral("Back Up Database..."), "BackUp1", this, &StoreFileMenu::BackUp1Click);
-    addCommand(menu, QStringLiteral("Restore Database..."), "Restore1", this, &StoreFileMenu::Restore1Click);
+    addCommand(menu, QStringLiteral("Back Up Database..."), "BackUp1", this, &StoreFileMenu::backUpStore);
+    addCommand(menu, QStringLiteral("Restore Database..."), "Restore1", this, &StoreFileMenu::restoreStore);
     menu.addSeparator();
-    addCommand(menu, QStringLiteral("Export Workouts (CSV)..."), "ExportWorkouts1", this, &StoreFileMenu::ExportWorkouts1Click);
-    addCommand(menu, QStringLiteral("Export Food Diary (CSV)..."), "ExportFoodDiary1", this, &StoreFileMenu::ExportFoodDiary1Click);
+    addCommand(menu, QStringLiteral("Export Workouts (CSV)..."), "ExportWorkouts1", this, &StoreFileMenu::exportWorkouts);
+    addCommand(menu, QStringLiteral("Export Food Diary (CSV)..."), "ExportFoodDiary1", this, &StoreFileMenu::exportFoodDiary);
     menu.addSeparator();
 }
 
-void StoreFileMenu::BackUp1Click()
+void StoreFileMenu::backUpStore()
 {
     guarded([&] {
         const auto target = Prompter::current().askSaveFile(QStringLiteral("Back Up Database"),
@@ -69,7 +69,7 @@ void StoreFileMenu::BackUp1Click()
     });
 }
 
-void StoreFileMenu::Restore1Click()
+void StoreFileMenu::restoreStore()
 {
     guarded([&] {
         const auto candidate = Prompter::current().askOpenFile(QStringLiteral("Restore Database"), documentsFolder(), storeFilter);
@@ -102,14 +102,14 @@ void StoreFileMenu::exportTo(const QString& caption, const QString& baseName, Wr
     });
 }
 
-void StoreFileMenu::ExportWorkouts1Click()
+void StoreFileMenu::exportWorkouts()
 {
     exportTo(QStringLiteral("Export Workouts"), QStringLiteral("brawnquest-workouts"), [](const Tdm1& store, const QString& path) {
         StoreExport::writeWorkouts(store, path, WeightUnits::chosen());
     });
 }
 
-void StoreFileMenu::ExportFoodDiary1Click()
+void StoreFileMenu::exportFoodDiary()
 {
     exportTo(QStringLiteral("Export Food Diary"), QStringLiteral("brawnquest-food-diary"), &StoreExport::writeFoodDiary);
 }

@@ -19,10 +19,10 @@ Q_SIGNALS:
     void storeRestored();
 
 private:
-    void BackUp1Click();
-    void Restore1Click();
-    void ExportWorkouts1Click();
-    void ExportFoodDiary1Click();
+    void backUpStore();
+    void restoreStore();
+    void exportWorkouts();
+    void exportFoodDiary();
 
     template <typename Write>
     void exportTo(const QString& caption, const QString& baseName, Write write);
