@@ -33,6 +33,13 @@ private:
     std::unique_ptr<Tdm1> m_store;
 };
 
+// The middle value (the upper one of an even count).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Prints "WHAT: median X ms, slowest Y ms" over the timings in milliseconds.
 inline void printTimings(const char* what, std::vector<double> times)
 {

@@ -1,20 +1,19 @@
-// The two CSV exports on stores of ten and thirty years of use, each beside
-// its own query run in the sqlite3 shell on the same file (CSV lines to
-// /dev/null), and how far one export raises the peak memory of a process
-// (goals: at most 1.5x the query; memory flat whatever the store's size,
-// SQLite's page cache of about 2 MiB aside).
+// The two CSV exports on stores of ten and thirty years of use, the first
+// export of a process beside the sqlite3 shell writing the same rows to a
+// file (its own first run), and how far that export raises the peak memory
+// of its process (goals: at most 1.5x the shell; memory flat whatever the
+// store's size, SQLite's page cache of about 2 MiB aside).
 //     bench_exports [RUNS] [YEARS...]   (default: 7 runs on 10 and 30 years)
 #include "BenchPeak.h"
 #include "BenchSupport.h"
+#include "SqliteShell.h"
 #include "StoreExport.h"
 #include "TenYearStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 
-#include <ctime>
 #include <optional>
 
 namespace {
@@ -32,29 +31,13 @@ const Export exports[] = {
     {"food diary CSV", "food", StoreExport::foodDiaryQuery, &StoreExport::writeFoodDiary},
 };
 
-// Wall and CPU time of one run, in milliseconds.
-struct Timing {
-    double wall = 0;
-    double cpu = 0;
-};
-
-Timing timed(const std::function<void()>& work)
-{
-    QElapsedTimer wall;
-    wall.start();
-    const std::clock_t cpu = std::clock();
-    work();
-    return {wall.nsecsElapsed() / 1e6, double(std::clock() - cpu) * 1000 / CLOCKS_PER_SEC};
-}
-
-// One export in a process of its own that has just opened the store, as
-// each shell run is a process of its own: how far the first export takes the
-// peak above the memory held before it (nothing freed before gives it memory
-// for free), and the times of a second export, as the shell's figure is its
-// second run.
+// The first export of a process of its own that has just opened the store,
+// as each shell run is a process of its own: its times, and how far it takes
+// the peak above the memory held before it (nothing freed before gives it
+// memory for free).
 struct ChildRun {
     long peakKb = 0;
-    Timing second;
+    Timing first;
 };
 
 std::optional<ChildRun> runInChild(const Tdm1& store, const Export& kind, const QString& path)
@@ -79,41 +62,24 @@ int runChild(const QStringList& arguments)
     if (!store.isOpen() || kind == std::end(exports))
         return 1;
     const long before = peakMemoryKb();
-    kind->write(store, arguments.at(4));
-    const long taken = peakMemoryKb() - before;
-    const Timing second = timed([&] { kind->write(store, arguments.at(4)); });
-    std::printf("%ld %.3f %.3f\n", taken, second.wall, second.cpu);
+    const Timing first = timed([&] { kind->write(store, arguments.at(4)); });
+    std::printf("%ld %.3f %.3f\n", peakMemoryKb() - before, first.wall, first.cpu);
     return 0;
 }
 
-// `sql` run twice in the sqlite3 shell with its timer: the second, warm
-// run's times; nothing when the shell is missing.
-std::optional<Timing> shellTiming(const QString& file, const QString& sql)
+// The shell writing the rows of `sql` to `file` as CSV with a header line,
+// in a process of its own; nothing when the shell is missing.
+std::optional<Timing> shellTiming(const QString& store, const QString& sql, const QString& file)
 {
-    QProcess shell;
-    shell.start(QStringLiteral("sqlite3"), {file});
-    shell.write((QStringLiteral(".mode csv\n.output /dev/null\n.timer on\n") + sql + QStringLiteral(";\n") + sql + QStringLiteral(";\n")).toUtf8());
-    shell.closeWriteChannel();
-    if (!shell.waitForFinished(300000) || shell.exitCode() != 0)
-        return std::nullopt;
-    // Run Time: real 0.042 user 0.036000 sys 0.004000
-    const QStringList lines = QString::fromUtf8(shell.readAll()).split(QLatin1Char('\n')).filter(QStringLiteral("Run Time: real "));
-    if (lines.size() != 2)
-        return std::nullopt;
-    const QStringList fields = lines.last().split(QLatin1Char(' '));
-    return Timing{fields.value(3).toDouble() * 1000, (fields.value(5).toDouble() + fields.value(7).toDouble()) * 1000};
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    const auto run = runSqliteShell(store, QStringLiteral(".mode csv\n.headers on\n.timer on\n.once '%1'\n%2;\n").arg(file, sql));
+    return run ? run->last : std::nullopt;
 }
 
 void benchExport(const Export& kind, const Tdm1& store, int runs)
 {
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("export.csv"));
+    const QString shellPath = out.filePath(QStringLiteral("shell.csv"));
     // Export and query take turns, so that both meet the same load on the
     // machine; CPU times tell less of that load than wall times.
     std::vector<double> exportWall, exportCpu, queryWall, queryCpu;
@@ -121,10 +87,10 @@ void benchExport(const Export& kind, const Tdm1& store, int runs)
     for (int run = 0; run < runs; ++run) {
         if (const auto exported = runInChild(store, kind, path)) {
             taken = std::max(taken, exported->peakKb);
-            exportWall.push_back(exported->second.wall);
-            exportCpu.push_back(exported->second.cpu);
+            exportWall.push_back(exported->first.wall);
+            exportCpu.push_back(exported->first.cpu);
         }
-        if (const auto queried = shellTiming(store.filePath(), kind.sql)) {
+        if (const auto queried = shellTiming(store.filePath(), kind.sql, shellPath)) {
             queryWall.push_back(queried->wall);
             queryCpu.push_back(queried->cpu);
         }
@@ -133,11 +99,11 @@ void benchExport(const Export& kind, const Tdm1& store, int runs)
         std::printf("  %s: the export failed\n", kind.what);
         return;
     }
-    std::printf("  %s: export median %.1f ms (CPU %.1f ms)", kind.what, median(exportWall), median(exportCpu));
+    std::printf("  %s: first export median %.1f ms (CPU %.1f ms)", kind.what, median(exportWall), median(exportCpu));
     if (queryWall.empty())
         std::printf(", sqlite3 shell not run");
     else
-        std::printf(", its query in the sqlite3 shell %.1f ms (CPU %.1f ms): %.2fx (CPU %.2fx)", median(queryWall), median(queryCpu),
+        std::printf(", the sqlite3 shell writing its rows to a file %.1f ms (CPU %.1f ms): %.2fx (CPU %.2fx)", median(queryWall), median(queryCpu),
                     median(exportWall) / median(queryWall), median(exportCpu) / median(queryCpu));
     std::printf("; %.1f MiB file, peak memory +%.1f MiB\n", double(QFileInfo(path).size()) / (1 << 20), taken / 1024.0);
 }

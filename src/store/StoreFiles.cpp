@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
@@ -40,18 +39,19 @@ QString headerProblem(const QString& path)
     return {};
 }
 
-// A copy of the file in memory, read without locks or journals: the check
-// writes nothing beside the file and runs nothing the file defines.
-Database copyInMemory(const QString& path)
+// SQLite's own default, the cache the sqlite3 shell checks a file with.
+constexpr int checkCacheKib = 2000;
+
+// A connection of the check's own: it runs nothing the file defines (triggers
+// off, its schema untrusted), and its page cache is capped whatever size the
+// file's header asks for, so the check's memory stays flat in the file's size.
+Database openForCheck(const QString& path, int flags)
 {
-    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
-        + QStringLiteral("?mode=ro&immutable=1");
-    const Database from = SqliteFile::open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    Database to = SqliteFile::openInMemory();
-    sqlite3_db_config(to.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(to.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    SqliteFile::copy(from.get(), to.get());
-    return to;
+    Database db = SqliteFile::open(path, flags);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    SqliteFile::execute(db.get(), QStringLiteral("PRAGMA cache_size = -%1").arg(checkCacheKib));
+    return db;
 }
 
 // The first row of the integrity check: "ok" for a sound file.
@@ -86,6 +86,20 @@ QString layoutProblem(sqlite3* db, const StoreVersion::Upgrades& steps)
     return StoreDefinitions::difference(shipped, StoreDefinitions::of(db));
 }
 
+// The layout's problem found inside a transaction that is rolled back, so
+// the file is left as it was. Closing the connection rolls back too, when a
+// failure throws before the end.
+QString layoutProblemOfFile(const QString& path, const StoreVersion::Upgrades& steps)
+{
+    const Database db = openForCheck(path, SQLITE_OPEN_READWRITE);
+    SqliteFile::execute(db.get(), QStringLiteral("BEGIN IMMEDIATE"));
+    const QString problem = layoutProblem(db.get(), steps);
+    // A failed write may have ended the transaction already.
+    if (!sqlite3_get_autocommit(db.get()))
+        SqliteFile::execute(db.get(), QStringLiteral("ROLLBACK"));
+    return problem;
+}
+
 AppError refusal(const QString& candidate, QString problem)
 {
     while (problem.endsWith(QLatin1Char('.')))
@@ -117,15 +131,23 @@ QString keptFileName(const QString& folder, const QDateTime& now)
     return name;
 }
 
-// Removes a file left half done unless it was handed on.
+// Removes a file left half done unless it was handed on, with the journal
+// SQLite keeps beside it: a journal left from an earlier file of that name
+// would be rolled into the new one at its opening.
 class TemporaryFile final {
 public:
-    explicit TemporaryFile(QString path) : m_path(std::move(path)) { QFile::remove(m_path); }
-    ~TemporaryFile() { QFile::remove(m_path); }
+    explicit TemporaryFile(QString path) : m_path(std::move(path)) { remove(); }
+    ~TemporaryFile() { remove(); }
     Q_DISABLE_COPY_MOVE(TemporaryFile)
     const QString& path() const { return m_path; }
 
 private:
+    void remove() const
+    {
+        QFile::remove(m_path);
+        QFile::remove(m_path + QStringLiteral("-journal"));
+    }
+
     QString m_path;
 };
 
@@ -157,16 +179,15 @@ void backUp(const Tdm1& store, const QString& target)
                            .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-QString storeProblem(const QString& candidate, const StoreVersion::Upgrades& steps)
+QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps)
 {
-    if (const QString problem = headerProblem(candidate); !problem.isEmpty())
+    if (const QString problem = headerProblem(copy); !problem.isEmpty())
         return problem;
     try {
-        const Database db = copyInMemory(candidate);
-        const QString verdict = integrityVerdict(db.get());
+        const QString verdict = integrityVerdict(openForCheck(copy, SQLITE_OPEN_READONLY).get());
         if (verdict != QLatin1String("ok"))
             return QStringLiteral("it is damaged (%1)").arg(verdict);
-        return layoutProblem(db.get(), steps);
+        return layoutProblemOfFile(copy, steps);
     } catch (const AppError& error) {
         return QStringLiteral("it is damaged (%1)").arg(error.message());
     }
@@ -190,9 +211,11 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
     const TemporaryFile incoming(current + restoringSuffix);
     if (!QFile::copy(candidate, incoming.path()))
         throw refusal(candidate, QStringLiteral("it cannot be read or copied"));
-    QFile::setPermissions(incoming.path(), QFile::permissions(current));
+    // The check writes in the copy, whoever may write the candidate or the store.
+    QFile::setPermissions(incoming.path(), QFile::ReadOwner | QFile::WriteOwner);
     if (const QString problem = storeProblem(incoming.path()); !problem.isEmpty())
         throw refusal(candidate, problem);
+    QFile::setPermissions(incoming.path(), QFile::permissions(current));
 
     const QString kept = keptFileName(QFileInfo(current).absolutePath(), now);
     store.close();

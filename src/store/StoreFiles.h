@@ -26,14 +26,17 @@ inline const QString restoringSuffix = QStringLiteral(".restoring");
 // complete, so an older backup there stays whole until then.
 void backUp(const Tdm1& store, const QString& target);
 
-// Why `candidate` cannot stand in for the store, or an empty text when it
-// can. It must be an SQLite file that keeps a rollback journal, passes
-// PRAGMA integrity_check, is of a layout `steps` know, and holds, once
-// brought to their layout, exactly the tables, views, indexes and triggers
-// BrawnQuest defines (StoreDefinitions), each as BrawnQuest defines it. The
-// check works on a copy in memory with triggers off: it writes nothing and
-// runs nothing the file defines.
-QString storeProblem(const QString& candidate, const StoreVersion::Upgrades& steps = StoreVersion::upgrades());
+// Why `copy` cannot stand in for the store, or an empty text when it can.
+// It must be an SQLite file that keeps a rollback journal, passes PRAGMA
+// integrity_check (opened read-only), is of a layout `steps` know, and holds,
+// once brought to their layout, exactly the tables, views, indexes and
+// triggers BrawnQuest defines (StoreDefinitions), each as BrawnQuest defines
+// it. The upgrade and the comparison run in a transaction that is rolled
+// back, with triggers off: nothing the file defines runs, and the file ends
+// as it was, but SQLite writes its journal beside it meanwhile, so `copy`
+// is a file of the program's own, never the user's. Its memory is flat in
+// the file's size.
+QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps = StoreVersion::upgrades());
 
 // What a backup or a restore cut short by a kill leaves in the program
 // folder, as file name patterns: the restore's copy with its journals,

@@ -12,14 +12,17 @@
 //                                   operations counted (and one of them
 //                                   killed) by the preloaded FileOperationKill,
 //                                   and prints "operations " and their letters
+//   bq_storechild restore FOLDER FILE  restores FILE over the store
 #include "AppError.h"
 #include "CrashSteps.h"
 #include "FileOperationKill.h"
 #include "GoalChoice.h"
 #include "ProgramFolder.h"
+#include "StoreFiles.h"
 #include "data1.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QThread>
 
 #include <cstdio>
@@ -94,6 +97,10 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "%s\n", qPrintable(problem));
         if (command == QLatin1String("new-day") && arguments.size() == 4)
             return startDay(store, arguments.at(3));
+        if (command == QLatin1String("restore") && arguments.size() == 4) {
+            StoreFiles::restore(store, arguments.at(3), QDateTime::currentDateTime());
+            return 0;
+        }
         if (command == QLatin1String("step"))
             return runOneStep(store, folder, arguments.value(3).toInt());
         return command == QLatin1String("hold-lock") ? holdLock(store) : runSteps(store, folder);

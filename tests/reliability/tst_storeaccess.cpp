@@ -3,6 +3,7 @@
 // go; when it does not, the action fails with the store's text and the file
 // keeps every row.
 #include "GoalChoice.h"
+#include "StoreFiles.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -104,6 +105,52 @@ private Q_SLOTS:
         QVERIFY(child.readAllStandardOutput().startsWith("ready"));  // it opened, then could only read
         QCOMPARE(fileHash(store), before);
         QVERIFY(!QFile::exists(store + QStringLiteral("-journal")));
+    }
+
+    void restoreTakesFilesThisUserMayOnlyRead_data()
+    {
+        QTest::addColumn<QFile::Permissions>("storeMode");
+        QTest::addColumn<QFile::Permissions>("backupMode");
+        const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto writable = readable | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        // Another user's backup, or one on a read-only medium.
+        QTest::newRow("read-only backup") << writable << readable;
+        // The restored file takes the replaced one's permissions.
+        QTest::newRow("read-only store") << readable << readable;
+    }
+
+    void restoreTakesFilesThisUserMayOnlyRead()
+    {
+        QFETCH(QFile::Permissions, storeMode);
+        QFETCH(QFile::Permissions, backupMode);
+        ProgramCopy copy;
+        const QString storeFile = copy.file(Tdm1::fileName);
+        QTemporaryDir elsewhere;
+        const QString backup = elsewhere.filePath(QStringLiteral("saved.mdb"));
+        {
+            const auto store = copy.openStore();
+            GoalChoice::startNewDay(*store, today, 1);
+            StoreFiles::backUp(*store, backup);
+            GoalChoice::startNewDay(*store, today.addDays(1), 1);
+        }
+        const auto enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(copy.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                                        | QFile::ReadOther | QFile::WriteOther | enterable));
+        QVERIFY(QFile::setPermissions(storeFile, storeMode));
+        QVERIFY(QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::ReadOther | enterable));
+        QVERIFY(QFile::setPermissions(backup, backupMode));
+        const QByteArray backupHash = fileHash(backup);
+
+        QProcess child;
+        startUnprivileged(child, {QStringLiteral("restore"), copy.path(), backup});
+        QVERIFY(child.waitForFinished(30000));
+        QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QCOMPARE(Fixture::value(*copy.openStore(), QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toInt(), 1);
+        const QFile::Permissions thisUser = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QCOMPARE(QFile::permissions(storeFile) & ~thisUser, storeMode);
+        QCOMPARE(fileHash(backup), backupHash);
     }
 
     // Two copies of the program (or two windows) starting today's day at one

@@ -81,12 +81,21 @@ struct RestoreCase {
     {
         Fixture::addDay(store(), QDate(2026, 12, 19), 1, 1);
         makeCandidate(store(), candidate, edits);
+        candidateHash = fileHash(candidate);
     }
     Tdm1& store() { return fresh.store(); }
+
+    // The check works on a copy of its own: the user's file and its folder stay as they were.
+    void verifyCandidateUntouched() const
+    {
+        QCOMPARE(fileHash(candidate), candidateHash);
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{QStringLiteral("candidate.mdb")});
+    }
 
     FreshStore fresh;
     QTemporaryDir elsewhere;
     const QString candidate = elsewhere.filePath(QStringLiteral("candidate.mdb"));
+    QByteArray candidateHash;
 };
 
 }
@@ -179,6 +188,7 @@ private Q_SLOTS:
         QVERIFY(stateOf(store.filePath()) == before);
         QCOMPARE(dayCount(store), 1);
         QCOMPARE(QDir(restoring.fresh.folder()).entryList(QDir::Files), QStringList{Tdm1::fileName});
+        restoring.verifyCandidateUntouched();
     }
 
     // A genuine store passes however its layout number or its text is laid out.
@@ -200,6 +210,18 @@ private Q_SLOTS:
         StoreFiles::restore(store, restoring.candidate, restoreTime);
         QCOMPARE(dayCount(store), 1);
         QCOMPARE(Fixture::value(store, QStringLiteral("PRAGMA user_version")).toInt(), StoreVersion::programLayout());
+        restoring.verifyCandidateUntouched();
+    }
+
+    // The upgrade steps write into the checked file, but inside a transaction
+    // that is rolled back, and a trigger of the file never fires there.
+    void theCheckLeavesTheFileAsItWasAndRunsNothingItDefines()
+    {
+        StoreVersion::Upgrades steps = StoreVersion::upgrades();
+        steps << QStringList{QStringLiteral("UPDATE MyWorkOuts SET Complete = 1"), QStringLiteral("CREATE INDEX CalCounter_Type ON CalCounter (Type)")};
+        RestoreCase checking({QStringLiteral("CREATE TRIGGER MyWorkOuts_trap AFTER UPDATE ON MyWorkOuts BEGIN SELECT RAISE(ABORT, 'trap ran'); END")});
+        QCOMPARE(StoreFiles::storeProblem(checking.candidate, steps), QStringLiteral("it has an extra trigger MyWorkOuts_trap, which BrawnQuest never makes"));
+        checking.verifyCandidateUntouched();
     }
 
     // A layout added later (here: one more index) is what a candidate is held to, once upgraded.
