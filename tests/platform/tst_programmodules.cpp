@@ -1,5 +1,5 @@
 // The charts, the network and the printers come from modules in the program's
-// folder, each loaded the first time it is wanted.
+// modules folder, each loaded the first time it is wanted.
 #include "AppError.h"
 #include "CalorieHistory.h"
 #include "ChartDrawing.h"
@@ -20,7 +20,7 @@ namespace {
 template <typename Interface>
 Interface* programModule(QString& error)
 {
-    QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/") + QLatin1String(Interface::moduleFile));
+    QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/modules/") + QLatin1String(Interface::moduleFile));
     const auto entry = reinterpret_cast<Interface* (*)()>(module.resolve(Interface::moduleEntry));
     error = module.errorString();
     return entry ? entry() : nullptr;
