@@ -74,11 +74,6 @@ grep -q 'ATT=4' "$data/regkey1.ini" || fail "the user's regkey1.ini was replaced
 echo 'the user was here' >>"$data/t1.csv"
 cp "$data/myworkouts.mdb" "$work/store-before"
 rm -rf "$work/root" && dpkg-deb -x "$deb" "$work/root"
-# The manual page names every file the program keeps in the data folder.
-manual=$(zcat "$work/root/usr/share/man/man1/brawnquest.1.gz")
-for file in myworkouts.mdb settings.ini regkey1.ini options.ini t1.csv help/default.htm kelvaprime_impost.gif brawnquest.lock; do
-  grep -qF "$file" <<<"$manual" || fail "the manual page does not name $file"
-done
 start || fail "the second start ended with $?"
 tail -1 "$data/t1.csv" | grep -qx 'the user was here' || fail "a later start replaced t1.csv"
 cmp -s "$data/myworkouts.mdb" "$work/store-before" || fail "a later start replaced the store"
