@@ -8,7 +8,7 @@
 
 QFunctionPointer loadProgramModule(const QString& fileName, const char* entryName, const QString& failure)
 {
-    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(fileName));
+    QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("modules/") + fileName));
     const QFunctionPointer entry = module.resolve(entryName);
     if (!entry)
         throw AppError(QStringLiteral("%1: %2").arg(failure, module.errorString()));

@@ -24,9 +24,14 @@ for file in usr/bin/brawnquest'->'../lib/brawnquest/brawnquest-launch \
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 program_files=$(grep '^usr/lib/brawnquest/.*[^/]$' "$work/files" | sort | tr '\n' ' ')
-expected="usr/lib/brawnquest/brawnquest usr/lib/brawnquest/brawnquest-charts.so usr/lib/brawnquest/brawnquest-launch usr/lib/brawnquest/brawnquest-network.so usr/lib/brawnquest/brawnquest-printing.so usr/lib/brawnquest/help/default.htm \
+expected="usr/lib/brawnquest/brawnquest usr/lib/brawnquest/brawnquest-launch usr/lib/brawnquest/help/default.htm \
+usr/lib/brawnquest/modules/brawnquest-charts.so usr/lib/brawnquest/modules/brawnquest-network.so usr/lib/brawnquest/modules/brawnquest-printing.so \
 usr/lib/brawnquest/myworkouts.mdb usr/lib/brawnquest/regkey1.ini usr/lib/brawnquest/t1.csv "
 [ "$program_files" = "$expected" ] || fail "program folder holds: $program_files"
+# The modules are the program's alone: nothing for ldconfig, so no
+# maintainer scripts (CPack writes ones that run it for a library in lib/NAME).
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$' || true)
+[ -z "$scripts" ] || fail "the package runs maintainer scripts: $scripts"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6widgets6 libqt6charts6 libqt6network6 libqt6printsupport6 libqt6core6 libjpeg62-turbo libc6; do
@@ -34,7 +39,12 @@ for package in fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6widget
 done
 
 dpkg-deb -x "$deb" "$work/root"
-bash "$(dirname "$0")/check_library_paths.sh" "$work"/root/usr/lib/brawnquest/brawnquest{,-charts.so,-network.so,-printing.so} ||
+# The manual page names every file the program keeps in the data folder.
+manual=$(zcat "$work/root/usr/share/man/man1/brawnquest.1.gz")
+for file in myworkouts.mdb settings.ini regkey1.ini options.ini t1.csv help/default.htm kelvaprime_impost.gif brawnquest.lock; do
+  grep -qF "$file" <<<"$manual" || fail "the manual page does not name $file"
+done
+bash "$(dirname "$0")/check_library_paths.sh" "$work"/root/usr/lib/brawnquest/{brawnquest,modules/brawnquest-{charts,network,printing}.so} ||
   fail "the packaged program searches an unsafe folder for libraries"
 launcher=$work/root/usr/bin/brawnquest
 mkdir "$work/home"

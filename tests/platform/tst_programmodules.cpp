@@ -1,5 +1,5 @@
 // The charts, the network and the printers come from modules in the program's
-// folder, each loaded the first time it is wanted.
+// modules folder, each loaded the first time it is wanted.
 #include "AppError.h"
 #include "CalorieHistory.h"
 #include "ChartDrawing.h"
@@ -7,9 +7,11 @@
 #include "PrinterModule.h"
 #include "WeightHistory.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,7 +22,7 @@ namespace {
 template <typename Interface>
 Interface* programModule(QString& error)
 {
-    QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/") + QLatin1String(Interface::moduleFile));
+    QLibrary module(QStringLiteral(BQ_PROGRAM_DIR "/modules/") + QLatin1String(Interface::moduleFile));
     const auto entry = reinterpret_cast<Interface* (*)()>(module.resolve(Interface::moduleEntry));
     error = module.errorString();
     return entry ? entry() : nullptr;
@@ -47,6 +49,36 @@ private slots:
         QVERIFY2(network.startsWith(QStringLiteral("The network cannot be used: ")), qPrintable(network));
         const QString printing = failure([] { PrinterModule::current(); });
         QVERIFY2(printing.startsWith(QStringLiteral("Nothing can be printed: ")), qPrintable(printing));
+    }
+
+    // The program looks in the modules folder beside its executable: a copy of
+    // this test with the chart module there loads it through the program's own
+    // loader.
+    void modulesFolderBesideTheExecutable()
+    {
+        if (qEnvironmentVariableIsSet("BQ_MODULES_COPY")) {
+            try {
+                QVERIFY(ChartDrawing::current().newCalorieChart(nullptr));
+            } catch (const AppError& error) {
+                QFAIL(qPrintable(error.message()));
+            }
+            return;
+        }
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QStringLiteral("tst_programmodules"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("modules")));
+        QVERIFY(QFile::copy(QStringLiteral(BQ_PROGRAM_DIR "/modules/") + QLatin1String(ChartDrawing::moduleFile),
+                            folder.filePath(QStringLiteral("modules/")) + QLatin1String(ChartDrawing::moduleFile)));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("BQ_MODULES_COPY"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(copy, {QStringLiteral("modulesFolderBesideTheExecutable")});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
     }
 
     void programModuleDrawsCharts()

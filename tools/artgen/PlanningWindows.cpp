@@ -89,7 +89,7 @@ void drawReview(QPainter& painter, const QSize& size)
 namespace {
 
 const QStringList tips {
-    QStringLiteral("Double-click an exercise picture to swap it for another exercise."),
+    QStringLiteral("Double-click an exercise, or press Enter on it, to swap it for another exercise."),
     QStringLiteral("Exercise with a personal trainer whenever you can."),
     QStringLiteral("Rest for one minute between sets."),
     QStringLiteral("Stop your workout if you feel any pain."),
