@@ -271,7 +271,7 @@ void CalorieCounterPage::addClick(int meal)
         const QString portion = m_portion->currentText();
         const double calories = portionCalories(portion, m_panelBoxes[NutrientPanel::energy]->text());
         MealEntry entry = MealEntry::make(m_currentFood->description, calories, m_currentFood->code);
-        // Refused as a portion too large on its own is: the totals would be no number.
+        // Refused like a portion too large on its own: with it, a total would be no number.
         if (!m_meals.keepsTotalsFinite(meal, entry))
             throw NumberFormat::invalidFloat(portion);
         m_meals.append(meal, std::move(entry));
