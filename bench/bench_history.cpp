@@ -113,7 +113,7 @@ void benchReportPrint(int repeats)
     printTimings("today's two report pages printed to PDF", timed(repeats, [&] {
                      PrintTarget target(QStringLiteral("workout"), today);
                      ReportPainting::setUpDailyReportPage(target.printer());
-                     ReportPainting::printDailyReport(target.printer(), page1, page2, true);
+                     ReportPainting::printDailyReport(target.printer(), page1, page2, true, WeightUnit::pounds);
                  }));
     printTimings("baseline: two empty pages printed to PDF the same way", timed(repeats, [&] {
                      PrintTarget target(QStringLiteral("workout"), today);

@@ -9,12 +9,24 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
 // One colour a meal, from the program's palette.
 const std::array<QColor, 4> mealColours{QColor(0xfc, 0x7c, 0x1f), QColor(0x1b, 0x2a, 0x41), QColor(0x4a, 0x7f, 0xb5),
                                         QColor(0xf5, 0xc2, 0x42)};
+
+constexpr double largest = std::numeric_limits<double>::max();
+
+// A sum beyond the largest number (diaries saved before such portions were
+// refused hold them) is drawn to the top: a bar set drops a value that is no
+// number, and every later day's bar would move into its place.
+double drawable(double calories)
+{
+    return std::isnan(calories) ? 0.0 : std::clamp(calories, -largest, largest);
+}
 
 }
 
@@ -41,7 +53,7 @@ void CalorieChart::showDays(const QList<CalorieHistory::Day>& history)
         set->setColor(mealColours[meal]);
         set->setBorderColor(mealColours[meal]);
         for (const CalorieHistory::Day& day : m_days)
-            set->append(day.meals[meal].value_or(0.0));
+            set->append(drawable(day.meals[meal].value_or(0.0)));
         bars->append(set);
     }
     chart->addSeries(bars);
@@ -55,8 +67,8 @@ void CalorieChart::showDays(const QList<CalorieHistory::Day>& history)
     calories->setTitleText(QStringLiteral("kcal"));
     double highest = 0.0;
     for (const CalorieHistory::Day& day : m_days)
-        highest = std::max(highest, day.total);
-    calories->setRange(0, highest > 0 ? highest * 1.05 : 100);
+        highest = std::max(highest, drawable(day.total));
+    calories->setRange(0, highest > 0 ? std::min(highest * 1.05, largest) : 100);
     calories->applyNiceNumbers();
     chart->addAxis(days, Qt::AlignBottom);
     chart->addAxis(calories, Qt::AlignLeft);

@@ -268,8 +268,13 @@ void CalorieCounterPage::addClick(int meal)
     guarded([&] {
         if (!m_currentFood)
             return;
-        const double calories = portionCalories(m_portion->currentText(), m_panelBoxes[NutrientPanel::energy]->text());
-        m_meals.append(meal, MealEntry::make(m_currentFood->description, calories, m_currentFood->code));
+        const QString portion = m_portion->currentText();
+        const double calories = portionCalories(portion, m_panelBoxes[NutrientPanel::energy]->text());
+        MealEntry entry = MealEntry::make(m_currentFood->description, calories, m_currentFood->code);
+        // Refused like a portion too large on its own: with it, a total would be no number.
+        if (!m_meals.keepsTotalsFinite(meal, entry))
+            throw NumberFormat::invalidFloat(portion);
+        m_meals.append(meal, std::move(entry));
         showMeals();
     });
 }

@@ -5,6 +5,8 @@
 
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace {
 
 int mealOfType(const QString& type)
@@ -24,6 +26,13 @@ struct DiaryRow {
     QString type;
 };
 
+double summed(const QList<MealEntry>& entries, double sum)
+{
+    for (const MealEntry& entry : entries)
+        sum += entry.caloriesValue();
+    return sum;
+}
+
 QList<DiaryRow> diaryRows(const DayMeals& meals)
 {
     QList<DiaryRow> rows;
@@ -39,11 +48,16 @@ QList<DiaryRow> diaryRows(const DayMeals& meals)
 double DayMeals::total() const
 {
     double sum = 0.0;
-    for (const QList<MealEntry>& list : m_lists) {
-        for (const MealEntry& entry : list)
-            sum += entry.caloriesValue();
-    }
+    for (const QList<MealEntry>& list : m_lists)
+        sum = summed(list, sum);
     return sum;
+}
+
+bool DayMeals::keepsTotalsFinite(int meal, const MealEntry& entry) const
+{
+    DayMeals added = *this;
+    added.append(meal, entry);
+    return std::isfinite(summed(added.entries(meal), 0.0)) && std::isfinite(added.total());
 }
 
 DayMeals MealDiary::load(const Tdm1& store, QDate day)

@@ -21,6 +21,10 @@ public:
     // removing an entry brings the total back exactly where it was before it
     // was added. Throws AppError for a calories field that is no number.
     double total() const;
+    // Whether `entry` added to `meal` leaves the meal's and the day's totals
+    // numbers: two portions that are each below the largest number can sum
+    // beyond it.
+    bool keepsTotalsFinite(int meal, const MealEntry& entry) const;
 
     bool operator==(const DayMeals&) const = default;
 

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -15,7 +16,8 @@ void send(const QString& summary, const QString& body)
     QDBusMessage notify = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("brawnquest")}};
+    // The server matches the program by its installed desktop entry's name.
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), QGuiApplication::desktopFileName()}};
     constexpr int serverDefaultTimeout = -1;
     notify << QStringLiteral("BrawnQuest") << 0u << QStringLiteral("brawnquest") << summary << body << QStringList()
            << hints << serverDefaultTimeout;

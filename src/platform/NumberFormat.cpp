@@ -57,10 +57,18 @@ int NumberFormat::toInteger(const QString& text)
 
 double NumberFormat::toDouble(const QString& text)
 {
+    const std::optional<double> value = parseDouble(text);
+    if (!value)
+        throw invalidFloat(text);
+    return *value;
+}
+
+std::optional<double> NumberFormat::parseDouble(const QString& text)
+{
     bool ok = false;
     const double value = withDotSeparator(text).toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        throw invalidFloat(text);
+        return std::nullopt;
     return value;
 }
 

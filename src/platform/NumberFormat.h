@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 class AppError;
 
 // Number texts as the user sees and types them.
@@ -21,6 +23,8 @@ QString generalDecimal(double value);
 //   toDouble("abc")  -> "'abc' is not a valid floating point value"
 int toInteger(const QString& text);
 double toDouble(const QString& text);
+// toDouble without the error: nullopt for a text that is no finite number.
+std::optional<double> parseDouble(const QString& text);
 // The error toDouble throws for `text`.
 AppError invalidFloat(const QString& text);
 

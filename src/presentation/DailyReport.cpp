@@ -16,14 +16,23 @@ ReportSlot slotFor(const SheetRow& row, const QString& bigPicture)
     slot.picture = bigPicture;
     slot.description = row.description;
     if (row.weight > 0) {
-        slot.amount = WeightUnits::shownNumber(row.weight, row.unit) + QLatin1Char(' ') + WeightUnits::unitName(row.unit);
+        slot.weight = row.weight;
         slot.sets = QStringLiteral("3 Sets of ") + row.reps + QStringLiteral(" reps each");
     } else if (row.time > 0) {
-        slot.amount = QString::number(row.time) + QStringLiteral(" mins");
+        slot.minutes = row.time;
     }
     return slot;
 }
 
+}
+
+QString ReportSlot::amount(WeightUnit unit) const
+{
+    if (weight > 0)
+        return WeightUnits::shownNumber(weight, unit) + QLatin1Char(' ') + WeightUnits::unitName(unit);
+    if (minutes > 0)
+        return QString::number(minutes) + QStringLiteral(" mins");
+    return {};
 }
 
 void DailyReport::reset()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WeightUnits.h"
+
 #include <QString>
 
 #include <array>
@@ -13,8 +15,13 @@ struct SheetRow;
 struct ReportSlot {
     QString picture;      // imgA: the exercise's large picture
     QString description;  // A3
-    QString amount;       // A1: "25 lbs", "11.5 kg" or "20 mins"
+    int weight = 0;       // pounds; below 1: none
+    int minutes = 0;      // without a weight: the time; 0: none
     QString sets;         // A2: "3 Sets of 12 reps each"
+
+    // A1: "25 lbs", "11.5 kg" or "20 mins". The unit is the one in force at
+    // the print, which may have been switched since the sheet was built.
+    QString amount(WeightUnit unit) const;
 
     bool operator==(const ReportSlot&) const = default;
 };

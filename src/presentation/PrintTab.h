@@ -21,8 +21,9 @@ public:
     ~PrintTab() override;
     Q_DISABLE_COPY_MOVE(PrintTab)
 
-    // TabSheet5Show. The set-up dialog's choices are kept for the next job;
-    // cancelling it still prints, with the choices kept so far.
+    // TabSheet5Show, weights in the unit in force now. The set-up dialog's
+    // choices are kept for the next job; cancelling it still prints, with the
+    // choices kept so far.
     void printDailyReport(const ReportPage1& page1, const ReportPage2& page2, int exerciseCount);
 
 Q_SIGNALS:

@@ -81,7 +81,7 @@ void drawSilverLines(QPainter& painter, const auto& tops)
     painter.setPen(Qt::black);
 }
 
-void drawSlots(QPainter& painter, const auto& exerciseSlots, const auto& places, int pictureHeight)
+void drawSlots(QPainter& painter, const auto& exerciseSlots, const auto& places, int pictureHeight, WeightUnit unit)
 {
     painter.setFont(layoutFont(QStringLiteral("Arial"), 12));
     for (std::size_t n = 0; n < exerciseSlots.size(); ++n) {
@@ -89,25 +89,25 @@ void drawSlots(QPainter& painter, const auto& exerciseSlots, const auto& places,
         const SlotPlace& place = places[n];
         drawCentred(painter, QRect(0, place.picture, 300, pictureHeight), slot.picture);
         drawLine(painter, descriptionLeft, place.description, bandWidth - descriptionLeft, slot.description);
-        drawLine(painter, descriptionLeft, place.amount, setsLeft - descriptionLeft, slot.amount);
+        drawLine(painter, descriptionLeft, place.amount, setsLeft - descriptionLeft, slot.amount(unit));
         drawLine(painter, setsLeft, place.sets, bandWidth - setsLeft, slot.sets);
     }
 }
 
-void paintPage1(QPainter& painter, const ReportPage1& page)
+void paintPage1(QPainter& painter, const ReportPage1& page, WeightUnit unit)
 {
     drawTitle(painter, QRect(2, 4, 694, 25), page.title);
     drawSilverLines(painter, page1Lines);
-    drawSlots(painter, page.exerciseSlots, page1Places, 145);
+    drawSlots(painter, page.exerciseSlots, page1Places, 145, unit);
     drawCentred(painter, QRect(318, 124, 361, 84), page.topPicture);
     drawCentred(painter, QRect(318, page.endPictureTop, 371, 84), page.endPicture);
 }
 
-void paintPage2(QPainter& painter, const ReportPage2& page)
+void paintPage2(QPainter& painter, const ReportPage2& page, WeightUnit unit)
 {
     drawTitle(painter, QRect(13, 12, 722, 25), page.title);
     drawSilverLines(painter, page2Lines);
-    drawSlots(painter, page.exerciseSlots, page2Places, 140);
+    drawSlots(painter, page.exerciseSlots, page2Places, 140, unit);
     drawCentred(painter, QRect(320, 603, 369, 85), page.lastPicture);
 }
 
@@ -123,7 +123,8 @@ void ReportPainting::setUpPassPage(QPrinter& printer)
     setUpPage(printer, QPageSize::Letter);
 }
 
-void ReportPainting::printDailyReport(QPrinter& printer, const ReportPage1& page1, const ReportPage2& page2, bool withPage2)
+void ReportPainting::printDailyReport(QPrinter& printer, const ReportPage1& page1, const ReportPage2& page2, bool withPage2,
+                                      WeightUnit unit)
 {
     QPainter painter(&printer);
     PrintLayout::scaleToLayout(painter, printer);
@@ -131,11 +132,11 @@ void ReportPainting::printDailyReport(QPrinter& printer, const ReportPage1& page
     const bool printsPage1 = printers.isPageChosen(printer, 1);
     const bool printsPage2 = withPage2 && printers.isPageChosen(printer, 2);
     if (printsPage1 || !printsPage2)
-        paintPage1(painter, page1);
+        paintPage1(painter, page1, unit);
     if (printsPage1 && printsPage2)
         printer.newPage();
     if (printsPage2)
-        paintPage2(painter, page2);
+        paintPage2(painter, page2, unit);
 }
 
 void ReportPainting::printPassPage(QPrinter& printer, const QImage& passPicture, const QString& gymsAddress)

@@ -19,8 +19,9 @@ void setUpDailyReportPage(QPrinter& printer);
 void setUpPassPage(QPrinter& printer);
 
 // Prints page 1, then page 2 when `withPage2`, as one job onto `printer`
-// (its page range, when one was chosen, is kept).
-void printDailyReport(QPrinter& printer, const ReportPage1& page1, const ReportPage2& page2, bool withPage2);
+// (its page range, when one was chosen, is kept), weights in `unit`.
+void printDailyReport(QPrinter& printer, const ReportPage1& page1, const ReportPage2& page2, bool withPage2,
+                      WeightUnit unit);
 
 // The pass page: the pass picture stretched to its box (nothing when null),
 // the terms picture and "GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT " + `gymsAddress`.

@@ -8,21 +8,23 @@
 #include "Progression.h"
 #include "Prompter.h"
 #include "SpokenValue.h"
+#include "TypedNumberBox.h"
 #include "WeightUnits.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -100,7 +102,7 @@ void TfmExercise::buildControls()
     m_weightLabel = makeCaption(QStringLiteral("Weight"), 82, this);
     m_weightLabel->setObjectName(QStringLiteral("lblWeight"));
     m_weightLabel->resize(73, m_weightLabel->height());  // as wide as its box, for "Weight (kg)"
-    m_weight = place(new QDoubleSpinBox(this), "spnWeight", QRect(82, 308, 73, 21));
+    m_weight = place(new TypedNumberBox(this), "spnWeight", QRect(82, 308, 73, 21));
     m_weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_weight->setAccessibleName(QStringLiteral("Weight"));
     m_weightLabel->setBuddy(m_weight);
@@ -244,14 +246,35 @@ std::optional<std::pair<int, int>> TfmExercise::typedValues() const
     }
     int weight = m_shown.weight;
     if (m_weight->isEnabled() && !m_weight->isHidden()) {
-        if (m_weight->cleanText().trimmed().isEmpty()) {
+        if (m_weight->text().trimmed().isEmpty()) {
             Prompter::current().showMessage(QStringLiteral("Please enter a weight"));
             return std::nullopt;
         }
-        m_weight->interpretText();
-        weight = WeightUnits::storedPounds(m_weight->value(), m_unit, m_shown.weight);
+        const std::optional<double> typed = m_weight->typedNumber();
+        if (!typed || !isWeightInRange(*typed)) {
+            Prompter::current().showMessage(weightRangeMessage());
+            return std::nullopt;
+        }
+        weight = WeightUnits::storedPounds(*typed, m_unit, m_shown.weight);
     }
     return std::pair{reps, weight};
+}
+
+// Pounds are stored whole, so a fraction of a pound would be stored as another number.
+bool TfmExercise::isWeightInRange(double typed) const
+{
+    const bool isWhole = m_unit == WeightUnit::kilograms || typed == std::round(typed);
+    return isWhole && typed >= m_weight->minimum() && typed <= m_weight->maximum();
+}
+
+QString TfmExercise::weightRangeMessage() const
+{
+    const QLocale locale;
+    const QString minimum = locale.toString(m_weight->minimum());
+    const QString maximum = locale.toString(m_weight->maximum());
+    if (m_unit == WeightUnit::kilograms)
+        return tr("Weight must be a number of kilograms from %1 to %2").arg(minimum, maximum);
+    return tr("Weight must be a whole number of pounds from %1 to %2").arg(minimum, maximum);
 }
 
 void TfmExercise::BitBtn2Click()

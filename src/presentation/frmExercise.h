@@ -13,7 +13,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QDoubleSpinBox;
+class TypedNumberBox;
 
 // The exercise view: reps and weight of one exercise, and its substitution
 // for today. Modeless; its way out is "Ok", which stores the values (a close
@@ -58,6 +58,8 @@ private:
     void BitBtn2Click();
     // The typed reps and weight, or nullopt when refused with a message.
     std::optional<std::pair<int, int>> typedValues() const;
+    bool isWeightInRange(double typed) const;
+    QString weightRangeMessage() const;
 
     int m_todayWorkoutID = 0;
     bool m_isSubstituted = false;  // in this opening
@@ -67,7 +69,7 @@ private:
     QLabel* m_picture = nullptr;
     QLabel* m_weightLabel = nullptr;
     QComboBox* m_reps = nullptr;
-    QDoubleSpinBox* m_weight = nullptr;
+    TypedNumberBox* m_weight = nullptr;
     WeightUnit m_unit = WeightUnit::pounds;  // of the weight box
     QPushButton* m_substitute = nullptr;
     QPushButton* m_ok = nullptr;

@@ -10,6 +10,9 @@
 #include <QStackedBarSeries>
 #include <QTableView>
 #include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
 
 namespace {
 
@@ -68,6 +71,24 @@ private Q_SLOTS:
         for (const QBarSet* meal : qobject_cast<QStackedBarSeries*>(chart.chart()->series().constFirst())->barSets())
             meals << meal->label();
         QCOMPARE(meals, (QStringList{"Breakfast", "Lunch", "Dinner", "Snacks"}));
+    }
+
+    // Two rows of one meal whose sum is beyond the largest number, as a
+    // diary could be saved before such portions were refused.
+    void aMealBeyondTheLargestNumberKeepsEveryBarInItsPlace()
+    {
+        FreshStore fresh;
+        const Tdm1& store = fresh.store();
+        addEntry(store, QDate(2026, 12, 18), QStringLiteral("BREAKFAST"), 1.434e308);
+        addEntry(store, QDate(2026, 12, 18), QStringLiteral("BREAKFAST"), 1.434e308);
+        addEntry(store, QDate(2026, 12, 18), QStringLiteral("LUNCH"), 500);
+        addEntry(store, QDate(2026, 12, 19), QStringLiteral("BREAKFAST"), 250);
+
+        CalorieChart chart;
+        chart.showDays(CalorieHistory::read(store));
+
+        QCOMPARE(bars(chart), (QStringList{QStringLiteral("18 Dec: 1.79769e+308 500 0 0"), QStringLiteral("19 Dec: 250 0 0 0")}));
+        QVERIFY(std::isfinite(qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).constFirst())->max()));
     }
 
     void madeAtTheFirstShowingUnderTheTableAndRereadEachTime()

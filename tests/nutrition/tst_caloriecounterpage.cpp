@@ -39,6 +39,8 @@ private Q_SLOTS:
     void nothingFoundLeavesNothingToAdd();
     void conversionErrorsAddNothing_data();
     void conversionErrorsAddNothing();
+    void portionsBeyondTheTotalsAreRefused_data();
+    void portionsBeyondTheTotalsAreRefused();
     void removeFromAList();
     void saveWritesTheDayAndEmptiesTheResult();
     void changingTheDayDropsUnsavedEntries();
@@ -273,6 +275,30 @@ void TestCalorieCounterPage::conversionErrorsAddNothing()
     QCOMPARE(m_seams->prompter.shown.first().kind, QStringLiteral("error"));
     QCOMPARE(lines(2), QStringList{"Butter, salted|717|01001"});
     QCOMPARE(total(), QStringLiteral("717"));
+}
+
+// Each portion is below the largest number; the two together are not.
+void TestCalorieCounterPage::portionsBeyondTheTotalsAreRefused_data()
+{
+    QTest::addColumn<int>("secondMeal");
+    QTest::newRow("the same meal") << 0;
+    QTest::newRow("another meal") << 1;
+}
+
+void TestCalorieCounterPage::portionsBeyondTheTotalsAreRefused()
+{
+    QFETCH(int, secondMeal);
+    find(butter);
+    add(0, QStringLiteral("2e307"));
+    add(secondMeal, QStringLiteral("2e307"));
+
+    QCOMPARE(m_seams->prompter.texts(), QStringList{"'2e307' is not a valid floating point value"});
+    QCOMPARE(m_seams->prompter.shown.first().kind, QStringLiteral("error"));
+    QCOMPARE(lines(0), QStringList{"Butter, salted|1.434E308|01001"});
+    QCOMPARE(lines(1), QStringList());
+    QCOMPARE(total(), QStringLiteral("1.434E308"));
+    click(button(QStringLiteral("SAVE")));
+    QCOMPARE(diary(), QStringList{"2026-12-20|BREAKFAST|Butter, salted|1001|1.434e+308"});
 }
 
 void TestCalorieCounterPage::removeFromAList()

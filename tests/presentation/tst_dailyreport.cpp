@@ -98,25 +98,31 @@ void TestDailyReport::amountLines_data()
 {
     QTest::addColumn<int>("weight");
     QTest::addColumn<int>("time");
+    QTest::addColumn<WeightUnit>("unit");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("sets");
-    QTest::newRow("weight 25, reps 12") << 25 << 0 << "25 lbs" << "3 Sets of 12 reps each";
-    QTest::newRow("weight 0, time 20") << 0 << 20 << "20 mins" << "";
-    QTest::newRow("weight -1, time 30") << -1 << 30 << "30 mins" << "";
-    QTest::newRow("weight 0, time 0") << 0 << 0 << "" << "";
+    const auto lb = WeightUnit::pounds;
+    const auto kg = WeightUnit::kilograms;
+    QTest::newRow("weight 25, reps 12") << 25 << 0 << lb << "25 lbs" << "3 Sets of 12 reps each";
+    QTest::newRow("weight 25 in kg") << 25 << 0 << kg << "11.5 kg" << "3 Sets of 12 reps each";
+    QTest::newRow("no starting weight in kg") << 1 << 0 << kg << "1 kg" << "3 Sets of 12 reps each";
+    QTest::newRow("weight 0, time 20") << 0 << 20 << kg << "20 mins" << "";
+    QTest::newRow("weight -1, time 30") << -1 << 30 << lb << "30 mins" << "";
+    QTest::newRow("weight 0, time 0") << 0 << 0 << lb << "" << "";
 }
 
 void TestDailyReport::amountLines()
 {
     QFETCH(int, weight);
     QFETCH(int, time);
+    QFETCH(WeightUnit, unit);
     QFETCH(QString, amount);
     QFETCH(QString, sets);
     ReportPage1 first;
     ReportPage2 second;
     DailyReport report(first, second);
     build(report, {exercise(QStringLiteral("Stair Stepper"), weight, QStringLiteral("12"), time)}, false);
-    QCOMPARE(first.exerciseSlots[0].amount, amount);
+    QCOMPARE(first.exerciseSlots[0].amount(unit), amount);
     QCOMPARE(first.exerciseSlots[0].sets, sets);
 }
 

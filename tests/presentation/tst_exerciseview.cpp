@@ -1,14 +1,15 @@
 #include "ProgramFolder.h"
 #include "TestSupport.h"
+#include "TypedNumberBox.h"
 #include "frmExercise.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QDoubleSpinBox>
 #include <QSqlRecord>
 #include <QTest>
 #include <QWindow>
@@ -44,7 +45,7 @@ struct Today {
     void click(QPoint at) { QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at); }
 
     QComboBox* reps() const { return view.findChild<QComboBox*>(QStringLiteral("cmbReps")); }
-    QDoubleSpinBox* weight() const { return view.findChild<QDoubleSpinBox*>(QStringLiteral("spnWeight")); }
+    TypedNumberBox* weight() const { return view.findChild<TypedNumberBox*>(QStringLiteral("spnWeight")); }
     QLabel* weightLabel() const { return view.findChild<QLabel*>(QStringLiteral("lblWeight")); }
     QLabel* name() const { return view.findChild<QLabel*>(QStringLiteral("lblName")); }
     QPushButton* substitute() const { return view.findChild<QPushButton*>(QStringLiteral("BitBtn1")); }
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void secondDoubleClickShowsTheNewExercise();
     void typedValuesOutOfRange_data();
     void typedValuesOutOfRange();
+    void arrowsStepWithinTheRange();
     void closeBoxStoresNothing();
     void weightInKilograms_data();
     void weightInKilograms();
@@ -112,7 +114,7 @@ void TestExerciseView::firstDayWeightIsStored()
     QSignalSpy stored(&today.view, &TfmExercise::stored);
     today.open(61);
     QCOMPARE(today.name()->text(), QStringLiteral("Machine Crunches"));
-    QCOMPARE(today.weight()->value(), 1);
+    QCOMPARE(today.weight()->typedNumber(), 1.0);
 
     today.weight()->setValue(95);
     today.click(okButton);
@@ -257,23 +259,40 @@ void TestExerciseView::typedValuesOutOfRange_data()
 {
     QTest::addColumn<QString>("reps");
     QTest::addColumn<QString>("weight");
+    QTest::addColumn<bool>("inKilograms");
     QTest::addColumn<QString>("message");  // empty: stored
     const QString repsMessage = QStringLiteral("Reps must be a whole number from 1 to 100");
-    QTest::newRow("0 reps") << "0" << "95" << repsMessage;
-    QTest::newRow("-3 reps") << "-3" << "95" << repsMessage;
-    QTest::newRow("largest integer") << "2147483647" << "95" << repsMessage;
-    QTest::newRow("101 reps") << "101" << "95" << repsMessage;
-    QTest::newRow("25 reps, beyond the list") << "25" << "95" << "";
-    QTest::newRow("100 reps") << "100" << "95" << "";
-    QTest::newRow("emptied weight") << "12" << "" << "Please enter a weight";
+    const QString poundsMessage = QStringLiteral("Weight must be a whole number of pounds from 1 to 250");
+    const QString kilogramsMessage = QStringLiteral("Weight must be a number of kilograms from 1 to 113.5");
+    QTest::newRow("0 reps") << "0" << "95" << false << repsMessage;
+    QTest::newRow("-3 reps") << "-3" << "95" << false << repsMessage;
+    QTest::newRow("largest integer") << "2147483647" << "95" << false << repsMessage;
+    QTest::newRow("101 reps") << "101" << "95" << false << repsMessage;
+    QTest::newRow("25 reps, beyond the list") << "25" << "95" << false << "";
+    QTest::newRow("100 reps") << "100" << "95" << false << "";
+    QTest::newRow("emptied weight") << "12" << "" << false << "Please enter a weight";
+    QTest::newRow("250 lb") << "12" << "250" << false << "";
+    QTest::newRow("300 lb") << "12" << "300" << false << poundsMessage;
+    QTest::newRow("0 lb") << "12" << "0" << false << poundsMessage;
+    QTest::newRow("-5 lb") << "12" << "-5" << false << poundsMessage;
+    QTest::newRow("12.5 lb") << "12" << "12.5" << false << poundsMessage;
+    QTest::newRow("no number") << "12" << "9x5" << false << poundsMessage;
+    QTest::newRow("114 kg") << "12" << "114" << true << kilogramsMessage;
+    QTest::newRow("113.6 kg") << "12" << "113.6" << true << kilogramsMessage;
+    QTest::newRow("0.5 kg") << "12" << "0.5" << true << kilogramsMessage;
 }
 void TestExerciseView::typedValuesOutOfRange()
 {
     QFETCH(QString, reps);
     QFETCH(QString, weight);
+    QFETCH(bool, inKilograms);
     QFETCH(QString, message);
     Today today({61});
     QSignalSpy stored(&today.view, &TfmExercise::stored);
+    if (inKilograms) {
+        ProgramFolder::setPath(today.fresh.folder());
+        QVERIFY(writeFileBytes(today.fresh.folder() + QStringLiteral("/options.ini"), "[Units]\nKilograms=1\n"));
+    }
     today.open(61);
     today.seams.prompter.clear();
     const QSqlRecord before = today.catalogue(61);
@@ -282,6 +301,8 @@ void TestExerciseView::typedValuesOutOfRange()
     weightText->selectAll();
     QTest::keyClick(weightText, Qt::Key_Backspace);
     QTest::keyClicks(weightText, weight);
+    // Every keystroke stays, whatever the range.
+    QCOMPARE(today.weight()->text(), weight);
 
     today.click(okButton);
 
@@ -297,6 +318,20 @@ void TestExerciseView::typedValuesOutOfRange()
     QVERIFY(today.view.isVisible());
     QCOMPARE(today.catalogue(61), before);
     QCOMPARE(today.todaysRows(), (QList<std::pair<int, int>>{{61, 1}}));
+}
+
+void TestExerciseView::arrowsStepWithinTheRange()
+{
+    Today today({61});
+    today.open(61);
+    today.weight()->setFocus();
+    QTest::keyClick(today.weight(), Qt::Key_Down);
+    QCOMPARE(today.weight()->text(), QStringLiteral("1"));
+    QTest::keyClick(today.weight(), Qt::Key_Up);
+    QCOMPARE(today.weight()->text(), QStringLiteral("2"));
+    today.weight()->setValue(250);
+    QTest::keyClick(today.weight(), Qt::Key_Up);
+    QCOMPARE(today.weight()->text(), QStringLiteral("250"));
 }
 
 // A close box drawn by the window manager closes the view; typed values are
@@ -357,6 +392,8 @@ void TestExerciseView::weightInKilograms()
     QVERIFY(today.weightLabel()->fontMetrics().horizontalAdvance(today.weightLabel()->text())
             <= today.weightLabel()->contentsRect().width());
     QCOMPARE(today.weight()->accessibleName(), QStringLiteral("Weight in kilograms"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(today.weight())->valueInterface()->currentValue().toDouble(),
+             shown.toDouble());
     QCOMPARE(today.weight()->maximum(), 113.5);
     QCOMPARE(today.weight()->singleStep(), 0.5);
     if (!typed.isEmpty()) {
@@ -367,7 +404,7 @@ void TestExerciseView::weightInKilograms()
     today.click(okButton);
     QCOMPARE(today.catalogue(61).value("Weight").toInt(), stored);
     today.open(61);
-    QCOMPARE(today.weight()->value(), typed.isEmpty() ? shown.toDouble() : typed.toDouble());
+    QCOMPARE(today.weight()->typedNumber(), typed.isEmpty() ? shown.toDouble() : typed.toDouble());
 }
 
 void TestExerciseView::keysPressTheRightButton_data()

@@ -4,6 +4,7 @@
 #include "WorkoutSheetGrid.h"
 #include "WorkoutTab.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void printedBeforeTheSheetWasShown();
     void amountAndSetsLines();
     void amountLinesInKilograms();
+    void unitSwitchedOnAnotherTabIsPrinted();
     void printingAgainAfterRebuildLeavesNothingOld();
     void endPictureFollowsTheDay_data();
     void endPictureFollowsTheDay();
@@ -151,6 +153,22 @@ void TestPrinting::amountLinesInKilograms()
     QVERIFY(text.contains(QStringLiteral("20 mins")));
     QVERIFY(!text.contains(QStringLiteral("lbs")));
     QCOMPARE(Fixture::value(driver().store(), QStringLiteral("SELECT Weight FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {day}).toInt(), 25);
+}
+
+// The sheet was built in pounds; the switch comes while My Workouts shows.
+void TestPrinting::unitSwitchedOnAnotherTabIsPrinted()
+{
+    const qint64 day = driver().addDay(today, 2, {});
+    Fixture::addExercise(driver().store(), day, 1, 25);
+    QVERIFY(driver().show());
+    driver().clickTab(QStringLiteral("TabSheet1"));
+    driver().clickTab(QStringLiteral("TabSheet2"));
+    driver().form().findChild<QAction*>(QStringLiteral("Kilograms1"))->trigger();
+    driver().clickTab(QStringLiteral("TabSheet5"));
+
+    const QString text = Pdf::text(reportFile());
+    QVERIFY(text.contains(QStringLiteral("11.5 kg")));
+    QVERIFY(!text.contains(QStringLiteral("lbs")));
 }
 
 void TestPrinting::printingAgainAfterRebuildLeavesNothingOld()

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,14 +19,15 @@ class FakeNotifications final : public QObject {
 public:
     struct Notice {
         QString appName, icon, summary, body;
+        QVariantMap hints;
     };
     QList<Notice> received;
 
 public Q_SLOTS:
     uint Notify(const QString& appName, uint /*replacesId*/, const QString& icon, const QString& summary,
-                const QString& body, const QStringList& /*actions*/, const QVariantMap& /*hints*/, int /*timeout*/)
+                const QString& body, const QStringList& /*actions*/, const QVariantMap& hints, int /*timeout*/)
     {
-        received.append({appName, icon, summary, body});
+        received.append({appName, icon, summary, body, hints});
         return uint(received.size());
     }
 };
@@ -104,6 +106,7 @@ private Q_SLOTS:
         QVERIFY(serviceBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
                                           QDBusConnection::ExportAllSlots));
 
+        QGuiApplication::setDesktopFileName(QStringLiteral("example.brawnquest.BrawnQuest"));
         RestTimer timer(nullptr, 300ms);
         finishRest(timer);
         QTRY_COMPARE_WITH_TIMEOUT(service.received.size(), 1, 5000);
@@ -112,6 +115,8 @@ private Q_SLOTS:
         QCOMPARE(notice.icon, QStringLiteral("brawnquest"));
         QCOMPARE(notice.summary, QStringLiteral("Rest over"));
         QCOMPARE(notice.body, QStringLiteral("Time for your next set"));
+        QCOMPARE(notice.hints.value(QStringLiteral("desktop-entry")).toString(),
+                 QStringLiteral("example.brawnquest.BrawnQuest"));
 
         serviceBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         QDBusConnection::disconnectFromBus(QStringLiteral("fake"));

@@ -275,7 +275,8 @@ void TestScreenReader::firstMet_data()
                                                          {R::PageTab, "Today's Workout"}, {R::PageTab, "My Workouts"}};
     QTest::newRow("exercise view") << "exercise view" << Met{{R::Dialog, "Exercise View"}, {R::StaticText, "Flat Bench Press"},
                                                              {R::Border, "Exercise picture"}, {R::Graphic, "Flat Bench Press"},
-                                                             {R::StaticText, "Reps"}, {R::ComboBox, "10"}, {R::EditableText, "Reps"}};
+                                                             {R::StaticText, "Reps"}, {R::ComboBox, "10"}, {R::EditableText, "Reps"},
+                                                             {R::StaticText, "Weight"}, {R::SpinBox, "Weight"}};
     QTest::newRow("disclaimer") << "disclaimer" << Met{{R::Dialog, "Legal Disclaimer"}, {R::StaticText, "Legal disclaimer"},
                                                        {R::ScrollBar, "Scroll the disclaimer"}};
     QTest::newRow("free pass") << "free pass" << Met{{R::Dialog, "Print Free Pass"}, {R::Border, "Free 7 day gym pass"},
