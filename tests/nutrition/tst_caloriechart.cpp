@@ -56,7 +56,7 @@ private Q_SLOTS:
         addEntry(store, QDate(2026, 12, 18), QStringLiteral("DINNER"), 800);
 
         CalorieChart chart;
-        chart.showDays(CalorieHistory::read(store));
+        chart.showDays(chartCalories(CalorieHistory::read(store)));
 
         const QStringList shown = bars(chart);
         QCOMPARE(shown.size(), 31);
@@ -98,12 +98,12 @@ private Q_SLOTS:
     {
         FreshStore fresh;
         CalorieChart chart;
-        chart.showDays(CalorieHistory::read(fresh.store()));
+        chart.showDays(chartCalories(CalorieHistory::read(fresh.store())));
         QVERIFY(chart.days().isEmpty());
         QVERIFY(!chart.grab().isNull());
 
         addEntry(fresh.store(), QDate(2026, 12, 20), QStringLiteral("LUNCH"), 1075.5);
-        chart.showDays(CalorieHistory::read(fresh.store()));
+        chart.showDays(chartCalories(CalorieHistory::read(fresh.store())));
         QCOMPARE(bars(chart), QStringList{QStringLiteral("20 Dec: 0 1075.5 0 0")});
         QVERIFY(!chart.grab().isNull());
     }
