@@ -3,7 +3,7 @@
 //     bench_caloriechart [RUNS]
 #include "BenchSupport.h"
 #include "CalorieChart.h"
-#include "CalorieHistory.h"
+#include "CalorieChartSlot.h"
 #include "TenYearStore.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 
 namespace {
 
-double paintOnce(CalorieChart& chart, const QList<CalorieHistory::Day>& days)
+double paintOnce(CalorieChart& chart, const ChartDrawing::Calories& days)
 {
     QElapsedTimer clock;
     clock.start();
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     ShippedStoreCopy copy;
     TenYearStore::fill(copy.store(), QDate(2026, 12, 20));
-    const QList<CalorieHistory::Day> history = CalorieHistory::read(copy.store());
+    const ChartDrawing::Calories history = chartCalories(CalorieHistory::read(copy.store()));
     CalorieChart chart;
     chart.resize(776, 190);
     std::vector<double> last;
@@ -41,8 +41,8 @@ int main(int argc, char** argv)
     printTimings("last 31 diary days, build and paint", last);
     std::vector<double> empty;
     for (int run = 0; run < runs; ++run)
-        empty.push_back(paintOnce(chart, {}));
+        empty.push_back(paintOnce(chart, chartCalories({})));
     printTimings("baseline: the chart without days, build and paint", empty);
-    std::printf("(%lld diary days in the store)\n", static_cast<long long>(history.size()));
+    std::printf("(%lld diary days in the store)\n", static_cast<long long>(history.days.size()));
     return 0;
 }

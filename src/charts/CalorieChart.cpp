@@ -1,7 +1,6 @@
 #include "CalorieChart.h"
 
 #include "ChartStyle.h"
-#include "MealEntry.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -38,22 +37,22 @@ CalorieChart::CalorieChart(QWidget* parent) : QChartView(parent)
     setMinimumHeight(190);
 }
 
-void CalorieChart::showDays(const QList<CalorieHistory::Day>& history)
+void CalorieChart::showDays(const ChartDrawing::Calories& history)
 {
-    m_days = history.mid(std::max<qsizetype>(0, history.size() - shownDays));
+    m_days = history.days.mid(std::max<qsizetype>(0, history.days.size() - shownDays));
     auto* chart = new QChart;
     ChartStyle::apply(*chart, {});
     chart->legend()->setAlignment(Qt::AlignRight);
     auto* bars = new QStackedBarSeries;
     QStringList labels;
-    for (const CalorieHistory::Day& day : m_days)
+    for (const ChartDrawing::CalorieDay& day : m_days)
         labels << day.day.toString(QStringLiteral("d MMM"));
-    for (std::size_t meal = 0; meal < Meals::all.size(); ++meal) {
-        auto* set = new QBarSet(Meals::all[meal].caption);
+    for (std::size_t meal = 0; meal < history.meals.size(); ++meal) {
+        auto* set = new QBarSet(history.meals[meal]);
         set->setColor(mealColours[meal]);
         set->setBorderColor(mealColours[meal]);
-        for (const CalorieHistory::Day& day : m_days)
-            set->append(drawable(day.meals[meal].value_or(0.0)));
+        for (const ChartDrawing::CalorieDay& day : m_days)
+            set->append(drawable(day.meals[meal]));
         bars->append(set);
     }
     chart->addSeries(bars);
@@ -66,7 +65,7 @@ void CalorieChart::showDays(const QList<CalorieHistory::Day>& history)
     calories->setLabelFormat(QStringLiteral("%d"));
     calories->setTitleText(QStringLiteral("kcal"));
     double highest = 0.0;
-    for (const CalorieHistory::Day& day : m_days)
+    for (const ChartDrawing::CalorieDay& day : m_days)
         highest = std::max(highest, drawable(day.total));
     calories->setRange(0, highest > 0 ? std::min(highest * 1.05, largest) : 100);
     calories->applyNiceNumbers();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalorieHistory.h"
+#include "ChartDrawing.h"
 
 #include <QChartView>
 
@@ -15,12 +15,12 @@ public:
     explicit CalorieChart(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(CalorieChart)
 
-    // Draws the last `shownDays` of `history` (calendar order, as read).
-    void showDays(const QList<CalorieHistory::Day>& history);
+    // Draws the last `shownDays` of `history`.
+    void showDays(const ChartDrawing::Calories& history);
 
     // The days drawn, oldest first.
-    const QList<CalorieHistory::Day>& days() const { return m_days; }
+    const QList<ChartDrawing::CalorieDay>& days() const { return m_days; }
 
 private:
-    QList<CalorieHistory::Day> m_days;
+    QList<ChartDrawing::CalorieDay> m_days;
 };

@@ -8,8 +8,8 @@ QWidget* ChartWidgets::newWeightChart(QWidget* parent)
     return new WeightChart(parent);
 }
 
-void ChartWidgets::drawWeights(QWidget& chart, const QString& title, const QList<WeightHistory::Point>& days,
-                               const QList<WeightHistory::Point>& steps, WeightUnit unit)
+void ChartWidgets::drawWeights(QWidget& chart, const QString& title, const QList<WeightPoint>& days,
+                               const QList<WeightPoint>& steps, WeightUnit unit)
 {
     static_cast<WeightChart&>(chart).draw(title, days, steps, unit);
 }
@@ -19,9 +19,9 @@ QWidget* ChartWidgets::newCalorieChart(QWidget* parent)
     return new CalorieChart(parent);
 }
 
-void ChartWidgets::drawCalories(QWidget& chart, const QList<CalorieHistory::Day>& days)
+void ChartWidgets::drawCalories(QWidget& chart, const Calories& calories)
 {
-    static_cast<CalorieChart&>(chart).showDays(days);
+    static_cast<CalorieChart&>(chart).showDays(calories);
 }
 
 ChartWidgets& ChartWidgets::instance()

@@ -6,10 +6,10 @@
 class ChartWidgets final : public ChartDrawing {
 public:
     QWidget* newWeightChart(QWidget* parent) override;
-    void drawWeights(QWidget& chart, const QString& title, const QList<WeightHistory::Point>& days,
-                     const QList<WeightHistory::Point>& steps, WeightUnit unit) override;
+    void drawWeights(QWidget& chart, const QString& title, const QList<WeightPoint>& days, const QList<WeightPoint>& steps,
+                     WeightUnit unit) override;
     QWidget* newCalorieChart(QWidget* parent) override;
-    void drawCalories(QWidget& chart, const QList<CalorieHistory::Day>& days) override;
+    void drawCalories(QWidget& chart, const Calories& calories) override;
 
     static ChartWidgets& instance();
 };

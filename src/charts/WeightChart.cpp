@@ -25,8 +25,7 @@ WeightChart::WeightChart(QWidget* parent) : QChartView(parent)
     setAccessibleName(QStringLiteral("Weight chart"));
 }
 
-void WeightChart::draw(const QString& title, const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps,
-                       WeightUnit unit)
+void WeightChart::draw(const QString& title, const Points& days, const Points& steps, WeightUnit unit)
 {
     auto* fresh = new QChart;
     ChartStyle::apply(*fresh, title);
@@ -37,27 +36,26 @@ void WeightChart::draw(const QString& title, const QList<WeightHistory::Point>& 
     fitAxes(days, unit);
 }
 
-void WeightChart::addSeries(const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps,
-                            WeightUnit unit)
+void WeightChart::addSeries(const Points& days, const Points& steps, WeightUnit unit)
 {
     auto* line = new QLineSeries;
     line->setName(QStringLiteral("Weight (%1)").arg(WeightUnits::unitName(unit)));
     line->setPen(QPen(ChartStyle::navy, 2));
-    for (const WeightHistory::Point& point : steps)
+    for (const ChartDrawing::WeightPoint& point : steps)
         line->append(chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
     auto* dots = new QScatterSeries;
     dots->setName(QStringLiteral("Workouts reviewed as done"));
     dots->setMarkerSize(7);
     dots->setColor(ChartStyle::orange);
     dots->setBorderColor(ChartStyle::orange);
-    for (const WeightHistory::Point& point : days)
+    for (const ChartDrawing::WeightPoint& point : days)
         dots->append(chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
     chart()->addSeries(line);
     chart()->addSeries(dots);
 }
 
 // One point, or a weight that never changed, still gets a visible span.
-void WeightChart::fitAxes(const QList<WeightHistory::Point>& days, WeightUnit unit)
+void WeightChart::fitAxes(const Points& days, WeightUnit unit)
 {
     const auto [lightest, heaviest] = std::minmax_element(days.cbegin(), days.cend(),
                                                           [](const auto& a, const auto& b) { return a.weight < b.weight; });

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "WeightHistory.h"
-#include "WeightUnits.h"
+#include "ChartDrawing.h"
 
 #include <QChartView>
 
@@ -13,11 +12,12 @@ public:
     explicit WeightChart(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(WeightChart)
 
+    using Points = QList<ChartDrawing::WeightPoint>;
+
     // The points hold pounds; they are drawn in `unit`.
-    void draw(const QString& title, const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps,
-              WeightUnit unit);
+    void draw(const QString& title, const Points& days, const Points& steps, WeightUnit unit);
 
 private:
-    void addSeries(const QList<WeightHistory::Point>& days, const QList<WeightHistory::Point>& steps, WeightUnit unit);
-    void fitAxes(const QList<WeightHistory::Point>& days, WeightUnit unit);
+    void addSeries(const Points& days, const Points& steps, WeightUnit unit);
+    void fitAxes(const Points& days, WeightUnit unit);
 };

@@ -3,6 +3,9 @@
 #include "CalorieHistoryPage.h"
 #include "ChartDrawing.h"
 #include "HandlerGuard.h"
+#include "MealEntry.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,7 +39,20 @@ void attachCalorieChart(CalorieHistoryPage& page)
                 chart = drawing.newCalorieChart(&page);
                 page.addBelowTable(chart);
             }
-            drawing.drawCalories(*chart, page.days());
+            drawing.drawCalories(*chart, chartCalories(page.days()));
         });
     });
+}
+
+ChartDrawing::Calories chartCalories(const QList<CalorieHistory::Day>& history)
+{
+    ChartDrawing::Calories calories;
+    std::ranges::transform(Meals::all, calories.meals.begin(), &Meals::Meal::caption);
+    calories.days.reserve(history.size());
+    for (const CalorieHistory::Day& day : history) {
+        ChartDrawing::CalorieDay drawn{day.day, {}, day.total};
+        std::ranges::transform(day.meals, drawn.meals.begin(), [](std::optional<double> meal) { return meal.value_or(0.0); });
+        calories.days.append(drawn);
+    }
+    return calories;
 }

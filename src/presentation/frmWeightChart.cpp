@@ -8,6 +8,19 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+
+QList<ChartDrawing::WeightPoint> chartPoints(const QList<WeightHistory::Point>& points)
+{
+    QList<ChartDrawing::WeightPoint> drawn;
+    drawn.reserve(points.size());
+    for (const WeightHistory::Point& point : points)
+        drawn.append({point.day, point.weight});
+    return drawn;
+}
+
+}
+
 TfmWeightChart::TfmWeightChart(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmWeightChart"));
@@ -42,7 +55,8 @@ void TfmWeightChart::draw(const QString& description)
         m_view = drawing.newWeightChart(this);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_view, 1);
     }
-    drawing.drawWeights(*m_view, description, m_points, WeightHistory::steps(m_points), WeightUnits::chosen());
+    drawing.drawWeights(*m_view, description, chartPoints(m_points), chartPoints(WeightHistory::steps(m_points)),
+                        WeightUnits::chosen());
     m_view->setVisible(!m_points.isEmpty());
     m_empty->setVisible(m_points.isEmpty());
 }

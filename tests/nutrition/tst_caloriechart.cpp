@@ -59,7 +59,7 @@ private Q_SLOTS:
         addEntry(store, QDate(2026, 12, 18), QStringLiteral("DINNER"), 800);
 
         CalorieChart chart;
-        chart.showDays(CalorieHistory::read(store));
+        chart.showDays(chartCalories(CalorieHistory::read(store)));
 
         const QStringList shown = bars(chart);
         QCOMPARE(shown.size(), 31);
@@ -85,7 +85,7 @@ private Q_SLOTS:
         addEntry(store, QDate(2026, 12, 19), QStringLiteral("BREAKFAST"), 250);
 
         CalorieChart chart;
-        chart.showDays(CalorieHistory::read(store));
+        chart.showDays(chartCalories(CalorieHistory::read(store)));
 
         QCOMPARE(bars(chart), (QStringList{QStringLiteral("18 Dec: 1.79769e+308 500 0 0"), QStringLiteral("19 Dec: 250 0 0 0")}));
         QVERIFY(std::isfinite(qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).constFirst())->max()));
@@ -119,12 +119,12 @@ private Q_SLOTS:
     {
         FreshStore fresh;
         CalorieChart chart;
-        chart.showDays(CalorieHistory::read(fresh.store()));
+        chart.showDays(chartCalories(CalorieHistory::read(fresh.store())));
         QVERIFY(chart.days().isEmpty());
         QVERIFY(!chart.grab().isNull());
 
         addEntry(fresh.store(), QDate(2026, 12, 20), QStringLiteral("LUNCH"), 1075.5);
-        chart.showDays(CalorieHistory::read(fresh.store()));
+        chart.showDays(chartCalories(CalorieHistory::read(fresh.store())));
         QCOMPARE(bars(chart), QStringList{QStringLiteral("20 Dec: 0 1075.5 0 0")});
         QVERIFY(!chart.grab().isNull());
     }

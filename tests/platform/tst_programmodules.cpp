@@ -1,11 +1,9 @@
 // The charts, the network and the printers come from modules in the program's
 // modules folder, each loaded the first time it is wanted.
 #include "AppError.h"
-#include "CalorieHistory.h"
 #include "ChartDrawing.h"
 #include "HttpModule.h"
 #include "PrinterModule.h"
-#include "WeightHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,8 +88,9 @@ private slots:
 
         QWidget window;
         QWidget* weights = drawing.newWeightChart(&window);
-        const QList<WeightHistory::Point> days{{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 9), 63}};
-        drawing.drawWeights(*weights, QStringLiteral("Flat Bench Press"), days, WeightHistory::steps(days), WeightUnit::pounds);
+        const QList<ChartDrawing::WeightPoint> days{{QDate(2026, 11, 2), 60}, {QDate(2026, 11, 9), 63}};
+        const QList<ChartDrawing::WeightPoint> steps{days[0], {QDate(2026, 11, 9), 60}, days[1]};
+        drawing.drawWeights(*weights, QStringLiteral("Flat Bench Press"), days, steps, WeightUnit::pounds);
         QCOMPARE(weights->accessibleName(), QStringLiteral("Weight chart"));
         QVERIFY(weights->inherits("QChartView"));
         QWidget* calories = drawing.newCalorieChart(&window);

@@ -3,16 +3,13 @@
 #include "ProgramModule.h"
 #include "WeightUnits.h"
 
+#include <QDate>
 #include <QList>
+#include <QString>
 
-class QString;
+#include <array>
+
 class QWidget;
-namespace WeightHistory {
-struct Point;
-}
-namespace CalorieHistory {
-struct Day;
-}
 
 // The charts, drawn by a module beside the program that is loaded the first
 // time a chart is wanted: the chart library and its OpenGL dependencies cost
@@ -23,16 +20,34 @@ public:
     static constexpr char moduleEntry[] = "brawnquestChartDrawing";
     static constexpr char moduleFailure[] = "The charts cannot be drawn";
 
+    // Plain values of the interface's own: the module sees none of the
+    // program's types, and the callers convert theirs.
+    struct WeightPoint {
+        QDate day;
+        int weight = 0;  // pounds
+    };
+
+    struct CalorieDay {
+        QDate day;
+        std::array<double, 4> meals{};  // 0 for a meal without diary rows
+        double total = 0.0;
+    };
+    // Diary days in calendar order, with the captions of their meals.
+    struct Calories {
+        std::array<QString, 4> meals;  // in the order of CalorieDay::meals
+        QList<CalorieDay> days;
+    };
+
     virtual ~ChartDrawing() = default;
 
     // A new, empty chart view of one exercise's weights.
     virtual QWidget* newWeightChart(QWidget* parent) = 0;
     // Draws the weight on each workout day as points and `steps` as the line,
-    // in `unit` (the points hold pounds).
-    virtual void drawWeights(QWidget& chart, const QString& title, const QList<WeightHistory::Point>& days,
-                             const QList<WeightHistory::Point>& steps, WeightUnit unit) = 0;
+    // in `unit`.
+    virtual void drawWeights(QWidget& chart, const QString& title, const QList<WeightPoint>& days,
+                             const QList<WeightPoint>& steps, WeightUnit unit) = 0;
 
     // A new, empty chart view of diary days' calories.
     virtual QWidget* newCalorieChart(QWidget* parent) = 0;
-    virtual void drawCalories(QWidget& chart, const QList<CalorieHistory::Day>& days) = 0;
+    virtual void drawCalories(QWidget& chart, const Calories& calories) = 0;
 };
