@@ -1,6 +1,6 @@
 // The charts, the network and the printers come from modules in the program's
 // folder, each loaded the first time it is wanted.
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "CalorieHistory.h"
 #include "ChartDrawing.h"
 #include "HttpModule.h"
@@ -33,14 +33,7 @@ private slots:
     // Nothing beside this test's executable: the error names what is missing.
     void missingModuleIsAnError()
     {
-        const auto failure = [](const auto& use) {
-            try {
-                use();
-            } catch (const AppError& error) {
-                return error.message();
-            }
-            return QString();
-        };
+        const auto failure = [](const auto& use) { return appErrorOf(use).value_or(QString()); };
         const QString charts = failure([] { ChartDrawing::current(); });
         QVERIFY2(charts.startsWith(QStringLiteral("The charts cannot be drawn: ")), qPrintable(charts));
         const QString network = failure([] { HttpModule::current(); });
