@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "Bmi.h"
 
 #include <QFile>
@@ -20,20 +20,9 @@ struct ChartFile {
     }
 };
 
-template <typename Body>
-QString errorOf(Body&& body)
-{
-    try {
-        body();
-    } catch (const AppError& error) {
-        return error.message();
-    }
-    return {};
-}
-
 QString readError(const QString& path)
 {
-    return errorOf([&] { Bmi::readChart(path); });
+    return appErrorOf([&] { Bmi::readChart(path); }).value_or(QString());
 }
 
 }
@@ -133,7 +122,7 @@ private Q_SLOTS:
     {
         const Bmi::Chart chart{{{"BMI", "19"}, {"", ""}, {"69", "129"}, {"7O", "133"}, {"71", "137"}}, 2};
         QCOMPARE(Bmi::markedCell(chart, 69, 19), std::optional(Bmi::Cell{2, 1}));
-        QCOMPARE(errorOf([&] { Bmi::markedCell(chart, 71, 19); }), QStringLiteral("'7O' is not a valid integer value"));
+        QCOMPARE(appErrorOf([&] { Bmi::markedCell(chart, 71, 19); }).value_or(QString()), QStringLiteral("'7O' is not a valid integer value"));
     }
 
     void readsQuotedAndRaggedLines()

@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "FoodSearch.h"
 #include "TestSupport.h"
 
@@ -136,12 +136,9 @@ void TestFoodSearch::storeErrorIsThrown()
     FreshStore fresh;
     fresh.store().execute(QStringLiteral("DROP TABLE NFDB"));
     FoodSearch search;
-    try {
-        search.find(fresh.store(), QStringLiteral("butter"));
-        QFAIL("no error");
-    } catch (const AppError& error) {
-        QVERIFY2(error.message().contains(QLatin1String("no such table: NFDB")), qPrintable(error.message()));
-    }
+    const std::optional<QString> error = appErrorOf([&] { search.find(fresh.store(), QStringLiteral("butter")); });
+    QVERIFY2(error, "no error");
+    QVERIFY2(error->contains(QLatin1String("no such table: NFDB")), qPrintable(*error));
 }
 
 QTEST_GUILESS_MAIN(TestFoodSearch)

@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "AppErrorOf.h"
 #include "MealDiary.h"
 #include "NumberFormat.h"
 #include "TestSupport.h"
@@ -125,11 +126,10 @@ void TestMealDiary::portionCalories()
     QFETCH(QString, energy);
     QFETCH(QString, calories);
 
-    try {
-        QCOMPARE(MealEntry::make(QStringLiteral("x"), ::portionCalories(portion, energy), QStringLiteral("1")).calories, calories);
-    } catch (const AppError& error) {
-        QCOMPARE(error.message(), calories);
-    }
+    QString made;
+    const std::optional<QString> error =
+        appErrorOf([&] { made = MealEntry::make(QStringLiteral("x"), ::portionCalories(portion, energy), QStringLiteral("1")).calories; });
+    QCOMPARE(error.value_or(made), calories);
 }
 
 void TestMealDiary::totalComesBackAfterAddAndRemove()
@@ -202,12 +202,10 @@ void TestMealDiary::saveFailingPartWayLeavesTheDay()
     // The store refuses the third meal's rows, after the first two were written.
     store().execute(QStringLiteral("CREATE TRIGGER refuseDinner BEFORE INSERT ON CalCounter WHEN NEW.Type = 'DINNER' "
                                    "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
-    try {
-        MealDiary::save(store(), day, mealsOf({{0, "Egg|143|1123"}, {1, "Tea|2|14355"}, {2, "Milk|61|1077"}}));
-        QFAIL("no error");
-    } catch (const AppError& error) {
-        QVERIFY2(error.message().contains(QLatin1String("database or disk is full")), qPrintable(error.message()));
-    }
+    const std::optional<QString> error =
+        appErrorOf([&] { MealDiary::save(store(), day, mealsOf({{0, "Egg|143|1123"}, {1, "Tea|2|14355"}, {2, "Milk|61|1077"}})); });
+    QVERIFY2(error, "no error");
+    QVERIFY2(error->contains(QLatin1String("database or disk is full")), qPrintable(*error));
     QCOMPARE(diaryRows(store()), before);
 }
 

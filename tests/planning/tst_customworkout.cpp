@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "CustomWorkout.h"
 #include "TestSupport.h"
 #include "StoreDump.h"
@@ -184,12 +184,10 @@ void tst_CustomWorkout::failedSaveStoresNothing()
                                    "BEGIN SELECT RAISE(ABORT, 'disk is full'); END"));
     const QStringList before = reviewTablesDump(store());
 
-    try {
-        CustomWorkout::save(store(), today, {QStringLiteral("Leg Raises"), QStringLiteral("Standing Curl")});
-        QFAIL("the store error was not reported");
-    } catch (const AppError& error) {
-        QVERIFY2(error.message().contains(QStringLiteral("disk is full")), qPrintable(error.message()));
-    }
+    const std::optional<QString> error = appErrorOf(
+        [&] { CustomWorkout::save(store(), today, {QStringLiteral("Leg Raises"), QStringLiteral("Standing Curl")}); });
+    QVERIFY2(error, "the store error was not reported");
+    QVERIFY2(error->contains(QStringLiteral("disk is full")), qPrintable(*error));
     QCOMPARE(reviewTablesDump(store()), before);
 }
 

@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "Generation.h"
 #include "TestSupport.h"
 
@@ -222,12 +222,9 @@ void tst_Generation::commandsWithoutADay()
     for (const auto& command : std::initializer_list<std::function<void()>>{
              [&] { Generation::changeExercises(store(), today, random); },
              [&] { Generation::changeGoal(store(), today, random, choose); }}) {
-        try {
-            command();
-            QFAIL("no error for a missing day");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message(), QStringLiteral("Did not find exercises for today!"));
-        }
+        const std::optional<QString> error = appErrorOf(command);
+        QVERIFY2(error, "no error for a missing day");
+        QCOMPARE(*error, QStringLiteral("Did not find exercises for today!"));
     }
     QVERIFY(!asked);
     QCOMPARE(Fixture::value(store(), QStringLiteral("SELECT COUNT(*) FROM WorkoutHistory")).toInt(), 0);
@@ -342,15 +339,14 @@ void tst_Generation::failedRedrawLeavesTodayAsItWas()
     const QStringList before = state();
     ScriptedRandom random({0});
 
-    try {
+    const std::optional<QString> error = appErrorOf([&] {
         if (changeOfGoal)
             Generation::changeGoal(store(), today, random, [](int) { return std::optional<int>(3); });
         else
             Generation::changeExercises(store(), today, random);
-        QFAIL("the store error was not reported");
-    } catch (const AppError& error) {
-        QVERIFY2(error.message().contains(QStringLiteral("disk is full")), qPrintable(error.message()));
-    }
+    });
+    QVERIFY2(error, "the store error was not reported");
+    QVERIFY2(error->contains(QStringLiteral("disk is full")), qPrintable(*error));
     QCOMPARE(state(), before);
 }
 

@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "AppErrorOf.h"
 #include "Review.h"
 #include "StoreDump.h"
 #include "TestSupport.h"
@@ -322,12 +323,10 @@ void TestReview::errorPartWayChangesNothing()
     const QStringList before = reviewTablesDump(store);
     const Review::ReviewedDay reviewed = dayToReview(store);
 
-    try {
-        done ? Review::answerDone(store, reviewed, today) : Review::answerNotDone(store, reviewed, today);
-        QFAIL("the answer should have failed");
-    } catch (const AppError& error) {
-        QVERIFY2(error.message().contains(QLatin1String("disk is full")), qPrintable(error.message()));
-    }
+    const std::optional<QString> error = appErrorOf(
+        [&] { done ? Review::answerDone(store, reviewed, today) : Review::answerNotDone(store, reviewed, today); });
+    QVERIFY2(error, "the answer should have failed");
+    QVERIFY2(error->contains(QLatin1String("disk is full")), qPrintable(*error));
 
     QCOMPARE(reviewTablesDump(store), before);
     QCOMPARE(Review::findDayToReview(store, today)->id, day);

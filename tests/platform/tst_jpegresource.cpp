@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "AppErrorOf.h"
 #include "JpegResource.h"
 
 #include <QFile>
@@ -113,12 +114,9 @@ void TestJpegResource::missingNameIsReported()
     QFETCH(QString, name);
     QFETCH(QString, message);
     QVERIFY(!hasJpegResource(name));
-    try {
-        LoadJpegResource(name);
-        QFAIL("a missing picture loaded");
-    } catch (const AppError& error) {
-        QCOMPARE(error.message(), message);
-    }
+    const std::optional<QString> error = appErrorOf([&] { LoadJpegResource(name); });
+    QVERIFY2(error, "a missing picture loaded");
+    QCOMPARE(*error, message);
 }
 
 void TestJpegResource::damagedBytesThrow_data()

@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "CsvReader.h"
 #include "NumberFormat.h"
 
@@ -57,16 +57,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, integerError);
         QFETCH(QString, doubleError);
-        auto errorOf = [](auto convert) {
-            try {
-                convert();
-            } catch (const AppError& error) {
-                return error.message();
-            }
-            return QString();
-        };
-        QCOMPARE(errorOf([&] { NumberFormat::toInteger(text); }), integerError);
-        QCOMPARE(errorOf([&] { NumberFormat::toDouble(text); }), doubleError);
+        QCOMPARE(appErrorOf([&] { NumberFormat::toInteger(text); }).value_or(QString()), integerError);
+        QCOMPARE(appErrorOf([&] { NumberFormat::toDouble(text); }).value_or(QString()), doubleError);
     }
 
     void fixed4RoundsHalfToEven_data()
@@ -101,12 +93,9 @@ private Q_SLOTS:
     {
         QFETCH(double, value);
         QFETCH(QString, message);
-        try {
-            Fixed4::fromDouble(value);
-            QFAIL("expected an error");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message(), message);
-        }
+        const std::optional<QString> error = appErrorOf([&] { Fixed4::fromDouble(value); });
+        QVERIFY2(error, "expected an error");
+        QCOMPARE(*error, message);
         QCOMPARE(Fixed4::fromDouble(Fixed4::maxWhole).units(), qint64(9223372036854770000));
     }
 

@@ -1,4 +1,4 @@
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "PrintTarget.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
@@ -78,13 +78,11 @@ private Q_SLOTS:
         QMainWindow window;
 
         const auto job = isPreviewed ? PrintTarget::Job::Previewed : PrintTarget::Job::Printed;
-        try {
+        const std::optional<QString> error = appErrorOf([&] {
             print(QStringLiteral("workout"), QDate(2026, 12, 20), QStringLiteral("Evening"), job, isPreviewed ? nullptr : &window);
-            QFAIL("the job must fail");
-        } catch (const AppError& error) {
-            QVERIFY2(error.message().startsWith(QStringLiteral("No printer found, and \"%1\" could not be saved: ").arg(pdf)),
-                     qPrintable(error.message()));
-        }
+        });
+        QVERIFY2(error, "the job must fail");
+        QVERIFY2(error->startsWith(QStringLiteral("No printer found, and \"%1\" could not be saved: ").arg(pdf)), qPrintable(*error));
         QCOMPARE(window.statusBar()->currentMessage(), QString());
         QCOMPARE(fileBytes(pdf), older);
         QVERIFY(QFileInfo(m_folder->filePath(folderAt)).isDir());

@@ -1,6 +1,6 @@
 // The charts, the network and the printers come from modules in the program's
 // modules folder, each loaded the first time it is wanted.
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "ChartDrawing.h"
 #include "HttpModule.h"
 #include "PrinterModule.h"
@@ -33,14 +33,7 @@ private slots:
     // Nothing beside this test's executable: the error names what is missing.
     void missingModuleIsAnError()
     {
-        const auto failure = [](const auto& use) {
-            try {
-                use();
-            } catch (const AppError& error) {
-                return error.message();
-            }
-            return QString();
-        };
+        const auto failure = [](const auto& use) { return appErrorOf(use).value_or(QString()); };
         const QString charts = failure([] { ChartDrawing::current(); });
         QVERIFY2(charts.startsWith(QStringLiteral("The charts cannot be drawn: ")), qPrintable(charts));
         const QString network = failure([] { HttpModule::current(); });
@@ -55,11 +48,10 @@ private slots:
     void modulesFolderBesideTheExecutable()
     {
         if (qEnvironmentVariableIsSet("BQ_MODULES_COPY")) {
-            try {
-                QVERIFY(ChartDrawing::current().newCalorieChart(nullptr));
-            } catch (const AppError& error) {
-                QFAIL(qPrintable(error.message()));
-            }
+            QWidget* chart = nullptr;
+            const auto error = appErrorOf([&] { chart = ChartDrawing::current().newCalorieChart(nullptr); });
+            QVERIFY2(!error, qPrintable(error.value_or(QString())));
+            QVERIFY(chart);
             return;
         }
         QTemporaryDir folder;

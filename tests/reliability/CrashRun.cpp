@@ -1,6 +1,6 @@
 #include "CrashRun.h"
 
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "CrashSteps.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
@@ -86,10 +86,8 @@ KillOutcome CrashRun::inspect() const
         outcome.damage = store.openError();
         return outcome;
     }
-    try {
-        Progression::alignMarks(store, CrashSteps::restartDay());
-    } catch (const AppError& error) {
-        outcome.damage = error.message();
+    if (const auto error = appErrorOf([&] { Progression::alignMarks(store, CrashSteps::restartDay()); })) {
+        outcome.damage = *error;
         return outcome;
     }
     outcome.damage = storeDamage(store);

@@ -1,7 +1,7 @@
 // Hostile text in the fields a user types: stored or sent exactly as typed,
 // refused with its own text where a number is wanted, and never able to
 // change a query.
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "CustomWorkout.h"
 #include "FoodSearch.h"
 #include "HeartRateZones.h"
@@ -111,12 +111,9 @@ private Q_SLOTS:
     void numberFieldsRefuseIt()
     {
         QFETCH(QString, text);
-        try {
-            NumberFormat::toInteger(text);
-            QFAIL("a hostile text converted");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
-        }
+        const std::optional<QString> error = appErrorOf([&] { NumberFormat::toInteger(text); });
+        QVERIFY2(error, "a hostile text converted");
+        QCOMPARE(*error, QStringLiteral("'%1' is not a valid integer value").arg(text));
         QCOMPARE(HeartRateZones::restingRate(text).units(), Fixed4::fromDouble(HeartRateZones::defaultRestingRate).units());
     }
 };

@@ -2,6 +2,7 @@
 // user, or held by another writer. An action waits a while for a writer to let
 // go; when it does not, the action fails with the store's text and the file
 // keeps every row.
+#include "AppErrorOf.h"
 #include "GoalChoice.h"
 #include "StoreFiles.h"
 #include "TestSupport.h"
@@ -195,12 +196,9 @@ private Q_SLOTS:
             const LockWaits waits(std::chrono::milliseconds(300));
             const auto store = copy.openStore();
             QVERIFY2(store->isOpen(), qPrintable(store->openError()));  // readers are not locked out
-            try {
-                GoalChoice::startNewDay(*store, today, 1);
-                QFAIL("a held store must refuse the write");
-            } catch (const AppError& error) {
-                QVERIFY2(error.message().contains(QStringLiteral("database is locked")), qPrintable(error.message()));
-            }
+            const std::optional<QString> error = appErrorOf([&] { GoalChoice::startNewDay(*store, today, 1); });
+            QVERIFY2(error, "a held store must refuse the write");
+            QVERIFY2(error->contains(QStringLiteral("database is locked")), qPrintable(*error));
             QCOMPARE(waits.seen, (QList<bool>{true, false}));  // waited, with the busy cursor, before it gave up
             QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts")).toInt(), 0);
         }

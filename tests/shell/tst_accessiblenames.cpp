@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "AppWindows.h"
 #include "ClickArea.h"
 #include "FRMgOAL.h"
@@ -15,32 +16,6 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-
-// Containers a screen reader passes over in silence.
-bool isSilentContainer(QAccessible::Role role)
-{
-    return role == QAccessible::Client || role == QAccessible::Pane || role == QAccessible::Grouping;
-}
-
-// What a screen reader would meet without a name, walked through Qt's
-// accessibility interfaces as the AT-SPI bridge walks them. The entries of
-// lists and tables are their data and speak for themselves.
-void collectUnnamed(QAccessibleInterface* node, QStringList& unnamed)
-{
-    if (!node || node->state().invisible)
-        return;
-    const QAccessible::Role role = node->role();
-    if (node->text(QAccessible::Name).trimmed().isEmpty() && !isSilentContainer(role))
-        unnamed << QStringLiteral("%1 (role %2)").arg(node->object() ? node->object()->objectName() : QString()).arg(role);
-    if (role == QAccessible::List || role == QAccessible::Table)
-        return;
-    for (int child = 0; child < node->childCount(); ++child)
-        collectUnnamed(node->child(child), unnamed);
-}
-
-}
 
 class TestAccessibleNames final : public QObject {
     Q_OBJECT
@@ -88,8 +63,8 @@ private Q_SLOTS:
         }
         QVERIFY(walked->isVisible());
 
-        QStringList unnamed;
-        collectUnnamed(QAccessible::queryAccessibleInterface(walked), unnamed);
+        const QStringList unnamed =
+            AccessibleTree::unnamedIn(QAccessible::queryAccessibleInterface(walked), AccessibleTree::silentContainers);
 
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         window->hide();

@@ -432,8 +432,9 @@ void TestMainWindow::menuCommands()
 
     // The about box is no sign-up offer; keep the offer out of this test.
     m_windows->AboutBox->markSignUpChecked();
+    m_windows->AboutBox->setAboutPause(std::chrono::milliseconds(300));
     bool shownDuringPause = false;
-    QTimer::singleShot(500, this, [&] { shownDuringPause = m_windows->AboutBox->isVisible(); });
+    QTimer::singleShot(100, this, [&] { shownDuringPause = m_windows->AboutBox->isVisible(); });
     form().findChild<QAction*>(QStringLiteral("About2"))->trigger();
     QVERIFY(shownDuringPause);
     QVERIFY(!m_windows->AboutBox->isVisible());

@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "AppWindows.h"
 #include "PictureTabs.h"
 #include "ProgramFolder.h"
@@ -35,50 +36,14 @@ const QStringList pageOrder{"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", 
 using Met = QList<std::pair<QAccessible::Role, QString>>;
 
 // A popup menu speaks by its items (Qt's context menus carry no name).
-bool isSilent(QAccessible::Role role)
-{
-    return role == QAccessible::Client || role == QAccessible::Pane || role == QAccessible::Grouping
-        || role == QAccessible::Separator || role == QAccessible::PopupMenu;
-}
-
-
-// Depth first, as a screen reader moving through a window: every visible
-// node that speaks (silent containers are passed through). The entries of
-// lists and tables are their data and are not walked.
-void walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit)
-{
-    if (!node || node->state().invisible)
-        return;
-    if (!isSilent(node->role()))
-        visit(node);
-    if (node->role() == QAccessible::List || node->role() == QAccessible::Table)
-        return;
-    for (int child = 0; child < node->childCount(); ++child)
-        walk(node->child(child), visit);
-}
-
-QString described(QAccessibleInterface* node)
-{
-    return QStringLiteral("%1 (role 0x%2)")
-        .arg(node->object() ? node->object()->objectName() : QString())
-        .arg(int(node->role()), 0, 16);
-}
-
-QStringList unnamedIn(QAccessibleInterface* root)
-{
-    QStringList unnamed;
-    walk(root, [&](QAccessibleInterface* node) {
-        if (node->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << described(node);
-    });
-    return unnamed;
-}
+const AccessibleTree::Roles silent =
+    AccessibleTree::silentContainers + AccessibleTree::Roles{QAccessible::Separator, QAccessible::PopupMenu};
 
 // The first `count` nodes met, with their roles and names.
 Met firstNodes(QAccessibleInterface* root, int count)
 {
     Met met;
-    walk(root, [&](QAccessibleInterface* node) {
+    AccessibleTree::walk(root, silent, [&](QAccessibleInterface* node) {
         if (met.size() < count)
             met << std::pair{node->role(), node->text(QAccessible::Name)};
     });
@@ -147,7 +112,7 @@ void TestScreenReader::unnamedEverywhere()
     QStringList unnamed;
     int walked = 0;
     const auto walkShown = [&](const QString& where, QWidget* widget) {
-        const QStringList found = unnamedIn(QAccessible::queryAccessibleInterface(widget));
+        const QStringList found = AccessibleTree::unnamedIn(QAccessible::queryAccessibleInterface(widget), silent);
         walked += 1;
         for (const QString& node : found)
             unnamed << where + QStringLiteral(": ") + node;

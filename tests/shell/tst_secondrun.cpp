@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 namespace {
 
 const QString alreadyRunning = QStringLiteral("BrawnQuest is already running with this data folder.");
+const QString boxShown = QStringLiteral("window shown: QMessageBox");
 
 // A copy that starts straight on the start screen: no splash, no sign-up offer.
 void skipFirstRunWindows(const ProgramCopy& copy)
@@ -36,6 +38,32 @@ void startProgram(QProcess& program, const ProgramCopy& copy, const QStringList&
     program.start(QStringLiteral(BQ_PROGRAM), programArguments(copy, arguments));
 }
 
+// The program says in the terminal which windows it shows.
+void tellShownWindows(QProcess& program)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BQ_SHOWNWINDOWS));
+    // Under the sanitizers their runtime no longer comes first in the process.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    program.setProcessEnvironment(environment);
+}
+
+// What the program says in the terminal until it has said `awaited` or has
+// ended, 30 seconds at most.
+QString saidUntil(QProcess& program, const QString& awaited)
+{
+    program.setReadChannel(QProcess::StandardError);
+    QString said;
+    for (int wait = 0; wait < 300 && !said.contains(awaited); ++wait) {
+        program.waitForReadyRead(100);
+        said += QString::fromLocal8Bit(program.readAllStandardError());
+        if (program.state() == QProcess::NotRunning)
+            break;
+    }
+    return said;
+}
+
 // Root writes into read-only folders regardless: the program then runs as nobody.
 void startUnprivileged(QProcess& program, const ProgramCopy& copy)
 {
@@ -54,14 +82,7 @@ QString refusalOfASecondStart(const ProgramCopy& copy)
 {
     QProcess second;
     startProgram(second, copy);
-    second.setReadChannel(QProcess::StandardError);
-    QString said;
-    for (int wait = 0; wait < 300 && !said.contains(alreadyRunning); ++wait) {
-        second.waitForReadyRead(100);
-        said += QString::fromLocal8Bit(second.readAllStandardError());
-        if (second.state() == QProcess::NotRunning)
-            break;
-    }
+    const QString said = saidUntil(second, alreadyRunning);
     second.kill();
     second.waitForFinished(10000);
     return said;
@@ -137,15 +158,18 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(copy.file(QStringLiteral("myworkouts.mdb")), readable | QFile::WriteOwner));
         QVERIFY(QFile::setPermissions(copy.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
         QProcess program;
+        tellShownWindows(program);
         startUnprivileged(program, copy);
-        const bool ended = program.waitForFinished(3000);
+        QString said = saidUntil(program, boxShown);
+        const bool ended = program.state() == QProcess::NotRunning;
         program.kill();
         program.waitForFinished(10000);
-        const QByteArray said = program.readAllStandardError();
+        said += QString::fromLocal8Bit(program.readAllStandardError());
         QFile::setPermissions(copy.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        QVERIFY2(!ended, said.constData());
-        QVERIFY2(!said.contains(alreadyRunning.toUtf8()), said.constData());
+        QVERIFY2(said.contains(boxShown), qPrintable(said));
+        QVERIFY2(!ended, qPrintable(said));
+        QVERIFY2(!said.contains(alreadyRunning), qPrintable(said));
         QVERIFY(!QFile::exists(copy.file(FolderLock::fileName)));
     }
 };

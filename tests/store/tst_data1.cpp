@@ -1,4 +1,5 @@
 // The data module: opening, bound values, errors and transactions.
+#include "AppErrorOf.h"
 #include "StoreRow.h"
 #include "TestSupport.h"
 
@@ -66,12 +67,9 @@ private Q_SLOTS:
         QVERIFY(!store.isOpen());
         QVERIFY(store.openError().contains(QStringLiteral("unable to open database file")));
         QVERIFY(!QFile::exists(QDir(empty.path()).filePath(Tdm1::fileName)));
-        try {
-            store.select(QStringLiteral("SELECT * FROM Workouts"));
-            QFAIL("a closed store must fail");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message(), store.openError());
-        }
+        const std::optional<QString> error = appErrorOf([&] { store.select(QStringLiteral("SELECT * FROM Workouts")); });
+        QVERIFY2(error, "a closed store must fail");
+        QCOMPARE(*error, store.openError());
         QVERIFY(!QFile::exists(QDir(empty.path()).filePath(Tdm1::fileName)));
     }
 
@@ -112,12 +110,9 @@ private Q_SLOTS:
             QVERIFY(!store.isOpen());
             QVERIFY2(store.openError().startsWith(QDir::toNativeSeparators(path)), qPrintable(store.openError()));
             QVERIFY2(store.openError().contains(message), qPrintable(store.openError()));
-            try {
-                store.select(QStringLiteral("SELECT * FROM MyWorkOuts"));
-                QFAIL("a store that failed to open must fail every use");
-            } catch (const AppError& error) {
-                QCOMPARE(error.message(), store.openError());
-            }
+            const std::optional<QString> error = appErrorOf([&] { store.select(QStringLiteral("SELECT * FROM MyWorkOuts")); });
+            QVERIFY2(error, "a store that failed to open must fail every use");
+            QCOMPARE(*error, store.openError());
             QVERIFY_THROWS_EXCEPTION(AppError, StoreTransaction{store});
         }
         QFile after(path);
@@ -144,12 +139,9 @@ private Q_SLOTS:
             [&] { fresh.store().forEachStoredRow(sql, [](const StoreRow&) {}); },
         };
         for (const auto& read : reads) {
-            try {
-                read();
-                QFAIL("expected an error");
-            } catch (const AppError& error) {
-                QVERIFY2(error.message().contains(QStringLiteral("no such column: Nope")), qPrintable(error.message()));
-            }
+            const std::optional<QString> error = appErrorOf(read);
+            QVERIFY2(error, "expected an error");
+            QVERIFY2(error->contains(QStringLiteral("no such column: Nope")), qPrintable(*error));
         }
     }
 

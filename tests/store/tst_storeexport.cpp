@@ -1,4 +1,5 @@
 // The CSV exports, read back by Python's csv module as a spreadsheet would.
+#include "AppErrorOf.h"
 #include "StoreExport.h"
 #include "TestSupport.h"
 #include "WeightUnits.h"
@@ -253,13 +254,10 @@ private Q_SLOTS:
     void unwritableFileIsReported()
     {
         FreshStore fresh;
-        try {
-            StoreExport::writeWorkouts(fresh.store(), QStringLiteral("/nonexistent-folder/workouts.csv"));
-            QFAIL("expected an error");
-        } catch (const AppError& error) {
-            QVERIFY2(error.message().startsWith(QStringLiteral("\"/nonexistent-folder/workouts.csv\" could not be written")),
-                     qPrintable(error.message()));
-        }
+        const std::optional<QString> error =
+            appErrorOf([&] { StoreExport::writeWorkouts(fresh.store(), QStringLiteral("/nonexistent-folder/workouts.csv")); });
+        QVERIFY2(error, "expected an error");
+        QVERIFY2(error->startsWith(QStringLiteral("\"/nonexistent-folder/workouts.csv\" could not be written")), qPrintable(*error));
     }
 };
 

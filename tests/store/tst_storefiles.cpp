@@ -1,4 +1,5 @@
 // Backups, restores and the check that a file is a store of this program.
+#include "AppErrorOf.h"
 #include "StoreDefinitions.h"
 #include "StoreFiles.h"
 #include "StoreVersion.h"
@@ -175,16 +176,13 @@ private Q_SLOTS:
         const QString& candidate = restoring.candidate;
         const FileState before = stateOf(store.filePath());
 
-        try {
-            StoreFiles::restore(store, candidate, restoreTime);
-            QFAIL("the file must be refused");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message().section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(": "), 0, 0),
-                     QStringLiteral("\"%1\" cannot be restored").arg(candidate));
-            QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
-            QVERIFY(error.message().endsWith(QStringLiteral(".\nThe current database was not changed.")));
-            QVERIFY(!error.message().contains(QStringLiteral("..")));
-        }
+        const std::optional<QString> error = appErrorOf([&] { StoreFiles::restore(store, candidate, restoreTime); });
+        QVERIFY2(error, "the file must be refused");
+        QCOMPARE(error->section(QLatin1Char('\n'), 0, 0).section(QStringLiteral(": "), 0, 0),
+                 QStringLiteral("\"%1\" cannot be restored").arg(candidate));
+        QVERIFY2(error->contains(reason), qPrintable(*error));
+        QVERIFY(error->endsWith(QStringLiteral(".\nThe current database was not changed.")));
+        QVERIFY(!error->contains(QStringLiteral("..")));
         QVERIFY(stateOf(store.filePath()) == before);
         QCOMPARE(dayCount(store), 1);
         QCOMPARE(QDir(restoring.fresh.folder()).entryList(QDir::Files), QStringList{Tdm1::fileName});

@@ -1,4 +1,5 @@
 // The store's layout number: upgrades of older stores, refusal of newer ones.
+#include "AppErrorOf.h"
 #include "StoreVersion.h"
 #include "TestSupport.h"
 
@@ -143,17 +144,14 @@ private Q_SLOTS:
         StoreVersion::Upgrades steps(layout);
         steps << QStringList{QStringLiteral("CREATE TABLE Extra (ID INTEGER)"), QStringLiteral("DELETE FROM Workouts"),
                              QStringLiteral("INSERT INTO Nope VALUES (1)")};
-        try {
-            StoreVersion::bringUpToDate(store->dbConn(), store->filePath(), steps);
-            QFAIL("the upgrade must fail");
-        } catch (const AppError& error) {
-            const QString expected = QStringLiteral("%1 could not be upgraded from store layout %2 to %3")
-                                         .arg(QDir::toNativeSeparators(store->filePath()))
-                                         .arg(layout)
-                                         .arg(layout + 1);
-            QVERIFY2(error.message().startsWith(expected), qPrintable(error.message()));
-            QVERIFY2(error.message().contains(QStringLiteral("no such table: Nope")), qPrintable(error.message()));
-        }
+        const std::optional<QString> error = appErrorOf([&] { StoreVersion::bringUpToDate(store->dbConn(), store->filePath(), steps); });
+        QVERIFY2(error, "the upgrade must fail");
+        const QString expected = QStringLiteral("%1 could not be upgraded from store layout %2 to %3")
+                                     .arg(QDir::toNativeSeparators(store->filePath()))
+                                     .arg(layout)
+                                     .arg(layout + 1);
+        QVERIFY2(error->startsWith(expected), qPrintable(*error));
+        QVERIFY2(error->contains(QStringLiteral("no such table: Nope")), qPrintable(*error));
         QCOMPARE(layoutOf(*store), layout);
         QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM Workouts")).toInt(), 108);
         QCOMPARE(Fixture::value(*store, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Extra'")).toInt(), 0);
