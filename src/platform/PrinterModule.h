@@ -18,6 +18,8 @@ struct PrinterChoice {
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
 };
 
+enum class PrintJobState { Waiting, Completed, Aborted, Cancelled };
+
 // The printers and their dialogs, from a module beside the program that is
 // loaded at the first print job: the print library and the printing system
 // behind it cost nothing at start-up. The program paints the pages itself,
@@ -40,9 +42,18 @@ public:
     virtual bool hasFailed(const QPrinter& printer) = 0;
     // The PDF file the printer writes; empty for a printer.
     virtual QString outputFile(const QPrinter& printer) = 0;
-    // True when page `number` (from 1) is in the range chosen in the set-up
-    // dialog, and for every page when no range was chosen.
-    virtual bool isPageChosen(const QPrinter& printer, int number) = 0;
+    // A printer writing the PDF file `pdfPath` with the page set-up of
+    // `chosen`, every page: the range chosen goes to the printing system with the job.
+    virtual std::unique_ptr<QPrinter> newPdfLike(const QPrinter& chosen, const QString& pdfPath) = 0;
+    // True while a preview paints on the printer, not the print itself.
+    virtual bool isPreviewing(const QPrinter& printer) = 0;
+
+    // Sends the PDF file `pdfPath` to the printer chosen in `chosen`, with its
+    // copies, sides and page range. The printing system's job number, or 0
+    // with the printing system's reason in `error`.
+    virtual int submit(const QPrinter& chosen, const QString& pdfPath, const QString& title, QString& error) = 0;
+    // Where job `job` is; Waiting also when the printing system cannot be asked.
+    virtual PrintJobState jobState(int job) = 0;
 
     virtual PrinterChoice choiceOf(const QPrinter& printer) = 0;
     virtual void apply(const PrinterChoice& choice, QPrinter& printer) = 0;
