@@ -82,7 +82,7 @@ QPrinter& PrintTarget::pages()
     if (!isPrinter())
         return *m_printer;
     if (!m_pages) {
-        m_pagesFile = std::make_shared<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("brawnquest-XXXXXX.pdf")));
+        m_pagesFile = std::make_shared<QTemporaryFile>(QDir::temp().filePath(m_documentName.chopped(4) + QStringLiteral("-XXXXXX.pdf")));
         if (!m_pagesFile->open())
             fail(m_pagesFile->errorString());
         m_pages = PrinterModule::current().newPdfLike(*m_printer, m_pagesFile->fileName());

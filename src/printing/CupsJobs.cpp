@@ -24,27 +24,28 @@ const char* sides(const CupsJobs::Options& options)
     return options.orientation == QPageLayout::Landscape ? "two-sided-short-edge" : "two-sided-long-edge";
 }
 
-struct Destination {
-    explicit Destination(const QString& name)
-        : dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.isEmpty() ? nullptr : name.toUtf8().constData(), nullptr))
-    {
-    }
-    ~Destination() { cupsFreeDests(1, dest); }
-    Q_DISABLE_COPY_MOVE(Destination)
-    cups_dest_t* dest;
-};
-
 QString lastError()
 {
     return QString::fromUtf8(cupsLastErrorString());
+}
+
+// The default printer's name when `printer` is empty; empty when there is none.
+QByteArray destinationName(const QString& printer)
+{
+    if (!printer.isEmpty())
+        return printer.toUtf8();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const QByteArray name = dest ? QByteArray(dest->name) : QByteArray();
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return name;
 }
 
 }
 
 int CupsJobs::submit(const QString& printer, const QString& pdfPath, const QString& title, const Options& options, QString& error)
 {
-    const Destination destination(printer);
-    if (!destination.dest) {
+    const QByteArray destination = destinationName(printer);
+    if (destination.isEmpty()) {
         error = lastError();
         return 0;
     }
@@ -53,7 +54,7 @@ int CupsJobs::submit(const QString& printer, const QString& pdfPath, const QStri
     count = cupsAddOption(CUPS_SIDES, sides(options), count, &settings);
     if (!options.pageRanges.isEmpty())
         count = cupsAddOption("page-ranges", options.pageRanges.toUtf8().constData(), count, &settings);
-    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, destination.dest->name, QFile::encodeName(pdfPath).constData(),
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, destination.constData(), QFile::encodeName(pdfPath).constData(),
                                    title.toUtf8().constData(), count, settings);
     cupsFreeOptions(count, settings);
     if (job == 0)

@@ -38,11 +38,11 @@ public:
         return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
     }
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
-    bool setUpPrinter(QPrinter&) override
+    bool setUpPrinter(QPrinter& printer) override
     {
         shown << Shown{QStringLiteral("printer"), QString(), std::nullopt};
         if (whilePrinterIsSetUp)
-            whilePrinterIsSetUp();
+            whilePrinterIsSetUp(printer);
         return printerAccepted;
     }
     // Prints from the preview at once, as a user pressing its print button.
@@ -50,7 +50,7 @@ public:
     {
         shown << Shown{QStringLiteral("preview"), QString(), std::nullopt};
         if (whilePrinterIsSetUp)
-            whilePrinterIsSetUp();
+            whilePrinterIsSetUp(printer);
         paint(printer);
     }
 
@@ -73,7 +73,8 @@ public:
     QList<bool> offerAnswers;                     // consumed front first; empty means "OK"
     QList<std::optional<QString>> inputAnswers;  // consumed front first; empty means "cancel"
     bool printerAccepted = true;
-    std::function<void()> whilePrinterIsSetUp;  // runs while a set-up or preview dialog would be open
+    // Runs while a set-up dialog, or the preview's own, would be open: chooses, or stops the printing system.
+    std::function<void(QPrinter&)> whilePrinterIsSetUp;
     QList<std::optional<QString>> fileAnswers;  // consumed front first; empty means "cancel"
     QStringList filesOffered;                    // the path each file chooser started at
 
