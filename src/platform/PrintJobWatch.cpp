@@ -66,6 +66,12 @@ PrintJobWatch::PrintJobWatch(const QString& queue, int number, Pages pages, QObj
     m_timer.start();
 }
 
+// A later job's line is not overwritten by an earlier one's success; failures are always shown.
+bool PrintJobWatch::isLatest() const
+{
+    return !parent() || parent()->findChildren<PrintJobWatch*>(Qt::FindDirectChildrenOnly).constLast() == this;
+}
+
 // Past the deadline the job stays "sent": the printing system still has it.
 void PrintJobWatch::ask()
 {
@@ -73,7 +79,7 @@ void PrintJobWatch::ask()
     if (state == PrintJobState::Waiting && !m_deadline.hasExpired())
         return;
     m_timer.stop();
-    if (state == PrintJobState::Completed)
+    if (state == PrintJobState::Completed && isLatest())
         m_show(translated("Printed on %1").arg(m_queue));
     else if (state == PrintJobState::Aborted)
         fail(m_queue, translated("the printing system aborted the job"), m_pages, m_show);

@@ -13,7 +13,8 @@ class QTemporaryFile;
 // QUEUE (job N)" while the printing system has it, then "Printed on QUEUE",
 // or the failure, which offers to save the job's pages as a PDF. The job is
 // followed for at most 10 s, asked for every quarter of a second, so the
-// window stays usable meanwhile.
+// window stays usable meanwhile. Of several jobs shown in one place, only the
+// latest says it is printed.
 class PrintJobWatch final : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
 private:
     PrintJobWatch(const QString& queue, int number, Pages pages, QObject* context, Show show);
     void ask();
+    bool isLatest() const;
 
     QString m_queue;
     int m_number;

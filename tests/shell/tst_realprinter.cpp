@@ -57,6 +57,7 @@ private Q_SLOTS:
     {
         m_driver.reset();
         m_cups->setBackendExitStatus(0);
+        m_cups->setBackendDelay(0);
         if (m_queueChanged)
             m_cups->restart(PrivateCups::Queue::Accepting);
         m_queueChanged = false;
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void failedJobIsShownAfterItWasSent_data();
     void failedJobIsShownAfterItWasSent();
     void refusedJobCanBeSavedAsPdf();
+    void earlierJobDoesNotSayALaterOneIsPrinted();
     void setUpChoicesGoWithTheJob();
 
 private:
@@ -309,6 +311,19 @@ void TestRealPrinter::refusedJobCanBeSavedAsPdf()
     QCOMPARE(driver().prompter().filesOffered, QStringList{driver().file(QStringLiteral("workout-2026-12-20.pdf"))});
     QCOMPARE(Pdf::pageCount(saved), 2);
     QVERIFY(Pdf::pageText(saved, 2).contains(title + QStringLiteral(" - Page 2")));
+}
+
+// The first job is done while the second still prints: "Printed on" must wait for the second.
+void TestRealPrinter::earlierJobDoesNotSayALaterOneIsPrinted()
+{
+    const QSignalSpy spy = statusSpy();
+    printFrom(history);
+    QCOMPARE(m_cups->waitForJobs(int(m_jobsBefore) + 1).size(), m_jobsBefore + 1);
+    m_cups->setBackendDelay(1);
+    driver().clickCentre(driver().page(history)->findChild<QAbstractButton*>(QStringLiteral("btnPrint")));
+    QTRY_VERIFY_WITH_TIMEOUT(results(spy).last() == printedOn, 10000);
+
+    QCOMPARE(newJobs(), 2);
 }
 
 // Every page is painted once; the range is the printing system's to apply.

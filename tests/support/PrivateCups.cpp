@@ -15,11 +15,13 @@ namespace {
 
 // Each job arrives as a file name in argv[6] (raw queue: no filters run),
 // its copies and options in argv[4] and argv[5]. A number in the folder's
-// "exit-status" is the exit status of a failing backend instead.
+// "exit-status" is the exit status of a failing backend instead; one in
+// "delay" the seconds it takes before it prints.
 const char backend[] = R"sh(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Test capture"'; exit 0; fi
 folder=${DEVICE_URI#capture:}
 if [ -f "$folder/exit-status" ]; then exit "$(cat "$folder/exit-status")"; fi
+if [ -f "$folder/delay" ]; then sleep "$(cat "$folder/delay")"; fi
 echo "copies=$4 $5" > "$folder/job-$1.options"
 cat ${6:+"$6"} > "$folder/job-$1.part" && mv "$folder/job-$1.part" "$folder/job-$1.prn"
 )sh";
@@ -92,10 +94,20 @@ void PrivateCups::restart(Queue queue)
 
 void PrivateCups::setBackendExitStatus(int status)
 {
-    const QString path = QDir(jobFolder()).filePath(QStringLiteral("exit-status"));
+    writeBackendSetting(QStringLiteral("exit-status"), status);
+}
+
+void PrivateCups::setBackendDelay(int seconds)
+{
+    writeBackendSetting(QStringLiteral("delay"), seconds);
+}
+
+void PrivateCups::writeBackendSetting(const QString& name, int value) const
+{
+    const QString path = QDir(jobFolder()).filePath(name);
     QFile::remove(path);
-    if (status != 0)
-        writeFile(path, QByteArray::number(status), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (value != 0)
+        writeFile(path, QByteArray::number(value), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 QString PrivateCups::optionsOf(const QString& jobFile)

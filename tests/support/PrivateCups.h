@@ -30,6 +30,8 @@ public:
     // The backend fails every job with exit status `status` (CUPS_BACKEND_FAILED
     // aborts it, CUPS_BACKEND_CANCEL cancels it); 0 lets it print again.
     void setBackendExitStatus(int status);
+    // The backend waits `seconds` before it prints each job; 0 for no wait.
+    void setBackendDelay(int seconds);
 
     QString jobFolder() const { return m_dir.filePath(QStringLiteral("jobs")); }
     // The files of the finished jobs, oldest first, once `count` jobs are
@@ -42,6 +44,7 @@ private:
     void start(Queue queue);
     void writeConfiguration() const;
     void writeQueue(Queue queue) const;
+    void writeBackendSetting(const QString& name, int value) const;
     bool waitForSocket(int timeoutMs) const;
 
     QTemporaryDir m_dir;
