@@ -112,9 +112,7 @@ QString PrintTarget::savedFile() const
 void PrintTarget::finish()
 {
     QPrinter& painted = m_pages ? *m_pages : *m_printer;
-    if (PrinterModule::current().hasFailed(painted))
-        fail(translated("the pages could not be written"));
-    if (m_pages && !isWholePdf(m_pagesFile->fileName()))
+    if (PrinterModule::current().hasFailed(painted) || (isPrinter() && (!m_pages || !isWholePdf(m_pagesFile->fileName()))))
         fail(translated("the pages could not be written"));
     if (isPrinter() || m_writtenPath == m_filePath)
         return;
