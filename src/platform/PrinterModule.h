@@ -18,12 +18,14 @@ struct PrinterChoice {
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
 };
 
+// Where a job handed to the printing system is.
 enum class PrintJobState { Waiting, Completed, Aborted, Cancelled };
 
 // The printers and their dialogs, from a module beside the program that is
 // loaded at the first print job: the print library and the printing system
 // behind it cost nothing at start-up. The program paints the pages itself,
-// through the paged paint device a printer is.
+// through the paged paint device a printer is; a printer's pages are painted
+// to a PDF and handed to the printing system, whose job can then be followed.
 class PrinterModule : public ProgramModuleInterface<PrinterModule> {
 public:
     static constexpr char moduleFile[] = "brawnquest-printing.so";
@@ -37,8 +39,8 @@ public:
     virtual std::unique_ptr<QPrinter> newPrinter(const QString& documentName, const QString& pdfPath) = 0;
     virtual bool hasDefaultPrinter() = 0;
     virtual QString printerName(const QPrinter& printer) = 0;
-    // True when the printer's last job failed: its file could not be opened,
-    // or the printing system refused it.
+    // True when the printer's last job failed: its PDF file could not be
+    // opened or written.
     virtual bool hasFailed(const QPrinter& printer) = 0;
     // The PDF file the printer writes; empty for a printer.
     virtual QString outputFile(const QPrinter& printer) = 0;
