@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libjpeg62-turbo-dev libsqlite3-dev libxcb1-dev pkg-config
           qt6-charts-dev libqt6opengl6-dev
-          libgif-dev fonts-dejavu-core fonts-liberation poppler-utils python3 dpkg-dev dbus cups-daemon)
+          libgif-dev fonts-dejavu-core fonts-liberation poppler-utils python3 dpkg-dev dbus cups-daemon libcups2-dev)
 configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 build=build
 case "$mode" in

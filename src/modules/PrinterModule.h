@@ -18,10 +18,14 @@ struct PrinterChoice {
     QPrinter::DuplexMode duplex = QPrinter::DuplexNone;
 };
 
+// Where a job handed to the printing system is.
+enum class PrintJobState { Waiting, Completed, Aborted, Cancelled };
+
 // The printers and their dialogs, from a module beside the program that is
 // loaded at the first print job: the print library and the printing system
 // behind it cost nothing at start-up. The program paints the pages itself,
-// through the paged paint device a printer is.
+// through the paged paint device a printer is; a printer's pages are painted
+// to a PDF and handed to the printing system, whose job can then be followed.
 class PrinterModule : public ProgramModuleInterface<PrinterModule> {
 public:
     static constexpr char moduleFile[] = "brawnquest-printing.so";
@@ -35,14 +39,23 @@ public:
     virtual std::unique_ptr<QPrinter> newPrinter(const QString& documentName, const QString& pdfPath) = 0;
     virtual bool hasDefaultPrinter() = 0;
     virtual QString printerName(const QPrinter& printer) = 0;
-    // True when the printer's last job failed: its file could not be opened,
-    // or the printing system refused it.
+    // True when the printer's last job failed: its PDF file could not be
+    // opened or written.
     virtual bool hasFailed(const QPrinter& printer) = 0;
     // The PDF file the printer writes; empty for a printer.
     virtual QString outputFile(const QPrinter& printer) = 0;
-    // True when page `number` (from 1) is in the range chosen in the set-up
-    // dialog, and for every page when no range was chosen.
-    virtual bool isPageChosen(const QPrinter& printer, int number) = 0;
+    // A printer writing the PDF file `pdfPath` with the page set-up of
+    // `chosen`, every page: the range chosen goes to the printing system with the job.
+    virtual std::unique_ptr<QPrinter> newPdfLike(const QPrinter& chosen, const QString& pdfPath) = 0;
+    // True while a preview paints on the printer, not the print itself.
+    virtual bool isPreviewing(const QPrinter& printer) = 0;
+
+    // Sends the PDF file `pdfPath` to the printer chosen in `chosen`, with its
+    // copies, sides and page range. The printing system's job number, or 0
+    // with the printing system's reason in `error`.
+    virtual int submit(const QPrinter& chosen, const QString& pdfPath, const QString& title, QString& error) = 0;
+    // Where job `job` is; Waiting also when the printing system cannot be asked.
+    virtual PrintJobState jobState(int job) = 0;
 
     virtual PrinterChoice choiceOf(const QPrinter& printer) = 0;
     virtual void apply(const PrinterChoice& choice, QPrinter& printer) = 0;

@@ -124,7 +124,7 @@ void CalorieHistoryPage::btnPrintClick()
     guarded([this] {
         const BusyCursor busy;
         PrintTarget target(QStringLiteral("calories"), Clock::current().today());
-        TablePrinting::print(target.printer(), printedTable(*m_model, *m_grid), QDateTime::currentDateTime(), m_grid->font());
+        TablePrinting::print(target.pages(), printedTable(*m_model, *m_grid), QDateTime::currentDateTime(), m_grid->font());
         target.announce(this);
     });
 }

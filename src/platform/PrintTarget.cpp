@@ -1,13 +1,16 @@
 #include "PrintTarget.h"
 
 #include "AppError.h"
+#include "PrintJobWatch.h"
 #include "PrinterModule.h"
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +20,11 @@
 namespace {
 
 bool filesOnly = false;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("PrintTarget", text);
+}
 
 // A PDF ends with its end-of-file marker; one cut short by a full disk does not.
 bool isWholePdf(const QString& path)
@@ -31,9 +39,12 @@ bool isWholePdf(const QString& path)
 }
 
 PrintTarget::PrintTarget(const QString& kind, QDate day, Job job)
-    : m_filePath(machineHasPrinter() ? QString() : ProgramFolder::file(fileName(kind, day))),
+    : m_documentName(fileName(kind, day)),
+      m_suggestedFile(ProgramFolder::file(m_documentName)),
+      m_job(job),
+      m_filePath(machineHasPrinter() ? QString() : m_suggestedFile),
       m_writtenPath(job == Job::Printed && !m_filePath.isEmpty() ? m_filePath + unfinishedSuffix : m_filePath),
-      m_printer(PrinterModule::current().newPrinter(fileName(kind, day), m_writtenPath))
+      m_printer(PrinterModule::current().newPrinter(m_documentName, m_writtenPath))
 {
     if (m_writtenPath != m_filePath)
         QFile::remove(m_writtenPath);
@@ -65,21 +76,48 @@ void PrintTarget::setFilesOnly(bool only)
     filesOnly = only;
 }
 
-QString PrintTarget::doneText() const
+QPrinter& PrintTarget::pages()
 {
-    if (isPrinter())
-        return QStringLiteral("Printed on ") + PrinterModule::current().printerName(*m_printer);
-    return QStringLiteral("No printer found: saved ") + QDir::toNativeSeparators(m_filePath);
+    m_isPrinted = true;
+    if (!isPrinter())
+        return *m_printer;
+    if (!m_pages) {
+        m_pagesFile = std::make_shared<QTemporaryFile>(QDir::temp().filePath(m_documentName.chopped(4) + QStringLiteral("-XXXXXX.pdf")));
+        if (!m_pagesFile->open())
+            fail(m_pagesFile->errorString());
+        m_pages = PrinterModule::current().newPdfLike(*m_printer, m_pagesFile->fileName());
+    }
+    return *m_pages;
+}
+
+std::function<void(QPrinter&)> PrintTarget::printing(std::function<void(QPrinter&)> paint)
+{
+    // A file job's preview prints on printer() itself, which pages() is then.
+    return [this, paint = std::move(paint)](QPrinter& printer) {
+        paint(PrinterModule::current().isPreviewing(printer) ? printer : pages());
+    };
+}
+
+QString PrintTarget::printerName() const
+{
+    return PrinterModule::current().printerName(*m_printer);
+}
+
+// A preview's own dialog may have chosen another file.
+QString PrintTarget::savedFile() const
+{
+    return m_writtenPath == m_filePath ? PrinterModule::current().outputFile(*m_printer) : m_filePath;
 }
 
 void PrintTarget::finish()
 {
-    if (PrinterModule::current().hasFailed(*m_printer))
-        fail(QStringLiteral("the pages could not be written"));
-    if (m_writtenPath == m_filePath)
+    QPrinter& painted = m_pages ? *m_pages : *m_printer;
+    if (PrinterModule::current().hasFailed(painted) || (isPrinter() && (!m_pages || !isWholePdf(m_pagesFile->fileName()))))
+        fail(translated("the pages could not be written"));
+    if (isPrinter() || m_writtenPath == m_filePath)
         return;
     if (!isWholePdf(m_writtenPath))
-        fail(QStringLiteral("the pages could not be written"));
+        fail(translated("the pages could not be written"));
     if (std::rename(QFile::encodeName(m_writtenPath).constData(), QFile::encodeName(m_filePath).constData()) != 0)
         fail(QString::fromLocal8Bit(std::strerror(errno)));
 }
@@ -87,19 +125,36 @@ void PrintTarget::finish()
 void PrintTarget::fail(const QString& reason) const
 {
     if (isPrinter())
-        throw AppError(QStringLiteral("The job could not be printed on %1: %2.").arg(PrinterModule::current().printerName(*m_printer), reason));
-    // A preview's own dialog may have chosen another file.
-    const QString file = m_writtenPath == m_filePath ? PrinterModule::current().outputFile(*m_printer) : m_filePath;
-    throw AppError(QStringLiteral("No printer found, and \"%1\" could not be saved: %2.").arg(QDir::toNativeSeparators(file), reason));
+        throw AppError(PrintJobWatch::failureText(printerName(), reason));
+    throw AppError(translated("No printer found, and \"%1\" could not be saved: %2.").arg(QDir::toNativeSeparators(savedFile()), reason));
+}
+
+void PrintTarget::announce(QObject* context, const Show& show)
+{
+    if (m_job == Job::Previewed && !m_isPrinted)
+        return;
+    finish();
+    if (!isPrinter()) {
+        show(translated("No printer found: saved %1").arg(QDir::toNativeSeparators(savedFile())));
+        return;
+    }
+    const PrintJobWatch::Pages pages{m_pagesFile, m_suggestedFile};
+    QString error;
+    const int job = PrinterModule::current().submit(*m_printer, m_pagesFile->fileName(), m_documentName, error);
+    if (job == 0)
+        PrintJobWatch::fail(printerName(), error, pages, show);
+    else
+        PrintJobWatch::follow(printerName(), job, pages, context, show);
 }
 
 void PrintTarget::announce(const QWidget* widget)
 {
-    finish();
     for (const QWidget* at = widget; at; at = at->parentWidget()) {
         if (const auto* window = qobject_cast<const QMainWindow*>(at)) {
-            window->statusBar()->showMessage(doneText());
+            QStatusBar* bar = window->statusBar();
+            announce(bar, [bar](const QString& text) { bar->showMessage(text); });
             return;
         }
     }
+    announce(nullptr, [](const QString&) {});
 }

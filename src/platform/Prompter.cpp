@@ -2,6 +2,7 @@
 
 #include "PrinterModule.h"
 
+#include <QPushButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -62,6 +63,15 @@ void DialogPrompter::showTyped(const QString& text, Icon icon)
 void DialogPrompter::showError(const QString& text)
 {
     showBox(text, QMessageBox::Critical);
+}
+
+bool DialogPrompter::showErrorOffering(const QString& text, const QString& action)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    const QAbstractButton* offered = box.addButton(action, QMessageBox::AcceptRole);
+    box.exec();
+    return box.clickedButton() == offered;
 }
 
 bool DialogPrompter::askYesNo(const QString& text)

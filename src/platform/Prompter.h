@@ -23,6 +23,9 @@ public:
     virtual void showTyped(const QString& text, Icon icon) = 0;
     // The application's standard error box for an error that ended a handler.
     virtual void showError(const QString& text) = 0;
+    // The error box for `text` with a second button, `action`, beside OK;
+    // true when `action` was pressed.
+    virtual bool showErrorOffering(const QString& text, const QString& action) = 0;
     // A question box with the question icon and the buttons Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
     // An input box; nullopt when cancelled.
@@ -47,6 +50,7 @@ public:
     void showMessage(const QString& text) override;
     void showTyped(const QString& text, Icon icon) override;
     void showError(const QString& text) override;
+    bool showErrorOffering(const QString& text, const QString& action) override;
     bool askYesNo(const QString& text) override;
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
     bool setUpPrinter(QPrinter& printer) override;

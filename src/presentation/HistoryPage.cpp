@@ -331,7 +331,7 @@ void HistoryPage::printDays()
 {
     guarded([this] {
         PrintTarget target(QStringLiteral("history"), Clock::current().today());
-        DaysListPrinting::print(target.printer(), m_days->rows(), QDateTime::currentDateTime(), m_daysGrid->font());
+        DaysListPrinting::print(target.pages(), m_days->rows(), QDateTime::currentDateTime(), m_daysGrid->font());
         target.announce(this);
     });
 }

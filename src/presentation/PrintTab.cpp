@@ -37,7 +37,7 @@ void PrintTab::printDailyReport(const ReportPage1& page1, const ReportPage2& pag
         setUpPrinter(target.printer());
     {
         const BusyCursor busy;
-        ReportPainting::printDailyReport(target.printer(), page1, page2, exerciseCount > page1Exercises,
+        ReportPainting::printDailyReport(target.pages(), page1, page2, exerciseCount > page1Exercises,
                                          WeightUnits::chosen());
     }
     target.announce(this);

@@ -2,7 +2,6 @@
 
 #include "JpegResource.h"
 #include "PrintLayout.h"
-#include "PrinterModule.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -128,15 +127,11 @@ void ReportPainting::printDailyReport(QPrinter& printer, const ReportPage1& page
 {
     QPainter painter(&printer);
     PrintLayout::scaleToLayout(painter, printer);
-    PrinterModule& printers = PrinterModule::current();
-    const bool printsPage1 = printers.isPageChosen(printer, 1);
-    const bool printsPage2 = withPage2 && printers.isPageChosen(printer, 2);
-    if (printsPage1 || !printsPage2)
-        paintPage1(painter, page1, unit);
-    if (printsPage1 && printsPage2)
+    paintPage1(painter, page1, unit);
+    if (withPage2) {
         printer.newPage();
-    if (printsPage2)
         paintPage2(painter, page2, unit);
+    }
 }
 
 void ReportPainting::printPassPage(QPrinter& printer, const QImage& passPicture, const QString& gymsAddress)

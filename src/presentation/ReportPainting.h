@@ -19,7 +19,7 @@ void setUpDailyReportPage(QPrinter& printer);
 void setUpPassPage(QPrinter& printer);
 
 // Prints page 1, then page 2 when `withPage2`, as one job onto `printer`
-// (its page range, when one was chosen, is kept), weights in `unit`.
+// (a page range chosen goes to the printing system with the job), weights in `unit`.
 void printDailyReport(QPrinter& printer, const ReportPage1& page1, const ReportPage2& page2, bool withPage2,
                       WeightUnit unit);
 

@@ -23,6 +23,13 @@ void TfmPrint::buildControls()
     bar->setGeometry(0, 0, 400, 33);
     bar->setStyleSheet(QStringLiteral("background: #1b2a41; border-bottom: 2px solid #fc7c1f;"));
     bar->setAccessibleName(QStringLiteral("Free 7 day gym pass"));
+    m_printResult = new QLabel(bar);
+    m_printResult->setObjectName(QStringLiteral("lblPrintResult"));
+    m_printResult->setGeometry(8, 0, 384, 31);
+    m_printResult->setStyleSheet(QStringLiteral("border: none; color: white;"));
+    m_printResult->setTextFormat(Qt::PlainText);
+    m_printResult->setAccessibleName(tr("Print result"));
+    m_printResult->hide();  // until there is one
     m_passPicture = new QLabel(this);
     m_passPicture->setObjectName(QStringLiteral("Image1"));
     m_passPicture->setGeometry(0, 33, 400, 300);
@@ -62,6 +69,14 @@ void TfmPrint::setPassPicture(const QImage& picture)
     m_pass = picture;
     if (m_passPicture)
         showPassPicture();
+}
+
+void TfmPrint::showPrintResult(const QString& text)
+{
+    if (!m_printResult)
+        return;
+    m_printResult->setText(text);
+    m_printResult->show();
 }
 
 // The hint's margin goes: the picture fills the area to its edges, stretched

@@ -21,6 +21,8 @@ public:
     void openFromMainWindow();
     int openingsFromMainWindow() const { return m_openingsFromMainWindow; }
     void setPassPicture(const QImage& picture);
+    // What became of the pass printed from here, on the top bar.
+    void showPrintResult(const QString& text);
 
     void done(int result) override;
 
@@ -36,5 +38,6 @@ private:
 
     QImage m_pass;
     QLabel* m_passPicture = nullptr;
+    QLabel* m_printResult = nullptr;
     int m_openingsFromMainWindow = 0;
 };

@@ -26,10 +26,10 @@ void TForm3::showPreview()
     guarded([this] {
         PrintTarget target(QStringLiteral("pass"), Clock::current().today(), PrintTarget::Job::Previewed);
         ReportPainting::setUpPassPage(target.printer());
-        Prompter::current().previewPrint(target.printer(), [this](QPrinter& printer) {
+        Prompter::current().previewPrint(target.printer(), target.printing([this](QPrinter& printer) {
             ReportPainting::printPassPage(printer, m_passPicture, gymsAddress());
-        });
-        target.finish();
+        }));
+        target.announce(this, [this](const QString& text) { Q_EMIT printResult(text); });
     });
     close();
 }

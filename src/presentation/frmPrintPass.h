@@ -21,6 +21,10 @@ public:
     // The address printed under the terms: the product site's "gyms.html".
     static QString gymsAddress();
 
+Q_SIGNALS:
+    // What became of the pass printed from the preview, as it is known.
+    void printResult(const QString& text);
+
 private:
     QImage m_passPicture;
 };

@@ -1,5 +1,8 @@
 #include "QtPrinters.h"
 
+#include "CupsJobs.h"
+
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
@@ -42,10 +45,33 @@ QString QtPrinters::printerName(const QPrinter& printer)
     return printer.printerName();
 }
 
-bool QtPrinters::isPageChosen(const QPrinter& printer, int number)
+std::unique_ptr<QPrinter> QtPrinters::newPdfLike(const QPrinter& chosen, const QString& pdfPath)
 {
-    return printer.printRange() != QPrinter::PageRange
-           || (number >= printer.fromPage() && (printer.toPage() == 0 || number <= printer.toPage()));
+    auto printer = newPrinter(chosen.docName(), pdfPath);
+    printer->setPageLayout(chosen.pageLayout());
+    return printer;
+}
+
+// A preview paints on a recording engine in the printer's place.
+bool QtPrinters::isPreviewing(const QPrinter& printer)
+{
+    return printer.paintEngine()->type() == QPaintEngine::Picture;
+}
+
+int QtPrinters::submit(const QPrinter& chosen, const QString& pdfPath, const QString& title, QString& error)
+{
+    CupsJobs::Options options;
+    options.copies = chosen.copyCount();
+    options.duplex = chosen.duplex();
+    options.orientation = chosen.pageLayout().orientation();
+    if (chosen.printRange() == QPrinter::PageRange)
+        options.pageRanges = chosen.pageRanges().toString();
+    return CupsJobs::submit(chosen.printerName(), pdfPath, title, options, error);
+}
+
+PrintJobState QtPrinters::jobState(int job)
+{
+    return CupsJobs::state(job);
 }
 
 PrinterChoice QtPrinters::choiceOf(const QPrinter& printer)

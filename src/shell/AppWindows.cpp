@@ -27,6 +27,7 @@
 #include "Prompter.h"
 
 #include <QGuiApplication>
+#include <QStatusBar>
 
 struct AppWindows::Owned {
     std::unique_ptr<TfmWeightChart> weightChart;
@@ -142,4 +143,6 @@ void AppWindows::wire()
     QObject::connect(fmPrint, &TfmPrint::startScreenWanted, AboutBox, &TAboutBox::showStartScreen);
     QObject::connect(fmPrint, &TfmPrint::workoutTabWanted, Form1, &TForm1::showWorkoutTab);
     QObject::connect(fmPrint, &TfmPrint::passPreviewWanted, Form3, &TForm3::showPreview);
+    QObject::connect(Form3, &TForm3::printResult, fmPrint, &TfmPrint::showPrintResult);
+    QObject::connect(Form3, &TForm3::printResult, Form1, [this](const QString& text) { Form1->statusBar()->showMessage(text); });
 }

@@ -115,7 +115,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("job.pdf"));
         const std::unique_ptr<QPrinter> printer = printers.newPrinter(QStringLiteral("job"), path);
-        QVERIFY(printers.isPageChosen(*printer, 2));
+        QVERIFY(!printers.isPreviewing(*printer));
         QVERIFY(QPainter(printer.get()).isActive());
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +42,7 @@ private Q_SLOTS:
         QTest::newRow("typed") << "typed" << "<img src='/some/file.png'>";
         QTest::newRow("error") << "error" << "'<b>x</b>' is not a valid integer value";
         QTest::newRow("input prompt") << "input" << "<i>Notes</i>";
+        QTest::newRow("error offering") << "offering" << "could not be printed on <b>Q</b>: refused";
     }
     void boxesShowPlainText()
     {
@@ -55,9 +57,32 @@ private Q_SLOTS:
             prompter.showTyped(text, Prompter::Icon::Information);
         else if (kind == QLatin1String("error"))
             prompter.showError(text);
+        else if (kind == QLatin1String("offering"))
+            QVERIFY(!prompter.showErrorOffering(text, QStringLiteral("Save as PDF")));
         else
             QCOMPARE(prompter.askText(QStringLiteral("Caption"), text, QString()), std::nullopt);
         QVERIFY2(shown.contains(text), qPrintable(shown.join(QLatin1Char('|'))));
+    }
+
+    void errorOfferingSaysWhichButtonWasPressed_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<bool>("offerTaken");
+        QTest::newRow("the offer") << "Save as PDF" << true;
+        QTest::newRow("OK") << "OK" << false;
+    }
+    void errorOfferingSaysWhichButtonWasPressed()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(bool, offerTaken);
+        QTimer::singleShot(0, [&] {
+            for (QPushButton* button : QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
+                if (button->text().remove(QLatin1Char('&')) == pressed)
+                    button->click();
+            }
+        });
+        QCOMPARE(DialogPrompter().showErrorOffering(QStringLiteral("The job could not be printed"), QStringLiteral("Save as PDF")),
+                 offerTaken);
     }
 };
 

@@ -3,9 +3,12 @@
 #include "frmPrint.h"
 #include "frmPrintPass.h"
 
+#include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 namespace {
 const QDate today(2026, 12, 20);
@@ -118,6 +121,9 @@ void TestFreePass::printPreviewsThePassPage()
     QVERIFY2(text.contains(QStringLiteral("GYMOWNERSDOUBLEYOURMEMBERSHIPVISIThttps://www.brawnquest.example/gyms.html")), qPrintable(text));
     QCOMPARE(Pdf::imagesOnPage(file, 1), hasPassPicture ? 2 : 1);  // the pass, the terms
     QVERIFY(passWindow().isVisible());
+    const QString saved = QStringLiteral("No printer found: saved ") + QDir::toNativeSeparators(file);
+    QCOMPARE(passWindow().findChild<QLabel*>(QStringLiteral("lblPrintResult"))->text(), saved);
+    QCOMPARE(m_driver->form().statusBar()->currentMessage(), saved);
 }
 
 QTEST_MAIN(TestFreePass)

@@ -13,12 +13,18 @@
 
 namespace {
 
-// Each job arrives as a file name in argv[6] (raw queue: no filters run).
-const char backend[] = R"(#!/bin/sh
+// Each job arrives as a file name in argv[6] (raw queue: no filters run),
+// its copies and options in argv[4] and argv[5]. A number in the folder's
+// "exit-status" is the exit status of a failing backend instead; one in
+// "delay" the seconds it takes before it prints.
+const char backend[] = R"sh(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct capture "Unknown" "Test capture"'; exit 0; fi
 folder=${DEVICE_URI#capture:}
+if [ -f "$folder/exit-status" ]; then exit "$(cat "$folder/exit-status")"; fi
+if [ -f "$folder/delay" ]; then sleep "$(cat "$folder/delay")"; fi
+echo "copies=$4 $5" > "$folder/job-$1.options"
 cat ${6:+"$6"} > "$folder/job-$1.part" && mv "$folder/job-$1.part" "$folder/job-$1.prn"
-)";
+)sh";
 
 int jobNumber(const QString& fileName)
 {
@@ -45,8 +51,20 @@ PrivateCups::PrivateCups()
                                     | QFileDevice::ExeGroup | QFileDevice::ExeOther);
     ::chmod(QFile::encodeName(jobFolder()).constData(), 01777);
     writeConfiguration();
-
     qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("cups.sock"))));
+    start(Queue::Accepting);
+}
+
+PrivateCups::~PrivateCups()
+{
+    stop();
+    qunsetenv("CUPS_SERVER");
+}
+
+void PrivateCups::start(Queue queue)
+{
+    m_error.clear();
+    writeQueue(queue);
     m_scheduler.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_scheduler.start(QStringLiteral("/usr/sbin/cupsd"),
                       {QStringLiteral("-f"), QStringLiteral("-c"), m_dir.filePath(QStringLiteral("conf/cupsd.conf")),
@@ -57,13 +75,45 @@ PrivateCups::PrivateCups()
         m_error = QStringLiteral("cupsd did not open its socket");
 }
 
-PrivateCups::~PrivateCups()
+void PrivateCups::stop()
 {
+    if (m_scheduler.state() == QProcess::NotRunning)
+        return;
     m_scheduler.terminate();
     if (!m_scheduler.waitForFinished(5000))
         m_scheduler.kill();
     m_scheduler.waitForFinished();
-    qunsetenv("CUPS_SERVER");
+    QFile::remove(m_dir.filePath(QStringLiteral("cups.sock")));
+}
+
+void PrivateCups::restart(Queue queue)
+{
+    stop();
+    start(queue);
+}
+
+void PrivateCups::setBackendExitStatus(int status)
+{
+    writeBackendSetting(QStringLiteral("exit-status"), status);
+}
+
+void PrivateCups::setBackendDelay(int seconds)
+{
+    writeBackendSetting(QStringLiteral("delay"), seconds);
+}
+
+void PrivateCups::writeBackendSetting(const QString& name, int value) const
+{
+    const QString path = QDir(jobFolder()).filePath(name);
+    QFile::remove(path);
+    if (value != 0)
+        writeFile(path, QByteArray::number(value), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+QString PrivateCups::optionsOf(const QString& jobFile)
+{
+    QFile file(jobFile.chopped(int(qstrlen(".prn"))) + QStringLiteral(".options"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
 
 void PrivateCups::writeConfiguration() const
@@ -82,17 +132,22 @@ void PrivateCups::writeConfiguration() const
         files += QStringLiteral("User %1\n").arg(QString::fromLocal8Bit(qgetenv("USER")));
     writeFile(m_dir.filePath(QStringLiteral("conf/cups-files.conf")), files.toUtf8(),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    writeFile(m_dir.filePath(QStringLiteral("conf/printers.conf")),
-              QStringLiteral("<DefaultPrinter %1>\nInfo BrawnQuest test queue\nDeviceURI capture:%2\n"
-                             "State Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n")
-                  .arg(QLatin1String(queueName), jobFolder())
-                  .toUtf8(),
-              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QFileDevice::Permissions executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                 | QFileDevice::ReadGroup | QFileDevice::ExeGroup
                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther;
     writeFile(m_dir.filePath(QStringLiteral("bin/backend/capture")), backend, executable);
     QFile::link(QStringLiteral("/usr/lib/cups/daemon/cups-exec"), m_dir.filePath(QStringLiteral("bin/daemon/cups-exec")));
+}
+
+// A failing job is aborted, never left to stop the queue for the next ones.
+void PrivateCups::writeQueue(Queue queue) const
+{
+    writeFile(m_dir.filePath(QStringLiteral("conf/printers.conf")),
+              QStringLiteral("<DefaultPrinter %1>\nInfo BrawnQuest test queue\nDeviceURI capture:%2\n"
+                             "State Idle\nAccepting %3\nShared No\nErrorPolicy abort-job\n</DefaultPrinter>\n")
+                  .arg(QLatin1String(queueName), jobFolder(), QLatin1String(queue == Queue::Accepting ? "Yes" : "No"))
+                  .toUtf8(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool PrivateCups::waitForSocket(int timeoutMs) const

@@ -19,7 +19,7 @@
 class ScriptedPrompter final : public Prompter {
 public:
     struct Shown {
-        QString kind;  // "message", "typed", "error", "question", "input", "printer", "preview", "file"
+        QString kind;  // "message", "typed", "error", "offer", "question", "input", "printer", "preview", "file"
         QString text;
         std::optional<Icon> icon;
     };
@@ -27,21 +27,30 @@ public:
     void showMessage(const QString& text) override { shown << Shown{QStringLiteral("message"), text, std::nullopt}; }
     void showTyped(const QString& text, Icon icon) override { shown << Shown{QStringLiteral("typed"), text, icon}; }
     void showError(const QString& text) override { shown << Shown{QStringLiteral("error"), text, Icon::Error}; }
+    bool showErrorOffering(const QString& text, const QString&) override
+    {
+        shown << Shown{QStringLiteral("offer"), text, Icon::Error};
+        return offerAnswers.isEmpty() ? false : offerAnswers.takeFirst();
+    }
     bool askYesNo(const QString& text) override
     {
         shown << Shown{QStringLiteral("question"), text, Icon::Question};
         return questionAnswers.isEmpty() ? false : questionAnswers.takeFirst();
     }
     std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& initial) override;
-    bool setUpPrinter(QPrinter&) override
+    bool setUpPrinter(QPrinter& printer) override
     {
         shown << Shown{QStringLiteral("printer"), QString(), std::nullopt};
+        if (whilePrinterIsSetUp)
+            whilePrinterIsSetUp(printer);
         return printerAccepted;
     }
     // Prints from the preview at once, as a user pressing its print button.
     void previewPrint(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
     {
         shown << Shown{QStringLiteral("preview"), QString(), std::nullopt};
+        if (whilePrinterIsSetUp)
+            whilePrinterIsSetUp(printer);
         paint(printer);
     }
 
@@ -61,8 +70,11 @@ public:
 
     QList<Shown> shown;
     QList<bool> questionAnswers;                  // consumed front first; empty means "No"
+    QList<bool> offerAnswers;                     // consumed front first; empty means "OK"
     QList<std::optional<QString>> inputAnswers;  // consumed front first; empty means "cancel"
     bool printerAccepted = true;
+    // Runs while a set-up dialog, or the preview's own, would be open: chooses, or stops the printing system.
+    std::function<void(QPrinter&)> whilePrinterIsSetUp;
     QList<std::optional<QString>> fileAnswers;  // consumed front first; empty means "cancel"
     QStringList filesOffered;                    // the path each file chooser started at
 
