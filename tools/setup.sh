@@ -3,6 +3,7 @@
 # the program (run), runs every test (test), runs every test again under the
 # sanitizers in build-sanitize/ (sanitize), or builds the Debian package and
 # checks it with Debian's own tools (package).
+# The test builds treat every compiler warning as an error.
 set -euo pipefail
 mode=${1:-run}
 cd "$(dirname "$0")/.."
@@ -10,13 +11,15 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libjpeg62-turbo-dev libsqlite3-dev libxcb1-dev pkg-config
           qt6-charts-dev libqt6opengl6-dev
           libgif-dev fonts-dejavu-core fonts-liberation poppler-utils python3 dpkg-dev dbus cups-daemon)
-configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 build=build
 case "$mode" in
-  run|test) ;;
+  test) ;;
+  # A newer compiler's new warnings do not stop a user's build.
+  run) configure+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF) ;;
   package)
     packages+=(lintian desktop-file-utils appstream)
-    configure+=(-DBQ_HARDENING=ON) ;;
+    configure+=(-DBQ_HARDENING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF) ;;
   sanitize)
     build=build-sanitize
     configure+=(-DBQ_SANITIZE=ON -DBQ_CRASH_KILLS=50) ;;
