@@ -16,7 +16,8 @@ ReportSlot slotFor(const SheetRow& row, const QString& bigPicture)
     slot.picture = bigPicture;
     slot.description = row.description;
     if (row.weight > 0) {
-        slot.amount = WeightUnits::shownNumber(row.weight, row.unit) + QLatin1Char(' ') + WeightUnits::unitName(row.unit);
+        slot.amount =
+            WeightUnits::shownNumber(row.weight, row.unit) + QLatin1Char(' ') + WeightUnits::unitName(row.unit);
         slot.sets = QStringLiteral("3 Sets of ") + row.reps + QStringLiteral(" reps each");
     } else if (row.time > 0) {
         slot.amount = QString::number(row.time) + QStringLiteral(" mins");
