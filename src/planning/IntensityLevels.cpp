@@ -13,8 +13,8 @@ int todayGoalType(const Tdm1& store, QDate today)
 
 int shownLevel(const Tdm1& store, int goalType)
 {
-    const QVariant level =
-        store.selectValue(QStringLiteral("SELECT IntensityLvl FROM qryInt WHERE WorkoutID = ? LIMIT 1"), {goalType});
+    const QVariant level = store.selectValue(
+        QStringLiteral("SELECT IntensityLvl FROM qryInt WHERE WorkoutID = ? LIMIT 1"), {goalType});
     const int value = level.isValid() ? level.toInt() : easy;
     return value >= easy && value <= advanced ? value : easy;
 }

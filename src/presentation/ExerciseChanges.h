@@ -32,8 +32,7 @@ ShownExercise readExercise(const Tdm1& store, int id);
 // The exercise of the same kind, other than `replaced`, done longest ago
 // (never done first, ties by ascending ID) that today's sheet does not hold
 // yet (`rowExerciseIDs`, decimal texts); nullopt when there is none.
-std::optional<int> chooseSubstitute(const Tdm1& store, const ShownExercise& replaced,
-                                    const QStringList& rowExerciseIDs);
+std::optional<int> chooseSubstitute(const Tdm1& store, const ShownExercise& replaced, const QStringList& rowExerciseIDs);
 
 // Swaps `replaced` in today's WorkoutHistory row for the chosen substitute,
 // with the substitute's catalogue weight, and returns the substitute. Without

@@ -57,8 +57,7 @@ public:
     QList<QSqlRecord> select(const QString& sql, const QVariantList& values = {}) const;
     // Hands each row to `row` as it is read, without copying it into a
     // record: for long listings.
-    void forEachRow(const QString& sql, const QVariantList& values,
-                    const std::function<void(const QSqlQuery&)>& row) const;
+    void forEachRow(const QString& sql, const QVariantList& values, const std::function<void(const QSqlQuery&)>& row) const;
     // Hands each row of a select to `row` straight from SQLite, its texts
     // as the store's own UTF-8 without a copy: for reading a whole table at
     // the store's own speed (Qt converts every value of every row).

@@ -11,8 +11,7 @@ inline QStringList reviewTablesDump(const Tdm1& store)
 {
     QStringList lines;
     for (const char* table : {"MyWorkOuts", "Workouts", "WorkoutHistory", "Totals"}) {
-        for (const QSqlRecord& row :
-             store.select(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)))) {
+        for (const QSqlRecord& row : store.select(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)))) {
             QStringList values;
             for (int i = 0; i < row.count(); ++i)
                 values << (row.isNull(i) ? QStringLiteral("NULL") : row.value(i).toString());
