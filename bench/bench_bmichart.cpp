@@ -81,7 +81,8 @@ int main(int argc, char* argv[])
                      return timer.nsecsElapsed() / 1e6;
                  }));
     const QList<QByteArrayList> cells = cutAtCommas(shipped);
-    printTimings("baseline: a plain table filled with the same cells", timeRuns(runs, [&] { PlainTable table(cells); }));
+    printTimings("baseline: a plain table filled with the same cells",
+                 timeRuns(runs, [&] { PlainTable table(cells); }));
     printTimings("baseline: its columns fitted at first showing", timeRuns(runs, [&] {
                      PlainTable table(cells);
                      QElapsedTimer timer;

@@ -63,7 +63,8 @@ void HeartRatePage::buildControls()
 QWidget* HeartRatePage::createInputs()
 {
     auto* area = new QWidget(this);
-    m_restingRate = numberEdit(QStringLiteral("edtHR"), QStringLiteral("ENTER YOUR CURRENT RHR"), QStringLiteral("65"), area);
+    m_restingRate =
+        numberEdit(QStringLiteral("edtHR"), QStringLiteral("ENTER YOUR CURRENT RHR"), QStringLiteral("65"), area);
     m_age = numberEdit(QStringLiteral("edtAge"), QStringLiteral("AND AGE"), QStringLiteral("30"), area);
     auto* calculateZones = namedButton(QStringLiteral("btnHR"), QStringLiteral("Calculate My Zones"), area);
     auto* countPulse = namedButton(QStringLiteral("btnPulse"), QStringLiteral("Calculate"), area);

@@ -8,13 +8,13 @@ namespace {
 
 const QString countDay = QStringLiteral("UPDATE Totals SET RunningTot = RunningTot + ?, ConsTot = ConsTot + ? WHERE WorkOutID = ?");
 
-void addToTotals(const Tdm1& store, int goalType, int step)
+void addToTotals(Tdm1& store, int goalType, int step)
 {
     store.execute(countDay, {step, step, goalType});
 }
 
 // Today's day turned custom; returns its ID.
-qint64 replaceToday(const Tdm1& store, const QSqlRecord& today)
+qint64 replaceToday(Tdm1& store, const QSqlRecord& today)
 {
     const qint64 workoutId = today.value(0).toLongLong();
     const int oldType = today.value(1).toInt();
@@ -28,14 +28,14 @@ qint64 replaceToday(const Tdm1& store, const QSqlRecord& today)
     return workoutId;
 }
 
-qint64 addDay(const Tdm1& store, QDate today)
+qint64 addDay(Tdm1& store, QDate today)
 {
     addToTotals(store, CustomWorkout::goalType, 1);
     return store.insert(QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID) VALUES (?, ?, 0, 1, 1)"),
                         {storeDate(today), CustomWorkout::goalType});
 }
 
-void addExercises(const Tdm1& store, qint64 workoutId, const QStringList& names)
+void addExercises(Tdm1& store, qint64 workoutId, const QStringList& names)
 {
     for (const QString& name : names) {
         const auto exercise = store.selectFirst(

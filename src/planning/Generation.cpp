@@ -25,13 +25,13 @@ QVariant dayWeight(const QSqlRecord& exercise)
     return weight.isNull() ? QVariant(1) : weight;
 }
 
-void addDayExercise(const Tdm1& store, qint64 workoutId, const QSqlRecord& exercise)
+void addDayExercise(Tdm1& store, qint64 workoutId, const QSqlRecord& exercise)
 {
     store.execute(QStringLiteral("INSERT INTO WorkoutHistory (WorkoutID, Weight, ExerciseID) VALUES (?, ?, ?)"),
                   {workoutId, dayWeight(exercise), exercise.value(QStringLiteral("ID"))});
 }
 
-void drawGroup(const Tdm1& store, qint64 workoutId, QChar letter, const QString& group, int muscleGroup, int count)
+void drawGroup(Tdm1& store, qint64 workoutId, QChar letter, const QString& group, int muscleGroup, int count)
 {
     // Never-done exercises (NULL LastUsed) sort first in SQLite's ascending order.
     const auto exercises = store.select(
@@ -42,7 +42,7 @@ void drawGroup(const Tdm1& store, qint64 workoutId, QChar letter, const QString&
         addDayExercise(store, workoutId, exercise);
 }
 
-void drawCustom(const Tdm1& store, qint64 workoutId, int count, RandomSource& random)
+void drawCustom(Tdm1& store, qint64 workoutId, int count, RandomSource& random)
 {
     const auto catalogue = store.select(QStringLiteral("SELECT ID, Weight FROM Workouts ORDER BY LastUsed ASC, ID ASC"));
     if (catalogue.isEmpty())
@@ -115,7 +115,7 @@ DrawCounts drawCounts(const Tdm1& store, int goalType)
     return {row->value(0).toInt(), row->value(1).toInt()};
 }
 
-void stallScan(const Tdm1& store, QDate today, RaiseRule rule)
+void stallScan(Tdm1& store, QDate today, RaiseRule rule)
 {
     const QString markDue =
         QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = ? WHERE ").arg(RaiseRules::pendingRepsSql());
@@ -130,7 +130,7 @@ void stallScan(const Tdm1& store, QDate today, RaiseRule rule)
                   {storeDate(today), RaiseRules::reviewsBeforeRaise, storeDate(today.addDays(-RaiseRules::restDays))});
 }
 
-void dropOtherRulesMarks(const Tdm1& store, QDate today)
+void dropOtherRulesMarks(Tdm1& store, QDate today)
 {
     store.execute(QStringLiteral("UPDATE Workouts SET Reps = %1, WeightCalc = NULL WHERE ").arg(RaiseRules::repsAfterPendingSql())
                       + otherRulesMarks,
@@ -145,7 +145,7 @@ int marksOutOfLine(const Tdm1& store, QDate today, RaiseRule rule)
     return store.selectValue(count + otherRulesMarks, otherRulesMarksValues(today)).toInt();
 }
 
-void drawExercises(const Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB)
+void drawExercises(Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB)
 {
     drawGroup(store, workoutId, letter, QStringLiteral("A"), muscleGroup, countA);
     drawGroup(store, workoutId, letter, QStringLiteral("B"), muscleGroup, countB);

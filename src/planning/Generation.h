@@ -40,14 +40,14 @@ DrawCounts drawCounts(const Tdm1& store, int goalType);
 // before the day ten days before `today`; without a rest, Total2 10 or more
 // and not marked yet. The classic scan first drops the other rule's marks
 // (dropOtherRulesMarks).
-void stallScan(const Tdm1& store, QDate today, RaiseRule rule = RaiseRule::classic);
+void stallScan(Tdm1& store, QDate today, RaiseRule rule = RaiseRule::classic);
 // Drops the marks only the rule without a rest makes, with their raised reps:
 // on exercises past ten reviews, and on exercises at ten never done or last
 // done on or after the day ten days before `today`, marked since. So the
 // store follows the classic rule even after a switch that was cut short. A
 // mark that went through a workout not done stays, as the classic rule keeps
 // it.
-void dropOtherRulesMarks(const Tdm1& store, QDate today);
+void dropOtherRulesMarks(Tdm1& store, QDate today);
 // How many exercises do not follow `rule` on `today`: without a rest, those
 // the scan would mark; classic, those whose marks dropOtherRulesMarks drops.
 int marksOutOfLine(const Tdm1& store, QDate today, RaiseRule rule);
@@ -55,7 +55,7 @@ int marksOutOfLine(const Tdm1& store, QDate today, RaiseRule rule);
 // Adds the day's WorkoutHistory rows: the first max(countA, 1) "A" and
 // max(countB, 1) "B" exercises of the letter and muscle-group day, done
 // longest ago first (never done before all, ties by ascending ID).
-void drawExercises(const Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB);
+void drawExercises(Tdm1& store, qint64 workoutId, QChar letter, int muscleGroup, int countA, int countB);
 
 // Today's goal type (Wtype of the last of today's rows), or nullopt without a day.
 std::optional<int> todaysGoalType(const Tdm1& store, QDate today);

@@ -19,7 +19,7 @@ int shownLevel(const Tdm1& store, int goalType)
     return value >= easy && value <= advanced ? value : easy;
 }
 
-void SetIntensityLevel(const Tdm1& store, int goalType, int level)
+void SetIntensityLevel(Tdm1& store, int goalType, int level)
 {
     const QVariant id = store.selectValue(
         QStringLiteral("SELECT ID FROM Intensity WHERE WTYPE = ? AND IntensityLvl = ? LIMIT 1"), {goalType, level});

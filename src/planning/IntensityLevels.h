@@ -22,6 +22,6 @@ int shownLevel(const Tdm1& store, int goalType);
 
 // Stores the Intensity.ID of (goalType, level) as the goal type's
 // CurrentIntensity; 0 when no Intensity row matches (custom day, no day).
-void SetIntensityLevel(const Tdm1& store, int goalType, int level);
+void SetIntensityLevel(Tdm1& store, int goalType, int level);
 
 }

@@ -19,9 +19,9 @@ RaiseRule ruleInForce();
 
 struct ExerciseProgress {
     int weight = 0;
-    int total2 = 0;     // reviewed workouts since the last raise
+    int total2 = 0;  // reviewed workouts since the last raise
     bool isMarked = false;
-    QDate lastUsed;     // null when never reviewed
+    QDate lastUsed;  // null when never reviewed
 };
 
 // The catalogue row `exerciseId`; throws AppError when there is none.

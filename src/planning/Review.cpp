@@ -55,7 +55,7 @@ ExerciseState afterNotDone(ExerciseState exercise, RaiseRule rule)
     return exercise;
 }
 
-void writeExercise(const Tdm1& store, int exerciseId, const ExerciseState& before, const ExerciseState& after, QDate lastUsed)
+void writeExercise(Tdm1& store, int exerciseId, const ExerciseState& before, const ExerciseState& after, QDate lastUsed)
 {
     if (before.isMarked && !after.isMarked) {
         store.execute(QStringLiteral("UPDATE Workouts SET Weight = ?, Reps = ?, Total1 = ?, Total2 = ?, WeightCalc = NULL, "
@@ -70,7 +70,7 @@ void writeExercise(const Tdm1& store, int exerciseId, const ExerciseState& befor
 // Every WorkoutHistory row of the day counts, so an exercise listed twice
 // moves twice; each update reads the row as the previous one left it.
 template <typename Progress>
-void progressExercises(const Tdm1& store, const ReviewedDay& day, QDate yesterday, Progress progress)
+void progressExercises(Tdm1& store, const ReviewedDay& day, QDate yesterday, Progress progress)
 {
     const auto rows = store.select(
         QStringLiteral("SELECT ExerciseID FROM WorkoutHistory WHERE WorkoutID = ? ORDER BY HistoryID"), {day.id});

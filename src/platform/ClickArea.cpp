@@ -17,7 +17,9 @@ namespace {
 QList<ClickArea*> inReadingOrder(QWidget& window)
 {
     QList<ClickArea*> areas = window.findChildren<ClickArea*>();
-    const auto box = [&window](const ClickArea* area) { return QRect(area->mapTo(&window, QPoint(0, 0)), area->size()); };
+    const auto box = [&window](const ClickArea* area) {
+        return QRect(area->mapTo(&window, QPoint(0, 0)), area->size());
+    };
     std::stable_sort(areas.begin(), areas.end(), [&](auto* a, auto* b) { return box(a).top() < box(b).top(); });
     auto rowStart = areas.begin();
     while (rowStart != areas.end()) {

@@ -56,7 +56,8 @@ QList<QStringList> Csv::readFile(const QString& path)
 
 void Csv::appendField(QByteArray& line, QByteArrayView utf8)
 {
-    const bool isQuoted = std::any_of(utf8.begin(), utf8.end(), [](char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; });
+    const bool isQuoted =
+        std::any_of(utf8.begin(), utf8.end(), [](char c) { return c == ',' || c == '"' || c == '\n' || c == '\r'; });
     if (!isQuoted) {
         line += utf8;
         return;

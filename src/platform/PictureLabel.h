@@ -47,4 +47,5 @@ private:
 };
 
 // A picture label at a fixed place.
-PictureLabel* addPictureLabel(QWidget* parent, const QString& objectName, const QString& resource, const QRect& geometry);
+PictureLabel* addPictureLabel(QWidget* parent, const QString& objectName, const QString& resource,
+                              const QRect& geometry);

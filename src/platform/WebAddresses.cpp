@@ -50,7 +50,8 @@ QString shop()
 QString friendMail(const QString& programCaption, const QString& downloadAddress)
 {
     const QString subject = QStringLiteral("FREE SOFTWARE - ") + programCaption;
-    const QString body = QStringLiteral("A friend has sent you the following link to a revolutionary free workout software. ")
+    const QString body =
+        QStringLiteral("A friend has sent you the following link to a revolutionary free workout software. ")
         + QStringLiteral("\r\n\r\nClick here to download:     \r\n ") + downloadAddress;
     return QStringLiteral("mailto:?subject=") + subject + QStringLiteral("&body=") + body;
 }

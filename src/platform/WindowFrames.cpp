@@ -67,7 +67,7 @@ private:
     {
         if (!m_atom) {
             xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, m_atomRequest, nullptr);
-            m_atom = reply ? reply->atom : XCB_ATOM_NONE;
+            m_atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
             free(reply);
         }
         return *m_atom;

@@ -56,7 +56,7 @@ private:
     int m_selectedDay = -1;
     WeightUnit m_unit = WeightUnit::pounds;  // read as the page is shown or the unit switched
     int m_exerciseRow = -1;
-    qint64 m_noteDay = 0;                 // MyWorkOuts.ID the note box belongs to
+    qint64 m_noteDay = 0;  // MyWorkOuts.ID the note box belongs to
     WorkoutHistory::Note m_note;
     bool m_isSavingNote = false;
     bool m_isRefusalShown = false;  // by the event being handled

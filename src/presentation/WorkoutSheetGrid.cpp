@@ -77,7 +77,8 @@ void WorkoutSheetGrid::appendRow(const SheetRow& row, const QImage& smallPicture
         item(at, 3)->setData(Qt::DecorationRole, pictureAsPixmap(promoPicture));
         item(at, 3)->setData(PictureNameRole, row.promoPicture);
         const QString hint = item(at, 3)->text();
-        item(at, 3)->setData(Qt::AccessibleTextRole, hint.isEmpty() ? promotionName : promotionName + QStringLiteral(". ") + hint);
+        item(at, 3)->setData(Qt::AccessibleTextRole,
+                             hint.isEmpty() ? promotionName : promotionName + QStringLiteral(". ") + hint);
     }
 }
 

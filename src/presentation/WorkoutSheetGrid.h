@@ -25,8 +25,8 @@ public:
     void endBuild();
 
 Q_SIGNALS:
-    void shopWanted();                // column 3 of the first or last row clicked
-    void exerciseWanted(int row);     // any cell of the row double-clicked, or Enter or Space on it
+    void shopWanted();             // column 3 of the first or last row clicked
+    void exerciseWanted(int row);  // any cell of the row double-clicked, or Enter or Space on it
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -27,7 +27,7 @@ public:
     void done(int result) override;
 
 Q_SIGNALS:
-    void signUpCheckDone();   // closing: the start screen stops offering the sign-up
+    void signUpCheckDone();  // closing: the start screen stops offering the sign-up
     void startScreenWanted();
     void workoutTabWanted();
     void passPreviewWanted();  // PRINT

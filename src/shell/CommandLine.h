@@ -24,7 +24,7 @@ struct Parsed {
     Action action = Action::Run;
     QString dataDir;  // empty: the executable's folder
     bool quitAfterShow = false;
-    QString error;    // why the line was refused
+    QString error;  // why the line was refused
 };
 
 // `arguments` holds the program name first, as argv does.

@@ -51,7 +51,7 @@ private:
 
     AppWindows& m_windows;
     QLabel* m_passPicture = nullptr;
-    std::array<ClickArea*, 2> m_actionAreas {};
-    std::chrono::milliseconds m_aboutPause {2000};
+    std::array<ClickArea*, 2> m_actionAreas{};
+    std::chrono::milliseconds m_aboutPause{2000};
     bool m_signUpChecked = false;
 };

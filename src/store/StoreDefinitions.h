@@ -17,7 +17,7 @@ namespace StoreDefinitions {
 struct Definition {
     QString type;  // "table", "view", "index" or "trigger"
     QString name;
-    QString sql;   // normalized(); empty for the indexes SQLite makes itself
+    QString sql;  // normalized(); empty for the indexes SQLite makes itself
 };
 // Keyed by type and lower-case name, as SQLite's names ignore case.
 using Definitions = QMap<QString, Definition>;

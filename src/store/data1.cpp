@@ -301,12 +301,12 @@ QVariant Tdm1::selectValue(const QString& sql, const QVariantList& values) const
     return row ? row->value(0) : QVariant();
 }
 
-int Tdm1::execute(const QString& sql, const QVariantList& values) const
+int Tdm1::execute(const QString& sql, const QVariantList& values)
 {
     return run(sql, values).numRowsAffected();
 }
 
-qint64 Tdm1::insert(const QString& sql, const QVariantList& values) const
+qint64 Tdm1::insert(const QString& sql, const QVariantList& values)
 {
     return run(sql, values).lastInsertId().toLongLong();
 }

@@ -66,9 +66,9 @@ public:
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant selectValue(const QString& sql, const QVariantList& values = {}) const;
     // Runs an insert, update or delete; returns the number of rows it touched.
-    int execute(const QString& sql, const QVariantList& values = {}) const;
+    int execute(const QString& sql, const QVariantList& values = {});
     // Runs an insert; returns the key the store gave the new row.
-    qint64 insert(const QString& sql, const QVariantList& values = {}) const;
+    qint64 insert(const QString& sql, const QVariantList& values = {});
     // Runs a select and hands over its open cursor, which can move to any
     // row: for a model that fetches rows only as a view needs them.
     QSqlQuery openCursor(const QString& sql, const QVariantList& values = {}) const;

@@ -31,7 +31,7 @@ QStringList bars(const CalorieChart& chart)
     return lines;
 }
 
-void addEntry(const Tdm1& store, QDate day, const QString& type, double calories)
+void addEntry(Tdm1& store, QDate day, const QString& type, double calories)
 {
     store.execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) VALUES (?, 'Food', 1, ?, ?)"),
                   {storeDate(day), calories, type});
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void showsTheLast31DiaryDaysStackedByMeal()
     {
         FreshStore fresh;
-        const Tdm1& store = fresh.store();
+        Tdm1& store = fresh.store();
         // Forty-one diary days (every other calendar day, then one more): only the last 31 are drawn.
         for (int n = 0; n < 40; ++n) {
             const QDate day = QDate(2026, 9, 1).addDays(2 * n);
@@ -78,7 +78,7 @@ private Q_SLOTS:
     void aMealBeyondTheLargestNumberKeepsEveryBarInItsPlace()
     {
         FreshStore fresh;
-        const Tdm1& store = fresh.store();
+        Tdm1& store = fresh.store();
         addEntry(store, QDate(2026, 12, 18), QStringLiteral("BREAKFAST"), 1.434e308);
         addEntry(store, QDate(2026, 12, 18), QStringLiteral("BREAKFAST"), 1.434e308);
         addEntry(store, QDate(2026, 12, 18), QStringLiteral("LUNCH"), 500);

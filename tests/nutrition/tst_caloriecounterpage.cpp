@@ -174,8 +174,8 @@ void TestCalorieCounterPage::startsOnTodayWithItsTexts()
             texts << label->text();
         return texts;
     }();
-    for (const QString& text : {"Breakfast", "Lunch", "Dinner", "Snacks", "TOTAL CALORIES", "Portion (g)",
-                                "remember to save after modifying an entry...", "Calories (Kcal)", "Cholesterol (mg)"})
+    for (const QString& text : QStringList{"Breakfast", "Lunch", "Dinner", "Snacks", "TOTAL CALORIES", "Portion (g)",
+                                           "remember to save after modifying an entry...", "Calories (Kcal)", "Cholesterol (mg)"})
         QVERIFY2(captions.contains(text), qPrintable(text));
 }
 
@@ -191,7 +191,8 @@ void TestCalorieCounterPage::controlsCarryTheirNames()
         QVERIFY(names.contains(QStringLiteral("Remove from ") + meal.caption));
         QVERIFY(names.contains(meal.caption));
     }
-    for (const QString& name : {"Food search", "Portion (g)", "Diary day", "FIND", "SAVE", "TOTAL CALORIES: 0", "Protein (g)"})
+    for (const QString& name : QStringList{"Food search", "Portion (g)", "Diary day", "FIND", "SAVE",
+                                           "TOTAL CALORIES: 0", "Protein (g)"})
         QVERIFY2(names.contains(name), qPrintable(name));
     QCOMPARE(control<QComboBox>(QStringLiteral("cbxPortion"))->lineEdit()->accessibleName(), QStringLiteral("Portion (g)"));
     QVERIFY(button(QStringLiteral("Add to Snacks"))->text().isEmpty());

@@ -14,7 +14,7 @@ QString daysAgo(int days)
     return storeDate(today.addDays(-days));
 }
 
-void setLastUsed(const Tdm1& store, int exerciseId, const QVariant& day)
+void setLastUsed(Tdm1& store, int exerciseId, const QVariant& day)
 {
     store.execute(QStringLiteral("UPDATE Workouts SET LastUsed = ? WHERE ID = ?"), {day, exerciseId});
 }

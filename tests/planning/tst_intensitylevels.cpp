@@ -10,7 +10,7 @@ int currentIntensity(const Tdm1& store, int goalType)
     return Fixture::value(store, QStringLiteral("SELECT CurrentIntensity FROM Totals WHERE WorkOutID = ?"), {goalType}).toInt();
 }
 
-void setCurrentIntensity(const Tdm1& store, int goalType, int intensityId)
+void setCurrentIntensity(Tdm1& store, int goalType, int intensityId)
 {
     store.execute(QStringLiteral("UPDATE Totals SET CurrentIntensity = ? WHERE WorkOutID = ?"), {intensityId, goalType});
 }

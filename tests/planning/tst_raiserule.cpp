@@ -24,7 +24,7 @@ struct Row {
     int weight;
 };
 
-void setRow(const Tdm1& store, int reps, int total2, bool isMarked, const QVariant& lastUsed, int weight = 100)
+void setRow(Tdm1& store, int reps, int total2, bool isMarked, const QVariant& lastUsed, int weight = 100)
 {
     store.execute(QStringLiteral("UPDATE Workouts SET Weight = ?, Reps = ?, Total2 = ?, WeightCalc = ?, LastUsed = ? WHERE ID = ?"),
                   {weight, reps, total2, isMarked ? QVariant(QStringLiteral("2026-12-01")) : QVariant(), lastUsed, exercise});
@@ -41,7 +41,7 @@ QVariant daysAgo(int days)
     return storeDate(today.addDays(-days));
 }
 
-void setExercise(const Tdm1& store, int weight, int reps, int total2, const QVariant& weightCalc, const QVariant& lastUsed)
+void setExercise(Tdm1& store, int weight, int reps, int total2, const QVariant& weightCalc, const QVariant& lastUsed)
 {
     store.execute(QStringLiteral("UPDATE Workouts SET Weight = ?, Reps = ?, Total2 = ?, WeightCalc = ?, LastUsed = ? WHERE ID = ?"),
                   {weight, reps, total2, weightCalc, lastUsed, exercise});

@@ -27,7 +27,7 @@ Q_DECLARE_METATYPE(Exercise)
 namespace {
 
 // A catalogue exercise reset to the given progression state; returns its ID.
-int setExercise(const Tdm1& store, int id, const Exercise& e)
+int setExercise(Tdm1& store, int id, const Exercise& e)
 {
     store.execute(QStringLiteral("UPDATE Workouts SET Weight = ?, Reps = ?, Total1 = ?, Total2 = ?, WeightCalc = ?, "
                                  "LastUsed = NULL WHERE ID = ?"),

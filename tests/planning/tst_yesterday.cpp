@@ -21,7 +21,7 @@ void click(TForm2& window, QPoint at)
 }
 
 // Yesterday's body-building day with one exercise, waiting for its review.
-qint64 addDayToReview(const Tdm1& store, QDate yesterday)
+qint64 addDayToReview(Tdm1& store, QDate yesterday)
 {
     const qint64 day = Fixture::addDay(store, yesterday, 1, 1);
     Fixture::addExercise(store, day, 1, 1);

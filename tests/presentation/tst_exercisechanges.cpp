@@ -12,7 +12,7 @@ const QDate today(2026, 12, 20);
 
 // Body-building "A" exercises of muscle-group day 1: IDs 1 to 5. Exercise 1
 // is replaced; 2 was never done, 3 two weeks ago, 4 and 5 yesterday.
-void useSlot(const Tdm1& store)
+void useSlot(Tdm1& store)
 {
     const QList<std::pair<int, QDate>> lastUsed = {
         {1, today.addDays(-30)}, {2, QDate()}, {3, today.addDays(-14)}, {4, today.addDays(-1)}, {5, today.addDays(-1)}};

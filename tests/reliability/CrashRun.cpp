@@ -21,7 +21,7 @@ bool startSignUpService(QProcess& service, const QString& folder)
     int addresses = 0;
     while (addresses < 2 && (service.canReadLine() || service.waitForReadyRead(30000))) {
         const QString line = QString::fromUtf8(service.readLine()).trimmed();
-        for (const QString key : {QStringLiteral("reg"), QStringLiteral("ir")}) {
+        for (const QString& key : {QStringLiteral("reg"), QStringLiteral("ir")}) {
             if (line.startsWith(key + QLatin1Char('='))) {
                 regkey.writeString(QStringLiteral("URLS"), key, line.mid(key.size() + 1));
                 ++addresses;

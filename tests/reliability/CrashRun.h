@@ -16,7 +16,7 @@
 struct KillOutcome {
     int stepsDone = -1;  // -1: the folder matches no state after whole steps
     bool hotJournal = false;
-    QString damage;      // what the checks found, empty when sound
+    QString damage;  // what the checks found, empty when sound
 };
 
 // The crash steps run once in this process over a copy of the shipped

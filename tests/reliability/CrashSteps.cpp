@@ -294,7 +294,7 @@ QDate CrashSteps::restartDay()
     return firstDay.addDays(dayCount - 1);
 }
 
-void CrashSteps::prepareTemplate(const Tdm1& store)
+void CrashSteps::prepareTemplate(Tdm1& store)
 {
     store.execute(QStringLiteral("UPDATE Workouts SET Total2 = 10 + ID % 3, LastUsed = ? WHERE ID % 7 = 0"),
                   {storeDate(firstDay.addDays(-4))});

@@ -31,7 +31,7 @@ QList<Step> steps();
 // Exercises past ten reviews and at ten within the rest, so the raise
 // switch has marks to make and take back. Run once on the store the steps
 // start from.
-void prepareTemplate(const Tdm1& store);
+void prepareTemplate(Tdm1& store);
 
 // The day the program starts again after a crash: the steps' last day, so
 // the start-up's own mending (Progression::alignMarks) sees the dates the

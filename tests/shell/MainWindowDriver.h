@@ -30,7 +30,7 @@ public:
 
     TForm1& form() { return *m_windows->Form1; }
     AppWindows& windows() { return *m_windows; }
-    const Tdm1& store() { return *m_windows->dm1; }
+    Tdm1& store() { return *m_windows->dm1; }
     ScriptedPrompter& prompter() { return m_seams.prompter; }
     QString file(const QString& name) const { return m_copy.file(name); }
     QWidget* page(const QString& name) { return form().findChild<QWidget*>(name); }

@@ -43,7 +43,7 @@ private Q_SLOTS:
     void changeGoalToACustomDay();
 
 private:
-    const Tdm1& store() { return *m_windows->dm1; }
+    Tdm1& store() { return *m_windows->dm1; }
     // In the open builder: moves the named exercises to the custom list and saves.
     void buildAndSave(const QStringList& names);
 

@@ -45,7 +45,7 @@ public:
     Q_DISABLE_COPY_MOVE(Program)
 
     AppWindows& windows() { return *m_windows; }
-    const Tdm1& store() { return *m_windows->dm1; }
+    Tdm1& store() { return *m_windows->dm1; }
     TForm1& form() { return *m_windows->Form1; }
     template <typename Widget = QWidget>
     Widget* control(const QString& name) { return form().findChild<Widget*>(name); }

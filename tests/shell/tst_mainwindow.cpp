@@ -78,7 +78,7 @@ private Q_SLOTS:
 
 private:
     TForm1& form() { return *m_windows->Form1; }
-    const Tdm1& store() { return *m_windows->dm1; }
+    Tdm1& store() { return *m_windows->dm1; }
     WorkoutSheetGrid& grid() { return form().workoutTab().grid(); }
     QWidget* page(const QString& name) { return form().findChild<QWidget*>(name); }
     void addToday(int goalType, const QList<int>& exercises, int weight = 1);

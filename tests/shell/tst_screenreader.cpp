@@ -323,7 +323,7 @@ void TestScreenReader::tabsArePageTabs()
 // offers; a completed day's cell in the history is checked.
 void TestScreenReader::gridCellsSpeak()
 {
-    const Tdm1& store = *m_windows->dm1;
+    Tdm1& store = *m_windows->dm1;
     const qint64 yesterday = Fixture::addDay(store, QDate(2026, 12, 19), 1, 4);
     store.execute(QStringLiteral("UPDATE MyWorkOuts SET Complete = 1 WHERE ID = ?"), {yesterday});
     const qint64 today = Fixture::value(store, QStringLiteral("SELECT ID FROM MyWorkOuts WHERE WorkOutDate = '2026-12-20'")).toLongLong();

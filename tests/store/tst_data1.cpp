@@ -54,6 +54,15 @@ QByteArray sqliteFile(const QStringList& statements)
     return withStatements({}, statements);
 }
 
+template <typename Store>
+concept Writes = requires(Store& store) { store.execute(QString()); } || requires(Store& store) { store.insert(QString()); };
+template <typename Store>
+concept Reads = requires(Store& store) { store.select(QString()); store.selectValue(QString()); };
+
+// A rule handed `const Tdm1&` can only read.
+static_assert(Writes<Tdm1> && Reads<Tdm1>);
+static_assert(!Writes<const Tdm1> && Reads<const Tdm1>);
+
 }
 
 class tst_Data1 final : public QObject {

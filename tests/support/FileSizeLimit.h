@@ -25,5 +25,5 @@ public:
 
 private:
     void (*m_signal)(int);
-    rlimit m_before {};
+    rlimit m_before{};
 };

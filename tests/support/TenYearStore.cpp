@@ -50,7 +50,7 @@ QList<Food> foods(const Tdm1& store)
 
 class Inserter final {
 public:
-    Inserter(const Tdm1& store, const QString& sql) : m_query(store.dbConn())
+    Inserter(Tdm1& store, const QString& sql) : m_query(store.dbConn())
     {
         if (!m_query.prepare(sql))
             throw AppError(m_query.lastError().text());
@@ -71,7 +71,7 @@ private:
 // Writes one generated day after another; day n counts from the first day.
 class DayWriter final {
 public:
-    explicit DayWriter(const Tdm1& store) : m_exercisesByDay(catalogue(store)), m_menu(foods(store)),
+    explicit DayWriter(Tdm1& store) : m_exercisesByDay(catalogue(store)), m_menu(foods(store)),
         m_day(store, QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID, Updated) VALUES (?, ?, ?, ?, ?, ?)")),
         m_exercise(store, QStringLiteral("INSERT INTO WorkoutHistory (WorkoutID, Weight, ExerciseID) VALUES (?, ?, ?)")),
         m_note(store, QStringLiteral("INSERT INTO NOtes (WID, Notes) VALUES (?, ?)")),

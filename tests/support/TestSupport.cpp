@@ -148,13 +148,13 @@ int Pdf::imagesOnPage(const QString& path, int page)
     return std::max(0, int(list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2);
 }
 
-qint64 Fixture::addDay(const Tdm1& store, QDate day, int goalType, int eid, int intensity)
+qint64 Fixture::addDay(Tdm1& store, QDate day, int goalType, int eid, int intensity)
 {
     return store.insert(QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID) VALUES (?, ?, 0, ?, ?)"),
                         {day.toString(Qt::ISODate), goalType, intensity, eid});
 }
 
-void Fixture::addExercise(const Tdm1& store, qint64 workoutId, int exerciseId, int weight)
+void Fixture::addExercise(Tdm1& store, qint64 workoutId, int exerciseId, int weight)
 {
     store.execute(QStringLiteral("INSERT INTO WorkoutHistory (WorkoutID, Weight, ExerciseID) VALUES (?, ?, ?)"),
                   {workoutId, weight, exerciseId});

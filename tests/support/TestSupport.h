@@ -165,9 +165,9 @@ int imagesOnPage(const QString& path, int page);
 namespace Fixture {
 
 // Inserts a workout day; returns its ID.
-qint64 addDay(const Tdm1& store, QDate day, int goalType, int eid, int intensity = 2);
+qint64 addDay(Tdm1& store, QDate day, int goalType, int eid, int intensity = 2);
 // Inserts a WorkoutHistory row.
-void addExercise(const Tdm1& store, qint64 workoutId, int exerciseId, int weight);
+void addExercise(Tdm1& store, qint64 workoutId, int exerciseId, int weight);
 // The exercises of a workout day, in the order they were added.
 QList<int> exercisesOfDay(const Tdm1& store, qint64 workoutId);
 // The single value of a query (QVERIFY-friendly).

@@ -9,7 +9,7 @@
 // floorY (Figure.h): frames, pads, posts, rollers, plates, stacks, dumbbells.
 namespace props {
 
-inline const QColor padFill {0xa9, 0xb5, 0xc5};
+inline const QColor padFill{0xa9, 0xb5, 0xc5};
 inline const QColor padEdge = palette::steelDark;
 inline const QColor frameInk = palette::steel;
 inline const QColor darkInk = palette::steelDark;

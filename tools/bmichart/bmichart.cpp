@@ -20,7 +20,7 @@ int weightFor(int bmi, int inches)
     return (bmi * inches * inches + 703 / 2) / 703;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {
