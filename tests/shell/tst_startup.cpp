@@ -177,7 +177,7 @@ void tst_StartUp::signUpOffer_data()
 {
     QTest::addColumn<QByteArray>("regkey");  // "" for a missing file
     QTest::addColumn<bool>("offered");
-    QTest::addColumn<int>("attAfter");
+    QTest::addColumn<int>("attAfter");  // -1: the file is refused, kept as it was
 
     QTest::newRow("third closing done") << QByteArray("[WEBREG]\nSTATE=0\nATT=3\n") << true << 4;
     QTest::newRow("fourth closing done") << QByteArray("[WEBREG]\nSTATE=0\nATT=4\n") << false << 4;
@@ -185,7 +185,11 @@ void tst_StartUp::signUpOffer_data()
     QTest::newRow("no file") << QByteArray("") << true << 1;
     QTest::newRow("not a number") << QByteArray("[webreg]\natt=x\n") << true << 1;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00[WEBREG]\x00STATE=1", 26) << true << 1;
-    QTest::newRow("100 MB of noise") << QByteArray("[WEBREG]\nSTATE=1\n").append(QByteArray(100 * 1024 * 1024, '\xa5')) << true << 1;
+    QByteArray padded("[URLS]\r\nreg=http://signup.example/r?\r\n");
+    while (padded.size() < 1200 * 1000)
+        padded += ";\r\n";
+    QTest::newRow("signed up, padded to 1.2 MB") << padded + "[WEBREG]\r\nSTATE=1\r\nATT=2\r\n" << false << 2;
+    QTest::newRow("100 MB of noise") << QByteArray("[WEBREG]\nSTATE=1\n").append(QByteArray(100 * 1024 * 1024, '\xa5')) << true << -1;
 }
 
 void tst_StartUp::signUpOffer()
@@ -208,7 +212,12 @@ void tst_StartUp::signUpOffer()
     QCOMPARE(m_watcher->seen, offered ? QStringList{QStringLiteral("TfmRegWeb")} : QStringList{});
     QCOMPARE(m_watcher->startScreenVisible, offered ? QList<bool>{false} : QList<bool>{});
     QVERIFY(m_windows->AboutBox->isVisible());
-    QCOMPARE(IniFile(path).readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0), attAfter);
+    if (attAfter >= 0) {
+        QCOMPARE(IniFile(path).readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0), attAfter);
+    } else {
+        QCOMPARE(fileBytes(path), regkey);
+        QVERIFY(m_seams->prompter.texts().join(QString()).contains(QStringLiteral("The settings file %1 is 104.9 MB").arg(path)));
+    }
 }
 
 void tst_StartUp::freePassEndsTheOffers()
