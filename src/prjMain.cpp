@@ -46,11 +46,11 @@ QString executableFolder()
 }
 
 // Said in the terminal too, for a start from a script or a shell.
-void refuseSecondRun(const FolderLock& lock)
+void tellAtStart(const QString& message)
 {
     QCoreApplication::setApplicationName(AppWindows::applicationTitle);
-    std::fprintf(stderr, "brawnquest: %s\n", qPrintable(lock.alreadyRunningMessage()));
-    Prompter::current().showError(lock.alreadyRunningMessage());
+    std::fprintf(stderr, "brawnquest: %s\n", qPrintable(message));
+    Prompter::current().showError(message);
 }
 
 }
@@ -87,9 +87,12 @@ int main(int argc, char* argv[])
     ProgramFolder::setPath(folder);
     locking.join();
     if (lock->state() == FolderLock::State::heldByAnotherRun) {
-        refuseSecondRun(*lock);
+        tellAtStart(lock->alreadyRunningMessage());
         return 1;
     }
+    // Before any window: the run goes on only once the message has been read.
+    if (lock->state() == FolderLock::State::notMadeInWritableFolder)
+        tellAtStart(lock->notMadeMessage());
 
     ProgramRun run(ProgramFolder::path());
     QObject::connect(&run, &ProgramRun::programEndWanted, &app, [](int exitCode) { QCoreApplication::exit(exitCode); });

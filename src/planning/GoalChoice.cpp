@@ -6,7 +6,8 @@
 namespace {
 
 // The day listed last by date; ties (several rows on one date) by the later row.
-const QString mostRecentDay = QStringLiteral("SELECT ID, EID, Updated FROM MyWorkOuts ORDER BY WorkOutDate DESC, ID DESC LIMIT 1");
+const QString mostRecentDay =
+    QStringLiteral("SELECT ID, EID, Updated, WorkOutDate FROM MyWorkOuts ORDER BY WorkOutDate DESC, ID DESC LIMIT 1");
 
 }
 
@@ -15,6 +16,14 @@ namespace GoalChoice {
 QVariant todaysDay(const Tdm1& store, QDate today)
 {
     return store.selectValue(QStringLiteral("SELECT ID FROM MyWorkOuts WHERE WorkOutDate = ? ORDER BY ID LIMIT 1"), {storeDate(today)});
+}
+
+std::optional<QDate> lastStoredDay(const Tdm1& store)
+{
+    const auto latest = store.selectFirst(mostRecentDay);
+    if (!latest)
+        return std::nullopt;
+    return QDate::fromString(latest->value(3).toString(), Qt::ISODate);
 }
 
 int currentIntensity(const Tdm1& store, int goalType)

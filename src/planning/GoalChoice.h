@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QVariant>
 
+#include <optional>
+
 class Tdm1;
 
 // What choosing a goal does to the store: it starts today's workout day, or
@@ -18,6 +20,9 @@ int currentIntensity(const Tdm1& store, int goalType);
 
 // The ID of the first day dated `today`; an invalid QVariant when there is none.
 QVariant todaysDay(const Tdm1& store, QDate today);
+
+// The date of the most recent day; none in a store without days.
+std::optional<QDate> lastStoredDay(const Tdm1& store);
 
 struct NewDay {
     qint64 workoutId = 0;

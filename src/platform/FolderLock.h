@@ -17,6 +17,9 @@ public:
         // The folder cannot be written (read-only, no permission, missing):
         // no copy can change the store there, so the run goes on without it.
         cannotBeMade,
+        // The folder can be written but the lock file cannot be made (a full
+        // disk): the run goes on unguarded once the user has been told.
+        notMadeInWritableFolder,
     };
 
     explicit FolderLock(const QString& folder);
@@ -25,9 +28,12 @@ public:
     State state() const { return m_state; }
     // What a second start on the folder is told.
     QString alreadyRunningMessage() const;
+    // What the user is told at start when the lock is notMadeInWritableFolder.
+    QString notMadeMessage() const;
 
 private:
     QString m_folder;
     QLockFile m_lock;
     State m_state = State::cannotBeMade;
+    QString m_whyNotMade;
 };

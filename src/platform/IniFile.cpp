@@ -3,101 +3,119 @@
 #include "AppError.h"
 #include "WholeFile.h"
 
-#include <QByteArrayList>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
 namespace {
 
-// One line of the file as it is on disk: its bytes and its own line end, so
-// that writing a key puts every other line back byte for byte.
-struct RawLine {
-    QByteArray text;
-    QByteArray end;  // "\r\n", "\n" or empty for a last line without one
+// Far past any settings file a person writes; a bigger one is refused rather
+// than read as empty, so writing a key never replaces it.
+constexpr qint64 largestFile = 16 * 1024 * 1024;
+
+// One line of the file as offsets into its bytes, so that finding a key
+// copies nothing and writing one puts every other byte back as it was.
+struct Line {
+    qsizetype start = 0;
+    qsizetype textEnd = 0;  // before its "\r\n" or "\n"
+    qsizetype next = 0;     // after its line end; textEnd for a last line without one
 };
 
-// Far more than any settings file holds; reading a bigger one would freeze
-// the start screen for seconds over what can only be junk.
-constexpr qint64 largestFile = 1024 * 1024;
-
-QList<RawLine> readLines(const QString& path)
+// The file's bytes (empty when it is missing or cannot be read); none when
+// it is over the size limit.
+std::optional<QByteArray> readBytes(const QString& path)
 {
-    QList<RawLine> lines;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestFile)
-        return lines;
-    const QByteArray bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    if (file.size() > largestFile)
+        return std::nullopt;
+    return file.readAll();
+}
+
+QString tooLargeMessage(const QString& path)
+{
+    return QCoreApplication::translate("IniFile", "The settings file %1 is %2 MB, far larger than a settings file can be. "
+                                                  "BrawnQuest does not use it and leaves it as it is.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(double(QFileInfo(path).size()) / 1e6, 0, 'f', 1);
+}
+
+template <typename Visit>
+void forEachLine(const QByteArray& bytes, Visit visit)
+{
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype newline = bytes.indexOf('\n', start);
         if (newline < 0) {
-            lines << RawLine{bytes.mid(start), {}};
-            break;
+            visit(Line{start, bytes.size(), bytes.size()});
+            return;
         }
         const bool crlf = newline > start && bytes.at(newline - 1) == '\r';
-        const qsizetype textEnd = crlf ? newline - 1 : newline;
-        lines << RawLine{bytes.mid(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")};
+        visit(Line{start, crlf ? newline - 1 : newline, newline + 1});
         start = newline + 1;
     }
-    return lines;
 }
 
 // The line end for new lines: the file's first, or "\n".
-QByteArray lineEndOf(const QList<RawLine>& lines)
+QByteArray lineEndOf(const QByteArray& bytes)
 {
-    for (const RawLine& line : lines) {
-        if (!line.end.isEmpty())
-            return line.end;
-    }
-    return QByteArrayLiteral("\n");
+    const qsizetype newline = bytes.indexOf('\n');
+    return newline > 0 && bytes.at(newline - 1) == '\r' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
 }
 
-std::optional<QString> sectionName(const QByteArray& line)
+std::optional<QString> sectionName(QByteArrayView line)
 {
-    const QByteArray trimmed = line.trimmed();
+    const QByteArrayView trimmed = line.trimmed();
     if (trimmed.startsWith('[') && trimmed.endsWith(']'))
-        return QString::fromUtf8(trimmed.mid(1, trimmed.size() - 2)).trimmed();
+        return QString::fromUtf8(trimmed.sliced(1, trimmed.size() - 2)).trimmed();
     return std::nullopt;
 }
 
-bool isKeyLine(const QByteArray& line, const QString& key)
+bool isKeyLine(QByteArrayView line, const QString& key)
 {
     const qsizetype equals = line.indexOf('=');
-    return equals > 0 && QString::fromUtf8(line.left(equals)).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+    return equals > 0 && QString::fromUtf8(line.first(equals)).trimmed().compare(key, Qt::CaseInsensitive) == 0;
 }
 
-// Index of the key's line inside the section, or -1; `sectionEnd` receives the
-// index after the section's last non-blank line (-1 when the section is missing).
-qsizetype findKey(const QList<RawLine>& lines, const QString& section, const QString& key, qsizetype& sectionEnd)
+struct KeyPlace {
+    std::optional<Line> key;
+    // The section's last non-blank line, after which a new key goes; none
+    // when the section is missing.
+    std::optional<Line> sectionLast;
+};
+
+KeyPlace findKey(const QByteArray& bytes, const QString& section, const QString& key)
 {
+    KeyPlace place;
     bool inSection = false;
-    sectionEnd = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QByteArray& text = lines.at(i).text;
+    forEachLine(bytes, [&](const Line& line) {
+        if (place.key)
+            return;
+        const QByteArrayView text = QByteArrayView(bytes).sliced(line.start, line.textEnd - line.start);
         if (const auto name = sectionName(text)) {
             inSection = name->compare(section, Qt::CaseInsensitive) == 0;
             if (inSection)
-                sectionEnd = i + 1;
-            continue;
+                place.sectionLast = line;
+        } else if (inSection && isKeyLine(text, key)) {
+            place.key = line;
+        } else if (inSection && !text.trimmed().isEmpty()) {
+            place.sectionLast = line;
         }
-        if (!inSection)
-            continue;
-        if (isKeyLine(text, key))
-            return i;
-        if (!text.trimmed().isEmpty())
-            sectionEnd = i + 1;
-    }
-    return -1;
+    });
+    return place;
 }
 
-// Inserts a line before `at`; a line before it without a line end gets one.
-void insertLine(QList<RawLine>& lines, qsizetype at, const QByteArray& text)
+// Puts `text` as a line of its own at `at`, the start of a line or the end
+// of the file; a last line without a line end gets one first.
+void insertLine(QByteArray& bytes, qsizetype at, const QByteArray& text)
 {
-    const QByteArray end = lineEndOf(lines);
-    if (at > 0 && lines[at - 1].end.isEmpty())
-        lines[at - 1].end = end;
-    lines.insert(at, RawLine{text, end});
+    const QByteArray end = lineEndOf(bytes);
+    const bool endsOpen = at == bytes.size() && !bytes.isEmpty() && !bytes.endsWith('\n');
+    bytes.insert(at, (endsOpen ? end : QByteArray()) + text + end);
 }
 
 std::optional<int> wholeNumber(const QString& text)
@@ -116,13 +134,12 @@ bool IniFile::exists() const
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const QList<RawLine> lines = readLines(m_path);
-    qsizetype sectionEnd = -1;
-    const qsizetype at = findKey(lines, section, key, sectionEnd);
-    if (at < 0)
+    const QByteArray bytes = readBytes(m_path).value_or(QByteArray());
+    const KeyPlace place = findKey(bytes, section, key);
+    if (!place.key)
         return defaultValue;
-    const QByteArray& line = lines.at(at).text;
-    return QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
+    const QByteArrayView line = QByteArrayView(bytes).sliced(place.key->start, place.key->textEnd - place.key->start);
+    return QString::fromUtf8(line.sliced(line.indexOf('=') + 1)).trimmed();
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const
@@ -138,23 +155,21 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) const
 {
-    QList<RawLine> lines = readLines(m_path);
-    qsizetype sectionEnd = -1;
-    const qsizetype at = findKey(lines, section, key, sectionEnd);
-    if (at >= 0) {
-        QByteArray& text = lines[at].text;
-        text = text.left(text.indexOf('=') + 1) + value.toUtf8();
+    std::optional<QByteArray> read = readBytes(m_path);
+    if (!read)
+        throw AppError(tooLargeMessage(m_path));
+    QByteArray& bytes = *read;
+    const KeyPlace place = findKey(bytes, section, key);
+    if (place.key) {
+        const qsizetype valueStart = bytes.indexOf('=', place.key->start) + 1;
+        bytes.replace(valueStart, place.key->textEnd - valueStart, value.toUtf8());
+    } else if (place.sectionLast) {
+        insertLine(bytes, place.sectionLast->next, key.toUtf8() + '=' + value.toUtf8());
     } else {
-        if (sectionEnd < 0) {
-            insertLine(lines, lines.size(), '[' + section.toUtf8() + ']');
-            sectionEnd = lines.size();
-        }
-        insertLine(lines, sectionEnd, key.toUtf8() + '=' + value.toUtf8());
+        insertLine(bytes, bytes.size(), '[' + section.toUtf8() + ']');
+        insertLine(bytes, bytes.size(), key.toUtf8() + '=' + value.toUtf8());
     }
 
-    QByteArray bytes;
-    for (const RawLine& line : lines)
-        bytes += line.text + line.end;
     WholeFile file(m_path);
     file.write(bytes);
     file.commit();

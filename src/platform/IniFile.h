@@ -17,8 +17,9 @@
 // default); a boolean is true for any number but 0 and is written as "1"/"0".
 // Writing a key creates the file, the section or the line as needed and
 // leaves every other line exactly as it was. The file is read anew on every
-// call, so another writer's changes are always seen. A file over 1 MiB is no
-// settings file: it reads as empty, and writing a key replaces it.
+// call, so another writer's changes are always seen. A file over 16 MiB is no
+// settings file: it reads as empty, and writing a key into it is refused
+// with a message, leaving it as it is.
 class IniFile {
 public:
     explicit IniFile(QString path) : m_path(std::move(path)) {}
@@ -30,7 +31,8 @@ public:
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 
-    // Throws AppError with the file system's message when the file cannot be written.
+    // Throws AppError with the file system's message when the file cannot be
+    // written, and when it is over the size limit.
     void writeString(const QString& section, const QString& key, const QString& value) const;
     void writeInteger(const QString& section, const QString& key, int value) const;
     void writeBool(const QString& section, const QString& key, bool value) const;

@@ -18,12 +18,15 @@
 #include "frmPrintPass.h"
 #include "frmRegWeb.h"
 #include "FRMgOAL.h"
+#include "GoalChoice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -138,7 +141,9 @@ void TAboutBox::imgStartClick()
         const int days = m_windows.dm1->selectValue(QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts WHERE WorkOutDate = ?"),
                                                     {storeDate(Clock::current().today())}).toInt();
         hide();
-        if (days == 0) {
+        if (days == 0 && !m_windows.dm1->writeProblem().isEmpty()) {
+            showLastStoredDay();
+        } else if (days == 0) {
             m_windows.foGoal->openForNewDay();
         } else if (days == 1) {
             m_windows.Form1->showMainWindow();
@@ -148,6 +153,19 @@ void TAboutBox::imgStartClick()
             Q_EMIT programEndWanted(1);
         }
     });
+}
+
+// No new day can be stored, but every day stored can be read: the start
+// message said so.
+void TAboutBox::showLastStoredDay()
+{
+    const std::optional<QDate> day = GoalChoice::lastStoredDay(*m_windows.dm1);
+    const QString file = QFileInfo(m_windows.dm1->filePath()).fileName();
+    const QString reason =
+        day ? tr("Read only: %1 cannot be written, so no new day can start. This is your last workout, of %2.")
+                  .arg(file, QLocale().toString(*day, QLocale::ShortFormat))
+            : tr("Read only: %1 cannot be written, so no new day can start, and it holds no workout yet.").arg(file);
+    m_windows.Form1->showStoredDay(day, reason);
 }
 
 void TAboutBox::closeEvent(QCloseEvent* event)

@@ -48,6 +48,7 @@ private:
     void loadPassPicture();
     void imgFreePassClick();
     void imgStartClick();
+    void showLastStoredDay();
 
     AppWindows& m_windows;
     QLabel* m_passPicture = nullptr;

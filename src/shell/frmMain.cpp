@@ -277,6 +277,14 @@ void TForm1::showMainWindow()
     activateOncePainted(*this);
 }
 
+void TForm1::showStoredDay(std::optional<QDate> day, const QString& reason)
+{
+    m_storedDay = day.value_or(QDate());  // an invalid date has no rows
+    ensureBuilt();
+    showWorkoutTab();
+    statusBar()->showMessage(reason);
+}
+
 void TForm1::showWorkoutTab()
 {
     m_tabs->setCurrentPage(m_workoutTab);
@@ -390,7 +398,7 @@ void TForm1::Button1Click()
     m_isSheetBuilt = true;
     guarded([&] {
         const BusyCursor busy;
-        const TodaySheet sheet = readTodaySheet(Tdm1::current(), Clock::current().today(), WeightUnits::chosen());
+        const TodaySheet sheet = readTodaySheet(Tdm1::current(), m_storedDay.value_or(Clock::current().today()), WeightUnits::chosen());
         m_windows.fmExercise->setTodayWorkoutID(sheet.todayWorkoutID);
         DailyReport report(m_windows.fmQuick->page(), m_windows.fmQREP->page());
         buildTodaySheet(sheet, m_workoutTab->grid(), report, m_sheet);

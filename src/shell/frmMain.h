@@ -4,12 +4,14 @@
 #include "BuiltAtFirstShowing.h"
 #include "SheetBuilder.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class AppWindows;
 class HistoryPage;
@@ -34,6 +36,10 @@ public:
     int TodayWType() const { return m_todayWType; }
 
     void showMainWindow();
+    // Opens the workout tab on a stored day rather than today's, `reason` in
+    // the status bar: a store that cannot be written can have no new day.
+    // Without a day the sheet is empty.
+    void showStoredDay(std::optional<QDate> day, const QString& reason);
     void showWorkoutTab();
     // Makes the next part of the window ready for its first showing, each
     // part short enough to run between two clicks; the showing then skips
@@ -94,6 +100,7 @@ private:
     std::array<QAction*, 3> m_levelActions{};         // Easy1, intermediate1, Advanced1
     Bmi::Chart m_bmiChart;  // read when the window is made, shown by the BMI page
     SheetState m_sheet;
+    std::optional<QDate> m_storedDay;  // the sheet's day when it is not today
     int m_todayWType = 0;
     bool m_hasBeenShown = false;
     int m_partsBuilt = 0;

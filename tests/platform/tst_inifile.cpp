@@ -1,6 +1,7 @@
 #include "AppError.h"
 #include "IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,7 +65,8 @@ private Q_SLOTS:
         QTest::newRow("not numbers give defaults") << QByteArray("[WEBREG]\nSTATE=yes\nATT=two\n") << 0 << false;
         QTest::newRow("empty file") << QByteArray() << 0 << false;
         QTest::newRow("binary") << QByteArray("\x00\xff\xfe[WEBREG]\x00STATE=1\r\x00" "ATT=\x01\x02", 27) << 0 << false;
-        QTest::newRow("over 1 MiB") << QByteArray("[WEBREG]\nSTATE=1\nATT=2\n").append(QByteArray(1024 * 1024, '#')) << 0 << false;
+        QTest::newRow("padded to 1.2 MB") << QByteArray("[WEBREG]\nSTATE=1\n").append(QByteArray(1200 * 1000, '\n')).append("ATT=2\n") << 2 << true;
+        QTest::newRow("over 16 MiB") << QByteArray("[WEBREG]\nSTATE=1\nATT=2\n").append(QByteArray(16 * 1024 * 1024, '#')) << 0 << false;
     }
     void numbersAndBooleans()
     {
@@ -159,6 +161,32 @@ private Q_SLOTS:
         QVERIFY(after.startsWith(noise));
         const QByteArray added = after.mid(noise.size());
         QVERIFY2(added == "\n[WEBREG]\nATT=5\n" || added == "\r\n[WEBREG]\r\nATT=5\r\n", added.constData());
+    }
+
+    // A file padded past what a person writes is still a settings file: a
+    // key written into it changes that key alone.
+    void largeFileKeepsEveryLine()
+    {
+        QByteArray padding;
+        while (padding.size() < 1200 * 1000)
+            padding += "; kept\r\n";
+        const QByteArray before = "[URLS]\r\nreg=http://signup.example/r?\r\n" + padding + "[WEBREG]\r\nSTATE=0\r\n";
+        writeFile(before);
+        IniFile(m_path).writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), true);
+        QCOMPARE(fileText(), QByteArray(before).replace("STATE=0", "STATE=1"));
+    }
+
+    void fileOverTheLimitIsRefusedAndKept()
+    {
+        const QByteArray before = QByteArray("[URLS]\nreg=a\n").append(QByteArray(16 * 1024 * 1024, '#'));
+        writeFile(before);
+        try {
+            IniFile(m_path).writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), true);
+            QFAIL("a file over the limit was written");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().contains(QDir::toNativeSeparators(m_path)), qPrintable(error.message()));
+        }
+        QCOMPARE(fileText(), before);
     }
 
     void unwritableFileReportsIt()

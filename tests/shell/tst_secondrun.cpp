@@ -6,9 +6,11 @@
 #include "TestSupport.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -75,6 +77,38 @@ void startUnprivileged(QProcess& program, const ProgramCopy& copy)
                                                          QStringLiteral("--clear-groups"), QStringLiteral(BQ_PROGRAM)}
                                                  + programArguments(copy));
 }
+
+// A small file system of its own, filled to the last byte: a full disk.
+// Mounting needs root; without it the folder is not mounted.
+class FullDisk final {
+public:
+    FullDisk()
+    {
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                        QStringLiteral("size=64k,mode=0700"), QStringLiteral("tmpfs"), m_dir.path()})
+            != 0)
+            return;
+        m_isMounted = true;
+        QFile filler(QDir(m_dir.path()).filePath(QStringLiteral("filler")));
+        if (filler.open(QIODevice::WriteOnly)) {
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+        }
+    }
+    ~FullDisk()
+    {
+        if (m_isMounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
+    }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+    bool isMounted() const { return m_isMounted; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_isMounted = false;
+};
 
 // A second start shows its refusal in a box, which nobody answers here: what
 // it says in the terminal is read, then it is ended.
@@ -143,6 +177,36 @@ private Q_SLOTS:
         QCOMPARE(next.exitStatus(), QProcess::NormalExit);
         QVERIFY2(next.exitCode() == 0, next.readAllStandardError().constData());
         QVERIFY(!QFile::exists(copy.file(FolderLock::fileName)));
+    }
+
+    // The start says so, naming the folder and why, and only then goes on:
+    // the message's box, which nobody answers here, holds the run.
+    void fullDiskIsToldAtStart()
+    {
+        const FullDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small file system cannot be mounted here (needs root)");
+        const FolderLock lock(disk.path());
+        QCOMPARE(lock.state(), FolderLock::State::notMadeInWritableFolder);
+        QVERIFY2(lock.notMadeMessage().contains(QStringLiteral("No space left on device")), qPrintable(lock.notMadeMessage()));
+        QVERIFY(lock.notMadeMessage().contains(disk.path()));
+
+        QProcess program;
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QStringLiteral(BQ_PROGRAM),
+                      {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--data-dir"), disk.path()});
+        QString said;
+        for (int wait = 0; wait < 100 && !said.contains(disk.path()); ++wait) {
+            program.waitForReadyRead(100);
+            said += QString::fromLocal8Bit(program.readAllStandardError());
+        }
+        QTest::qWait(500);
+        said += QString::fromLocal8Bit(program.readAllStandardError());
+        const bool isWaiting = program.state() == QProcess::Running;
+        program.kill();
+        program.waitForFinished(10000);
+        QVERIFY2(said.contains(QStringLiteral("brawnquest: ") + lock.notMadeMessage()), qPrintable(said));
+        QVERIFY(isWaiting);
     }
 
     // Not "already running": the run goes on, and the store's own warning

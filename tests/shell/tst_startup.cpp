@@ -2,7 +2,9 @@
 #include "FRMgOAL.h"
 #include "IniFile.h"
 #include "ProgramFolder.h"
+#include "PictureTabs.h"
 #include "SignUpServer.h"
+#include "WorkoutTab.h"
 #include "TestSupport.h"
 #include "frmAbout.h"
 #include "frmMain.h"
@@ -14,13 +16,19 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
 #include <map>
+
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +96,8 @@ private Q_SLOTS:
     void passPicture();
     void startTodaysWorkout_data();
     void startTodaysWorkout();
+    void readOnlyStoreOpensTheLastDay_data();
+    void readOnlyStoreOpensTheLastDay();
     void storeThatCannotOpen_data();
     void storeThatCannotOpen();
     void settingsFileCountsOnlyByExistence();
@@ -177,7 +187,7 @@ void tst_StartUp::signUpOffer_data()
 {
     QTest::addColumn<QByteArray>("regkey");  // "" for a missing file
     QTest::addColumn<bool>("offered");
-    QTest::addColumn<int>("attAfter");
+    QTest::addColumn<int>("attAfter");  // -1: the file is refused, kept as it was
 
     QTest::newRow("third closing done") << QByteArray("[WEBREG]\nSTATE=0\nATT=3\n") << true << 4;
     QTest::newRow("fourth closing done") << QByteArray("[WEBREG]\nSTATE=0\nATT=4\n") << false << 4;
@@ -185,7 +195,11 @@ void tst_StartUp::signUpOffer_data()
     QTest::newRow("no file") << QByteArray("") << true << 1;
     QTest::newRow("not a number") << QByteArray("[webreg]\natt=x\n") << true << 1;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\x00\x00[WEBREG]\x00STATE=1", 26) << true << 1;
-    QTest::newRow("100 MB of noise") << QByteArray("[WEBREG]\nSTATE=1\n").append(QByteArray(100 * 1024 * 1024, '\xa5')) << true << 1;
+    QByteArray padded("[URLS]\r\nreg=http://signup.example/r?\r\n");
+    while (padded.size() < 1200 * 1000)
+        padded += ";\r\n";
+    QTest::newRow("signed up, padded to 1.2 MB") << padded + "[WEBREG]\r\nSTATE=1\r\nATT=2\r\n" << false << 2;
+    QTest::newRow("100 MB of noise") << QByteArray("[WEBREG]\nSTATE=1\n").append(QByteArray(100 * 1024 * 1024, '\xa5')) << true << -1;
 }
 
 void tst_StartUp::signUpOffer()
@@ -208,7 +222,12 @@ void tst_StartUp::signUpOffer()
     QCOMPARE(m_watcher->seen, offered ? QStringList{QStringLiteral("TfmRegWeb")} : QStringList{});
     QCOMPARE(m_watcher->startScreenVisible, offered ? QList<bool>{false} : QList<bool>{});
     QVERIFY(m_windows->AboutBox->isVisible());
-    QCOMPARE(IniFile(path).readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0), attAfter);
+    if (attAfter >= 0) {
+        QCOMPARE(IniFile(path).readInteger(QStringLiteral("WEBREG"), QStringLiteral("ATT"), 0), attAfter);
+    } else {
+        QCOMPARE(fileBytes(path), regkey);
+        QVERIFY(m_seams->prompter.texts().join(QString()).contains(QStringLiteral("The settings file %1 is 104.9 MB").arg(path)));
+    }
 }
 
 void tst_StartUp::freePassEndsTheOffers()
@@ -346,6 +365,83 @@ void tst_StartUp::startTodaysWorkout()
     QCOMPARE(end.count(), messages.isEmpty() ? 0 : 1);
     if (!messages.isEmpty())
         QCOMPARE(end.first().first().toInt(), 1);
+}
+
+void tst_StartUp::readOnlyStoreOpensTheLastDay_data()
+{
+    QTest::addColumn<QList<int>>("lastDaysExercises");  // empty: no day stored
+    QTest::newRow("last day's exercises") << QList<int>{3, 4};
+    QTest::newRow("no day stored") << QList<int>{};
+}
+
+// A user who may only read the store, with no day today: the main window
+// opens on the last day stored, saying why, and nothing is written.
+void tst_StartUp::readOnlyStoreOpensTheLastDay()
+{
+    // Root writes any file regardless: the check runs as nobody, in a process of its own.
+    if (::geteuid() == 0) {
+        QProcess asNobody;
+        asNobody.setProcessChannelMode(QProcess::MergedChannels);
+        asNobody.start(QStringLiteral("setpriv"),
+                       {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+                        QCoreApplication::applicationFilePath(),
+                        QStringLiteral("readOnlyStoreOpensTheLastDay:") + QString::fromUtf8(QTest::currentDataTag())});
+        if (!asNobody.waitForStarted(10000) || !asNobody.waitForFinished(60000))
+            QSKIP("setpriv cannot run the test as nobody here");
+        const QByteArray said = asNobody.readAll();
+        if (asNobody.exitCode() == 127 || said.startsWith("setpriv:"))
+            QSKIP(qPrintable(QStringLiteral("cannot run as nobody: ") + QString::fromLocal8Bit(said)));
+        QVERIFY2(asNobody.exitCode() == 0 && said.contains("PASS   : tst_StartUp::readOnlyStoreOpensTheLastDay"), said.constData());
+        return;
+    }
+    QFETCH(QList<int>, lastDaysExercises);
+    writeRegKey(true, 0);
+    IniFile(settingsFile()).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
+    const QDate lastDay = today.addDays(-2);
+    if (!lastDaysExercises.isEmpty()) {
+        const auto store = m_copy->openStore();
+        Fixture::addExercise(*store, Fixture::addDay(*store, today.addDays(-9), 1, 1), 1, 10);
+        const qint64 last = Fixture::addDay(*store, lastDay, 1, 2);
+        for (const int exercise : lastDaysExercises)
+            Fixture::addExercise(*store, last, exercise, 20);
+    }
+    const QString storeFile = m_copy->file(Tdm1::fileName);
+    const QByteArray before = fileHash(storeFile);
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(storeFile, readable));
+    QVERIFY(QFile::setPermissions(m_copy->path(), readable | enterable));
+    const auto writableAgain = qScopeGuard([&] { QFile::setPermissions(m_copy->path(), readable | enterable | QFile::WriteOwner); });
+
+    createWindows();
+    m_windows->start();
+    QVERIFY(m_seams->prompter.texts().join(QString()).contains(QStringLiteral("Your workouts can be read")));
+    m_seams->prompter.clear();
+    click(*m_windows->AboutBox, {618, 349});
+
+    TForm1& main = *m_windows->Form1;
+    QVERIFY(main.isVisible());
+    QVERIFY(!m_windows->foGoal->isVisible());
+    QCOMPARE(main.tabs().currentPage(), static_cast<QWidget*>(&main.workoutTab()));
+    QStringList shownExercises;
+    for (const int exercise : lastDaysExercises)
+        shownExercises << QString::number(exercise);
+    QStringList sheet = main.RowExerciseIDs();
+    sheet.sort();
+    QCOMPARE(sheet, shownExercises);
+    const QString reason = main.statusBar()->currentMessage();
+    QVERIFY2(reason.startsWith(QStringLiteral("Read only: myworkouts.mdb cannot be written")), qPrintable(reason));
+    QCOMPARE(reason.contains(QLocale().toString(lastDay, QLocale::ShortFormat)), !lastDaysExercises.isEmpty());
+    // The pages that only read work as in a store that can be written.
+    for (const char* page : {"TabSheet2", "TabSheet9"}) {
+        main.tabs().setCurrentPage(main.findChild<QWidget*>(QString::fromLatin1(page)));
+        QCoreApplication::processEvents();
+    }
+    main.tabs().setCurrentPage(&main.workoutTab());
+    QCOMPARE(m_seams->prompter.texts(), QStringList{});
+    m_windows.reset();
+    QCOMPARE(fileHash(storeFile), before);
+    QVERIFY(!QFile::exists(storeFile + QStringLiteral("-journal")));
 }
 
 void tst_StartUp::storeThatCannotOpen_data()
