@@ -1,6 +1,8 @@
 #include "StoreFiles.h"
 
 #include "AppError.h"
+#include "ChosenFile.h"
+#include "RestoringCopy.h"
 #include "SqliteFile.h"
 #include "StoreDefinitions.h"
 #include "data1.h"
@@ -28,10 +30,9 @@ bool samePath(const QString& a, const QString& b)
 
 // What the first bytes of a file say about it: a BrawnQuest store is an SQLite
 // file that keeps a rollback journal (format bytes 1), never a write-ahead log (2).
-QString headerProblem(const QString& path)
+QString headerProblem(QFile& file)
 {
-    QFile file(path);
-    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    const QByteArray header = file.isOpen() || file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
     if (header.size() < 20 || !header.startsWith(QByteArray("SQLite format 3", 16)))
         return StoreDefinitions::notAStore;
     if (header.at(18) != 1 || header.at(19) != 1)
@@ -132,8 +133,8 @@ QString keptFileName(const QString& folder, const QDateTime& now)
 }
 
 // Removes a file left half done unless it was handed on, with the journal
-// SQLite keeps beside it: a journal left from an earlier file of that name
-// would be rolled into the new one at its opening.
+// and log SQLite keeps beside it: one left from an earlier file of that name
+// would be read into the new one at its opening.
 class TemporaryFile final {
 public:
     explicit TemporaryFile(QString path) : m_path(std::move(path)) { remove(); }
@@ -145,7 +146,8 @@ private:
     void remove() const
     {
         QFile::remove(m_path);
-        QFile::remove(m_path + QStringLiteral("-journal"));
+        for (const QString& suffix : RestoringCopy::sideFileSuffixes)
+            QFile::remove(m_path + suffix);
     }
 
     QString m_path;
@@ -166,6 +168,8 @@ void backUp(const Tdm1& store, const QString& target)
 {
     if (samePath(store.filePath(), target))
         throw AppError(QStringLiteral("A backup cannot be written over the database in use."));
+    if (const QString problem = ChosenFile::kindProblem(target); !problem.isEmpty())
+        throw AppError(QStringLiteral("The backup \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(target), problem));
     const TemporaryFile unfinished(target + unfinishedBackupSuffix);
     try {
         copyWithOnlineBackup(store.filePath(), unfinished.path());
@@ -181,7 +185,8 @@ void backUp(const Tdm1& store, const QString& target)
 
 QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps)
 {
-    if (const QString problem = headerProblem(copy); !problem.isEmpty())
+    QFile file(copy);
+    if (const QString problem = headerProblem(file); !problem.isEmpty())
         return problem;
     try {
         const QString verdict = integrityVerdict(openForCheck(copy, SQLITE_OPEN_READONLY).get());
@@ -189,7 +194,8 @@ QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps)
             return QStringLiteral("it is damaged (%1)").arg(verdict);
         return layoutProblemOfFile(copy, steps);
     } catch (const AppError& error) {
-        return QStringLiteral("it is damaged (%1)").arg(error.message());
+        return RestoringCopy::saysDiskIsFull(error.message()) ? RestoringCopy::noRoomFor(copy)
+                                                              : QStringLiteral("it is damaged (%1)").arg(error.message());
     }
 }
 
@@ -204,13 +210,16 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
     const QString current = QFileInfo(store.filePath()).absoluteFilePath();
     if (samePath(candidate, current))
         throw refusal(candidate, QStringLiteral("it is the database in use"));
+    QFile source;
+    if (const QString problem = ChosenFile::openForReading(candidate, source); !problem.isEmpty())
+        throw refusal(candidate, problem);
     // A file of any other kind is refused before it is copied, however large it is.
-    if (const QString problem = headerProblem(candidate); !problem.isEmpty())
+    if (const QString problem = headerProblem(source); !problem.isEmpty())
         throw refusal(candidate, problem);
     // The check runs on the copy that will be put in place, in the store's own folder.
     const TemporaryFile incoming(current + restoringSuffix);
-    if (!QFile::copy(candidate, incoming.path()))
-        throw refusal(candidate, QStringLiteral("it cannot be read or copied"));
+    if (const QString problem = RestoringCopy::make(candidate, source, incoming.path()); !problem.isEmpty())
+        throw refusal(candidate, problem);
     // The check writes in the copy, whoever may write the candidate or the store.
     QFile::setPermissions(incoming.path(), QFile::ReadOwner | QFile::WriteOwner);
     if (const QString problem = storeProblem(incoming.path()); !problem.isEmpty())
