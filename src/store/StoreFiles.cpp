@@ -5,6 +5,7 @@
 #include "RestoringCopy.h"
 #include "SqliteFile.h"
 #include "StoreDefinitions.h"
+#include "WholeFile.h"
 #include "data1.h"
 
 #include <QDir>
@@ -132,24 +133,47 @@ QString keptFileName(const QString& folder, const QDateTime& now)
     return name;
 }
 
-// Removes a file left half done unless it was handed on, with the journal
-// and log SQLite keeps beside it: one left from an earlier file of that name
-// would be read into the new one at its opening.
+// A database file with the journal and log SQLite keeps beside it: one left
+// from an earlier file of that name would be read into a new one at its opening.
+void removeWithSideFiles(const QString& path)
+{
+    QFile::remove(path);
+    for (const QString& suffix : RestoringCopy::sideFileSuffixes)
+        QFile::remove(path + suffix);
+}
+
+// Removes a file left half done unless it was handed on.
 class TemporaryFile final {
 public:
-    explicit TemporaryFile(QString path) : m_path(std::move(path)) { remove(); }
-    ~TemporaryFile() { remove(); }
+    explicit TemporaryFile(QString path) : m_path(std::move(path)) { removeWithSideFiles(m_path); }
+    ~TemporaryFile() { removeWithSideFiles(m_path); }
     Q_DISABLE_COPY_MOVE(TemporaryFile)
     const QString& path() const { return m_path; }
 
 private:
-    void remove() const
-    {
-        QFile::remove(m_path);
-        for (const QString& suffix : RestoringCopy::sideFileSuffixes)
-            QFile::remove(m_path + suffix);
-    }
+    QString m_path;
+};
 
+// The record, in the program folder, of a backup under way: written whole
+// before the backup writes anything, removed once it is over either way. A
+// folder that cannot take it (read-only, full) does not stop a backup written
+// elsewhere; only the next start's tidying up is lost.
+class BackupUnderWay final {
+public:
+    BackupUnderWay(const QString& programFolder, const QString& target)
+        : m_path(QDir(programFolder).filePath(StoreFiles::backupUnderWayFile))
+    {
+        try {
+            WholeFile record(m_path);
+            record.write(QFile::encodeName(QFileInfo(target).absoluteFilePath()));
+            record.commit();
+        } catch (const AppError&) {
+        }
+    }
+    ~BackupUnderWay() { QFile::remove(m_path); }
+    Q_DISABLE_COPY_MOVE(BackupUnderWay)
+
+private:
     QString m_path;
 };
 
@@ -170,6 +194,7 @@ void backUp(const Tdm1& store, const QString& target)
         throw AppError(QStringLiteral("A backup cannot be written over the database in use."));
     if (const QString problem = ChosenFile::kindProblem(target); !problem.isEmpty())
         throw AppError(QStringLiteral("The backup \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(target), problem));
+    const BackupUnderWay record(QFileInfo(store.filePath()).absolutePath(), target);
     const TemporaryFile unfinished(target + unfinishedBackupSuffix);
     try {
         copyWithOnlineBackup(store.filePath(), unfinished.path());
@@ -197,6 +222,17 @@ QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps)
         return RestoringCopy::saysDiskIsFull(error.message()) ? RestoringCopy::noRoomFor(copy)
                                                               : QStringLiteral("it is damaged (%1)").arg(error.message());
     }
+}
+
+void removeKilledBackup(const QString& programFolder)
+{
+    const QString record = QDir(programFolder).filePath(backupUnderWayFile);
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    removeWithSideFiles(QFile::decodeName(file.readAll()) + unfinishedBackupSuffix);
+    file.close();
+    QFile::remove(record);
 }
 
 QStringList leftovers()
