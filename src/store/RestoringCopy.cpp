@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr qint64 copyChunk = 1024 * 1024;
+// Small, like the exports' pieces: the copy adds nothing to a restore's peak memory.
+constexpr qint64 copyChunk = 64 * 1024;
 
 QString tr(const char* text)
 {
