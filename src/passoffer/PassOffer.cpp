@@ -78,7 +78,12 @@ QString takeOffer(const IniFile& regkey, const Settings& settings, const SignUpR
     } catch (const AppError& error) {
         failure = error.message();
     }
-    regkey.writeBool(webReg, QStringLiteral("STATE"), true);
+    try {
+        regkey.writeBool(webReg, QStringLiteral("STATE"), true);
+    } catch (const AppError& error) {
+        // Both are the user's to know: the picture's failure is not lost behind the file's.
+        throw AppError(failure.isEmpty() ? error.message() : failure + QStringLiteral("\n\n") + error.message());
+    }
     return failure;
 }
 

@@ -53,7 +53,8 @@ void downloadPassPicture(const Settings& settings, const SignUpReply& reply, con
 
 // An offer taken: the download is attempted, then STATE is set whether it
 // worked or not. Returns the download's error text, empty when it worked.
-// Throws when regkey1.ini cannot be written.
+// Throws when regkey1.ini cannot be written, with the download's failure
+// first when there was one.
 QString takeOffer(const IniFile& regkey, const Settings& settings, const SignUpReply& reply, const QString& picturePath);
 
 // One more closing of the sign-up dialog; creates the file on the first.

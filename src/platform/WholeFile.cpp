@@ -1,6 +1,7 @@
 #include "WholeFile.h"
 
 #include "AppError.h"
+#include "ChosenFile.h"
 
 #include <QDir>
 
@@ -11,7 +12,13 @@
 
 WholeFile::WholeFile(const QString& path) : m_path(path), m_file(path + QLatin1String(unfinishedSuffix))
 {
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The rename at the end would put the file in place of whatever is there.
+    if (const QString problem = ChosenFile::kindProblem(m_path); !problem.isEmpty())
+        fail(problem);
+    // Made anew: an earlier file of that name may be a pipe, whose opening would wait.
+    m_file.remove();
+    // Unbuffered: a write the disk cuts short is retried at once, and the retry fails with the system's reason.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         fail(m_file.errorString());
 }
 
@@ -23,8 +30,20 @@ WholeFile::~WholeFile()
 
 void WholeFile::write(const QByteArray& bytes)
 {
-    if (m_file.write(bytes) != bytes.size())
+    if (!writeAll(m_file, bytes))
         fail(m_file.errorString());
+}
+
+bool WholeFile::writeAll(QFile& file, QByteArrayView bytes)
+{
+    // A write cut short sets no error; the next one says why (a full disk).
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 step = file.write(bytes.data() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
 }
 
 void WholeFile::commit()

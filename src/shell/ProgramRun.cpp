@@ -15,10 +15,12 @@ ProgramRun::ProgramRun(QString programFolder) : m_programFolder(std::move(progra
     // What actions killed in an earlier run left behind, in one look at the
     // folder; the folder lock taken before this says no other run is still
     // writing them.
+    StoreFiles::removeKilledBackup(m_programFolder);
     ProgramFolder::removeFiles(m_programFolder,
                                StoreFiles::leftovers() + PrintTarget::leftovers()
                                    + WholeFile::leftovers({QStringLiteral("regkey1.ini"), QStringLiteral("options.ini"),
-                                                           QStringLiteral("settings.ini"), PassOffer::passPictureFile}));
+                                                           QStringLiteral("settings.ini"), PassOffer::passPictureFile,
+                                                           StoreFiles::backupUnderWayFile}));
     createWindows();
 }
 

@@ -1,8 +1,11 @@
 #include "StoreFiles.h"
 
 #include "AppError.h"
+#include "ChosenFile.h"
+#include "RestoringCopy.h"
 #include "SqliteFile.h"
 #include "StoreDefinitions.h"
+#include "WholeFile.h"
 #include "data1.h"
 
 #include <QDir>
@@ -28,10 +31,9 @@ bool samePath(const QString& a, const QString& b)
 
 // What the first bytes of a file say about it: a BrawnQuest store is an SQLite
 // file that keeps a rollback journal (format bytes 1), never a write-ahead log (2).
-QString headerProblem(const QString& path)
+QString headerProblem(QFile& file)
 {
-    QFile file(path);
-    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    const QByteArray header = file.isOpen() || file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
     if (header.size() < 20 || !header.startsWith(QByteArray("SQLite format 3", 16)))
         return StoreDefinitions::notAStore;
     if (header.at(18) != 1 || header.at(19) != 1)
@@ -131,23 +133,47 @@ QString keptFileName(const QString& folder, const QDateTime& now)
     return name;
 }
 
-// Removes a file left half done unless it was handed on, with the journal
-// SQLite keeps beside it: a journal left from an earlier file of that name
-// would be rolled into the new one at its opening.
+// A database file with the journal and log SQLite keeps beside it: one left
+// from an earlier file of that name would be read into a new one at its opening.
+void removeWithSideFiles(const QString& path)
+{
+    QFile::remove(path);
+    for (const QString& suffix : RestoringCopy::sideFileSuffixes)
+        QFile::remove(path + suffix);
+}
+
+// Removes a file left half done unless it was handed on.
 class TemporaryFile final {
 public:
-    explicit TemporaryFile(QString path) : m_path(std::move(path)) { remove(); }
-    ~TemporaryFile() { remove(); }
+    explicit TemporaryFile(QString path) : m_path(std::move(path)) { removeWithSideFiles(m_path); }
+    ~TemporaryFile() { removeWithSideFiles(m_path); }
     Q_DISABLE_COPY_MOVE(TemporaryFile)
     const QString& path() const { return m_path; }
 
 private:
-    void remove() const
-    {
-        QFile::remove(m_path);
-        QFile::remove(m_path + QStringLiteral("-journal"));
-    }
+    QString m_path;
+};
 
+// The record, in the program folder, of a backup under way: written whole
+// before the backup writes anything, removed once it is over either way. A
+// folder that cannot take it (read-only, full) does not stop a backup written
+// elsewhere; only the next start's tidying up is lost.
+class BackupUnderWay final {
+public:
+    BackupUnderWay(const QString& programFolder, const QString& target)
+        : m_path(QDir(programFolder).filePath(StoreFiles::backupUnderWayFile))
+    {
+        try {
+            WholeFile record(m_path);
+            record.write(QFile::encodeName(QFileInfo(target).absoluteFilePath()));
+            record.commit();
+        } catch (const AppError&) {
+        }
+    }
+    ~BackupUnderWay() { QFile::remove(m_path); }
+    Q_DISABLE_COPY_MOVE(BackupUnderWay)
+
+private:
     QString m_path;
 };
 
@@ -166,6 +192,9 @@ void backUp(const Tdm1& store, const QString& target)
 {
     if (samePath(store.filePath(), target))
         throw AppError(QStringLiteral("A backup cannot be written over the database in use."));
+    if (const QString problem = ChosenFile::kindProblem(target); !problem.isEmpty())
+        throw AppError(QStringLiteral("The backup \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(target), problem));
+    const BackupUnderWay record(QFileInfo(store.filePath()).absolutePath(), target);
     const TemporaryFile unfinished(target + unfinishedBackupSuffix);
     try {
         copyWithOnlineBackup(store.filePath(), unfinished.path());
@@ -181,7 +210,8 @@ void backUp(const Tdm1& store, const QString& target)
 
 QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps)
 {
-    if (const QString problem = headerProblem(copy); !problem.isEmpty())
+    QFile file(copy);
+    if (const QString problem = headerProblem(file); !problem.isEmpty())
         return problem;
     try {
         const QString verdict = integrityVerdict(openForCheck(copy, SQLITE_OPEN_READONLY).get());
@@ -189,8 +219,20 @@ QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps)
             return QStringLiteral("it is damaged (%1)").arg(verdict);
         return layoutProblemOfFile(copy, steps);
     } catch (const AppError& error) {
-        return QStringLiteral("it is damaged (%1)").arg(error.message());
+        return RestoringCopy::saysDiskIsFull(error.message()) ? RestoringCopy::noRoomFor(copy)
+                                                              : QStringLiteral("it is damaged (%1)").arg(error.message());
     }
+}
+
+void removeKilledBackup(const QString& programFolder)
+{
+    const QString record = QDir(programFolder).filePath(backupUnderWayFile);
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    removeWithSideFiles(QFile::decodeName(file.readAll()) + unfinishedBackupSuffix);
+    file.close();
+    QFile::remove(record);
 }
 
 QStringList leftovers()
@@ -204,13 +246,16 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
     const QString current = QFileInfo(store.filePath()).absoluteFilePath();
     if (samePath(candidate, current))
         throw refusal(candidate, QStringLiteral("it is the database in use"));
+    QFile source;
+    if (const QString problem = ChosenFile::openForReading(candidate, source); !problem.isEmpty())
+        throw refusal(candidate, problem);
     // A file of any other kind is refused before it is copied, however large it is.
-    if (const QString problem = headerProblem(candidate); !problem.isEmpty())
+    if (const QString problem = headerProblem(source); !problem.isEmpty())
         throw refusal(candidate, problem);
     // The check runs on the copy that will be put in place, in the store's own folder.
     const TemporaryFile incoming(current + restoringSuffix);
-    if (!QFile::copy(candidate, incoming.path()))
-        throw refusal(candidate, QStringLiteral("it cannot be read or copied"));
+    if (const QString problem = RestoringCopy::make(candidate, source, incoming.path()); !problem.isEmpty())
+        throw refusal(candidate, problem);
     // The check writes in the copy, whoever may write the candidate or the store.
     QFile::setPermissions(incoming.path(), QFile::ReadOwner | QFile::WriteOwner);
     if (const QString problem = storeProblem(incoming.path()); !problem.isEmpty())

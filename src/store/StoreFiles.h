@@ -38,6 +38,15 @@ void backUp(const Tdm1& store, const QString& target);
 // the file's size.
 QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps = StoreVersion::upgrades());
 
+// A backup writes the name of its target to this file in the program folder
+// while it runs, so that the next start finds what a kill left beside it.
+inline const QString backupUnderWayFile = QStringLiteral("backup-under-way");
+
+// Removes what a backup killed on the way left beside its target, which
+// `backupUnderWayFile` in `programFolder` names, and that file. Run only at
+// start, once no other run can be writing there.
+void removeKilledBackup(const QString& programFolder);
+
 // What a backup or a restore cut short by a kill leaves in the program
 // folder, as file name patterns: the restore's copy with its journals,
 // unfinished backups written there, and those of earlier versions

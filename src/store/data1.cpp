@@ -190,8 +190,9 @@ QString Tdm1::writeProblem() const
 QString Tdm1::failureMessage(const QSqlError& error) const
 {
     const int primaryCode = error.nativeErrorCode().toInt() & 0xff;
-    if (primaryCode == SQLITE_READONLY || primaryCode == SQLITE_CANTOPEN || primaryCode == SQLITE_PERM)
-        return QStringLiteral("The store %1 cannot be written: %2").arg(QDir::toNativeSeparators(m_filePath), storeMessage(error));
+    // SQLite's own text says why; Qt's ("Unable to fetch row") adds nothing.
+    if (primaryCode == SQLITE_READONLY || primaryCode == SQLITE_CANTOPEN || primaryCode == SQLITE_PERM || primaryCode == SQLITE_FULL)
+        return QStringLiteral("The store %1 cannot be written: %2").arg(QDir::toNativeSeparators(m_filePath), error.databaseText().trimmed());
     return storeMessage(error);
 }
 

@@ -82,7 +82,7 @@ private:
     void ensureOpen() const;
     QSqlQuery run(const QString& sql, const QVariantList& values, bool forwardOnly = true) const;
     // The store's text; a write refused for the file's or folder's
-    // permissions names the file, as the start's warning did.
+    // permissions, or for a full disk, names the file, as the start's warning did.
     QString failureMessage(const QSqlError& error) const;
 
     QString m_connectionName;

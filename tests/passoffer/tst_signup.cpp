@@ -55,6 +55,7 @@ private Q_SLOTS:
     void failedRequestWritesNothing();
     void failedDownload_data();
     void failedDownload();
+    void pictureAndRegkeyBothFailing();
     void closingsAreCounted();
     void inputWaitsOutTheRequest();
 
@@ -314,6 +315,24 @@ void tst_SignUp::failedDownload()
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), files);
     QCOMPARE(regkey().readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false), true);
     QVERIFY(!m_dialog->isVisible());
+}
+
+// A disk with room for neither file: the picture's failure is not lost behind regkey1.ini's.
+void tst_SignUp::pictureAndRegkeyBothFailing()
+{
+    const QByteArray before = fileBytes(file(QStringLiteral("regkey1.ini")));
+    {
+        const FileSizeLimit fullDisk(16);
+        submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+    }
+    const QStringList texts = m_seams->prompter.texts();
+    const bool bothShown = std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
+        return text.contains(QStringLiteral("kelvaprime_impost.gif\" could not be written: File too large"))
+            && text.contains(QStringLiteral("regkey1.ini\" could not be written: File too large"));
+    });
+    QVERIFY2(bothShown, qPrintable(texts.join(QStringLiteral("\n---\n"))));
+    QCOMPARE(fileBytes(file(QStringLiteral("regkey1.ini"))), before);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"regkey1.ini"});
 }
 
 void tst_SignUp::closingsAreCounted()

@@ -123,12 +123,18 @@ private Q_SLOTS:
                                     "myworkouts.mdb.restoring-shm", "saved.mdb.unfinished-backup",
                                     "saved.mdb.unfinished-backup-journal", "saved.mdb.partial", "workout-2026-12-20.pdf.unfinished",
                                     "regkey1.ini.unfinished", "options.ini.unfinished", "settings.ini.unfinished",
-                                    "kelvaprime_impost.gif.unfinished"};
+                                    "kelvaprime_impost.gif.unfinished", "backup-under-way.unfinished"};
         const QStringList kept{"saved.mdb", "myworkouts-replaced-20261220-093005.mdb", "myworkouts.mdb.layout1.bak",
                                "workout-2026-12-20.pdf", "notes.unfinished"};
         for (const QString& name : leftovers + kept)
             QVERIFY(writeFileBytes(m_copy->file(name), "x"));
         const QStringList before = QDir(m_copy->path()).entryList(QDir::Files);
+        // A backup killed while it wrote to the user's folder.
+        const QTemporaryDir userFolder;
+        const QString backup = userFolder.filePath(QStringLiteral("saved.mdb"));
+        for (const QString& name : {backup, backup + QStringLiteral(".unfinished-backup"), backup + QStringLiteral(".unfinished-backup-journal")})
+            QVERIFY(writeFileBytes(name, "x"));
+        QVERIFY(writeFileBytes(m_copy->file(QStringLiteral("backup-under-way")), QFile::encodeName(backup)));
 
         m_run = std::make_unique<ProgramRun>(m_copy->path());
 
@@ -136,6 +142,7 @@ private Q_SLOTS:
         for (const QString& name : leftovers)
             expected.removeOne(name);
         QCOMPARE(QDir(m_copy->path()).entryList(QDir::Files), expected);
+        QCOMPARE(QDir(userFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("saved.mdb")});
     }
 
 private:

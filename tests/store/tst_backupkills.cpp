@@ -1,6 +1,6 @@
 // A backup written over an older backup, killed before each of its file
 // operations in turn: the chosen name always holds a whole backup, the old
-// one or the new one.
+// one or the new one, and the next start removes what the kill left beside it.
 #include "FileOperationKill.h"
 #include "StoreFiles.h"
 #include "TestSupport.h"
@@ -86,8 +86,10 @@ private Q_SLOTS:
                 ++newInPlace;
                 QVERIFY(writeFileBytes(target, oldBackup));
             }
-            for (const QString& leftover : QDir(elsewhere.path()).entryList({QStringLiteral("*") + StoreFiles::unfinishedBackupSuffix + QStringLiteral("*")}))
-                QVERIFY(QFile::remove(elsewhere.filePath(leftover)));
+            // What the kill left beside the backup goes at the next start.
+            StoreFiles::removeKilledBackup(fresh.folder());
+            QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{QFileInfo(target).fileName()});
+            QVERIFY(!QFile::exists(QDir(fresh.folder()).filePath(StoreFiles::backupUnderWayFile)));
         }
         QCOMPARE(dayCountOf(target), 2);
         QVERIFY(!QFile::exists(target + StoreFiles::unfinishedBackupSuffix));

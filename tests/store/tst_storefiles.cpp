@@ -1,5 +1,7 @@
 // Backups, restores and the check that a file is a store of this program.
 #include "AppErrorOf.h"
+#include "SmallDisk.h"
+#include "StoreBuilder.h"
 #include "StoreDefinitions.h"
 #include "StoreFiles.h"
 #include "StoreVersion.h"
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,11 +43,12 @@ struct FileState {
     bool operator==(const FileState&) const = default;
 };
 
+// Only a regular file's bytes are read: a pipe or a device would not end.
 FileState stateOf(const QString& path)
 {
     struct stat status {};
-    ::stat(QFile::encodeName(path).constData(), &status);
-    return {fileHash(path), status.st_ino};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return {S_ISREG(status.st_mode) ? fileHash(path) : QByteArray(), status.st_ino};
 }
 
 // vwHistory with its own columns, as a query that never ends.
@@ -69,6 +73,61 @@ void makeCandidate(Tdm1& store, const QString& candidate, const QStringList& edi
         editFile(candidate, edits.mid(1));
     else
         editFile(candidate, edits);
+}
+
+// The candidate as a writer killed in its commit leaves it: the rows past
+// the first 20 exercises deleted in the file, and beside it the hot journal
+// that undoes that (kept by a second name while the commit deletes it).
+void leaveHotJournal(const QString& candidate)
+{
+    const QString journal = candidate + QStringLiteral("-journal");
+    const QString kept = candidate + QStringLiteral(".kept");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("killed"));
+        db.setDatabaseName(candidate);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("BEGIN")));
+        QVERIFY(query.exec(QStringLiteral("DELETE FROM Workouts WHERE ID > 20")));
+        QVERIFY(::link(QFile::encodeName(journal).constData(), QFile::encodeName(kept).constData()) == 0);
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("killed"));
+    QVERIFY(QFile::rename(kept, journal));
+}
+
+// Beside the candidate, which keeps a rollback journal, the write-ahead log
+// of another copy of it in which the rows past the first 20 exercises were deleted.
+void leaveStrayLog(const QString& candidate)
+{
+    const QString other = candidate + QStringLiteral(".other");
+    QVERIFY(QFile::copy(candidate, other));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("logging"));
+        db.setDatabaseName(other);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode = WAL")));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+        QVERIFY(query.exec(QStringLiteral("DELETE FROM Workouts WHERE ID > 20")));
+        QVERIFY(QFile::copy(other + QStringLiteral("-wal"), candidate + QStringLiteral("-wal")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("logging"));
+    QFile::remove(other);
+}
+
+int exerciseCount(const Tdm1& store)
+{
+    return Fixture::value(store, QStringLiteral("SELECT COUNT(*) FROM Workouts")).toInt();
+}
+
+// Each file in `folder` by name, with its bytes and inode.
+QMap<QString, FileState> folderState(const QString& folder)
+{
+    QMap<QString, FileState> files;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        files.insert(name, stateOf(QDir(folder).filePath(name)));
+    return files;
 }
 
 int dayCount(const Tdm1& store)
@@ -281,6 +340,132 @@ private Q_SLOTS:
         // A second restore in the same second keeps both replaced files.
         const QString keptAgain = StoreFiles::restore(store, backup, restoreTime);
         QVERIFY(keptAgain != kept && QFile::exists(kept) && QFile::exists(keptAgain));
+    }
+
+    // What SQLite reads from the candidate is what is restored: a hot
+    // journal rolled back, a log beside a rollback-mode file read in; the
+    // files beside the candidate stay as they were.
+    void restoreReadsTheCandidateWithWhatLiesBesideIt_data()
+    {
+        QTest::addColumn<QString>("beside");
+        QTest::addColumn<int>("exercises");
+        QTest::newRow("hot journal of a killed writer") << "journal" << 108;
+        QTest::newRow("stray write-ahead log") << "log" << 20;
+    }
+
+    void restoreReadsTheCandidateWithWhatLiesBesideIt()
+    {
+        QFETCH(QString, beside);
+        QFETCH(int, exercises);
+        RestoreCase restoring({});
+        if (beside == QLatin1String("journal"))
+            leaveHotJournal(restoring.candidate);
+        else
+            leaveStrayLog(restoring.candidate);
+        const auto candidateFiles = folderState(restoring.elsewhere.path());
+        QCOMPARE(candidateFiles.size(), 2);
+
+        const QString kept = StoreFiles::restore(restoring.store(), restoring.candidate, restoreTime);
+
+        QCOMPARE(exerciseCount(restoring.store()), exercises);
+        QCOMPARE(Fixture::value(restoring.store(), QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+        QCOMPARE(QDir(restoring.fresh.folder()).entryList(QDir::Files), (QStringList{QFileInfo(kept).fileName(), Tdm1::fileName}));
+        QCOMPARE(folderState(restoring.elsewhere.path()), candidateFiles);
+    }
+
+    // Nothing but a regular file is read: a pipe would keep open() waiting
+    // for a writer, a device would never end.
+    void restoreRefusesWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "pipe" << "it is a named pipe, not a regular file";
+        QTest::newRow("link to a device") << "device" << "it is a device, not a regular file";
+        QTest::newRow("folder") << "folder" << "it is a folder, not a regular file";
+        QTest::newRow("named pipe as its journal") << "pipe journal" << "-journal\" beside it cannot be used: it is a named pipe";
+        QTest::newRow("journal naming a super-journal") << "super-journal" << "belongs to a transaction over several databases";
+    }
+
+    void restoreRefusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        RestoreCase restoring({});
+        const QString& candidate = restoring.candidate;
+        const QByteArray path = QFile::encodeName(candidate);
+        if (kind == QLatin1String("pipe")) {
+            QVERIFY(QFile::remove(candidate) && ::mkfifo(path.constData(), 0600) == 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::remove(candidate) && QFile::link(QStringLiteral("/dev/zero"), candidate));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(candidate) && QDir().mkdir(candidate));
+        } else if (kind == QLatin1String("pipe journal")) {
+            QVERIFY(::mkfifo(path + "-journal", 0600) == 0);
+        } else {
+            leaveHotJournal(candidate);
+            QFile journal(candidate + QStringLiteral("-journal"));
+            QVERIFY(journal.open(QIODevice::Append));
+            journal.write(QByteArray(4, '\0') + "/some/file" + QByteArray(8, '\0') + QByteArray::fromHex("d9d505f920a163d7"));
+        }
+        const FileState before = stateOf(restoring.store().filePath());
+        const auto candidateFiles = folderState(restoring.elsewhere.path());
+
+        try {
+            StoreFiles::restore(restoring.store(), candidate, restoreTime);
+            QFAIL("the file must be refused");
+        } catch (const AppError& error) {
+            QVERIFY2(error.message().startsWith(QStringLiteral("\"%1\" cannot be restored: ").arg(candidate)), qPrintable(error.message()));
+            QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
+        }
+        QVERIFY(stateOf(restoring.store().filePath()) == before);
+        QCOMPARE(QDir(restoring.fresh.folder()).entryList(QDir::Files), QStringList{Tdm1::fileName});
+        QCOMPARE(folderState(restoring.elsewhere.path()), candidateFiles);
+    }
+
+    void backupRefusesATargetThatIsNoRegularFile()
+    {
+        FreshStore fresh;
+        QTemporaryDir elsewhere;
+        const QString pipe = elsewhere.filePath(QStringLiteral("backup.mdb"));
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        try {
+            StoreFiles::backUp(fresh.store(), pipe);
+            QFAIL("the pipe must be refused");
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(), QStringLiteral("The backup \"%1\" could not be written: it is a named pipe, not a regular file").arg(pipe));
+        }
+        QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("backup.mdb")});
+    }
+
+    // A data folder without room for the copy says so, and a backup on a
+    // full disk leaves nothing beside the chosen file.
+    void aFullDiskIsNamedAndLeavesNothingBehind()
+    {
+        SmallDisk disk(4 * 1024 * 1024);
+        SMALL_DISK_OR_SKIP(disk);
+        StoreBuilder::build(disk.file(Tdm1::fileName),
+                            {QStringLiteral(BQ_DATA_DIR "/schema.sql"), QStringLiteral(BQ_DATA_DIR "/catalogue.sql")});
+        Tdm1 store(disk.path());
+        QTemporaryDir elsewhere;
+        const QString candidate = elsewhere.filePath(QStringLiteral("saved.mdb"));
+        StoreFiles::backUp(store, candidate);
+        QVERIFY(disk.fill(4096));
+        const FileState before = stateOf(store.filePath());
+
+        try {
+            StoreFiles::restore(store, candidate, restoreTime);
+            QFAIL("the restore must fail");
+        } catch (const AppError& error) {
+            QCOMPARE(error.message(), QStringLiteral("\"%1\" cannot be restored: the data folder \"%2\" is full (No space left on device).\n"
+                                                     "The current database was not changed.").arg(candidate, disk.path()));
+        }
+        QVERIFY(stateOf(store.filePath()) == before);
+
+        const QString backup = disk.file(QStringLiteral("backup.mdb"));
+        QVERIFY_THROWS_EXCEPTION(AppError, StoreFiles::backUp(store, backup));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), (QStringList{QStringLiteral("filler"), Tdm1::fileName}));
+        QVERIFY(stateOf(store.filePath()) == before);
     }
 
     void restoreRefusesTheStoreInUse()
