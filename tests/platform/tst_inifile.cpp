@@ -1,4 +1,5 @@
 #include "AppError.h"
+#include "AppErrorOf.h"
 #include "IniFile.h"
 
 #include <QDir>
@@ -180,12 +181,9 @@ private Q_SLOTS:
     {
         const QByteArray before = QByteArray("[URLS]\nreg=a\n").append(QByteArray(16 * 1024 * 1024, '#'));
         writeFile(before);
-        try {
-            IniFile(m_path).writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), true);
-            QFAIL("a file over the limit was written");
-        } catch (const AppError& error) {
-            QVERIFY2(error.message().contains(QDir::toNativeSeparators(m_path)), qPrintable(error.message()));
-        }
+        const auto error = appErrorOf([&] { IniFile(m_path).writeBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), true); });
+        QVERIFY2(error, "a file over the limit was written");
+        QVERIFY2(error->contains(QDir::toNativeSeparators(m_path)), qPrintable(*error));
         QCOMPARE(fileText(), before);
     }
 

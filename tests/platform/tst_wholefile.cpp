@@ -1,5 +1,5 @@
 // Files written whole: what a full disk and a path that is no regular file do to them.
-#include "AppError.h"
+#include "AppErrorOf.h"
 #include "SmallDisk.h"
 #include "TestSupport.h"
 #include "WholeFile.h"
@@ -14,12 +14,7 @@ namespace {
 
 QString messageOf(const std::function<void()>& write)
 {
-    try {
-        write();
-    } catch (const AppError& error) {
-        return error.message();
-    }
-    return {};
+    return appErrorOf(write).value_or(QString());
 }
 
 void writeWhole(const QString& path, const QByteArray& bytes)

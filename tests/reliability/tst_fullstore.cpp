@@ -1,5 +1,6 @@
 // The store's writers on a disk SQLite's journal finds full: each failure
 // names the store, and the store stays as it was.
+#include "AppErrorOf.h"
 #include "GoalChoice.h"
 #include "MealDiary.h"
 #include "SmallDisk.h"
@@ -51,12 +52,9 @@ private Q_SLOTS:
         QVERIFY(disk.fill());
         const QByteArray before = fileHash(store.filePath());
 
-        try {
-            write(store, day);
-            QFAIL("the write must fail");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message(), QStringLiteral("The store %1 cannot be written: database or disk is full").arg(store.filePath()));
-        }
+        const auto error = appErrorOf([&] { write(store, day); });
+        QVERIFY2(error, "the write must fail");
+        QCOMPARE(*error, QStringLiteral("The store %1 cannot be written: database or disk is full").arg(store.filePath()));
         QCOMPARE(fileHash(store.filePath()), before);
     }
 };

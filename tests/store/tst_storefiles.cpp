@@ -410,13 +410,10 @@ private Q_SLOTS:
         const FileState before = stateOf(restoring.store().filePath());
         const auto candidateFiles = folderState(restoring.elsewhere.path());
 
-        try {
-            StoreFiles::restore(restoring.store(), candidate, restoreTime);
-            QFAIL("the file must be refused");
-        } catch (const AppError& error) {
-            QVERIFY2(error.message().startsWith(QStringLiteral("\"%1\" cannot be restored: ").arg(candidate)), qPrintable(error.message()));
-            QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
-        }
+        const auto error = appErrorOf([&] { StoreFiles::restore(restoring.store(), candidate, restoreTime); });
+        QVERIFY2(error, "the file must be refused");
+        QVERIFY2(error->startsWith(QStringLiteral("\"%1\" cannot be restored: ").arg(candidate)), qPrintable(*error));
+        QVERIFY2(error->contains(reason), qPrintable(*error));
         QVERIFY(stateOf(restoring.store().filePath()) == before);
         QCOMPARE(QDir(restoring.fresh.folder()).entryList(QDir::Files), QStringList{Tdm1::fileName});
         QCOMPARE(folderState(restoring.elsewhere.path()), candidateFiles);
@@ -428,12 +425,9 @@ private Q_SLOTS:
         QTemporaryDir elsewhere;
         const QString pipe = elsewhere.filePath(QStringLiteral("backup.mdb"));
         QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-        try {
-            StoreFiles::backUp(fresh.store(), pipe);
-            QFAIL("the pipe must be refused");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message(), QStringLiteral("The backup \"%1\" could not be written: it is a named pipe, not a regular file").arg(pipe));
-        }
+        const auto error = appErrorOf([&] { StoreFiles::backUp(fresh.store(), pipe); });
+        QVERIFY2(error, "the pipe must be refused");
+        QCOMPARE(*error, QStringLiteral("The backup \"%1\" could not be written: it is a named pipe, not a regular file").arg(pipe));
         QVERIFY(QFileInfo(pipe).isFile() == false && QFileInfo::exists(pipe));
         QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("backup.mdb")});
     }
@@ -453,13 +447,10 @@ private Q_SLOTS:
         QVERIFY(disk.fill(4096));
         const FileState before = stateOf(store.filePath());
 
-        try {
-            StoreFiles::restore(store, candidate, restoreTime);
-            QFAIL("the restore must fail");
-        } catch (const AppError& error) {
-            QCOMPARE(error.message(), QStringLiteral("\"%1\" cannot be restored: the data folder \"%2\" is full (No space left on device).\n"
-                                                     "The current database was not changed.").arg(candidate, disk.path()));
-        }
+        const auto error = appErrorOf([&] { StoreFiles::restore(store, candidate, restoreTime); });
+        QVERIFY2(error, "the restore must fail");
+        QCOMPARE(*error, QStringLiteral("\"%1\" cannot be restored: the data folder \"%2\" is full (No space left on device).\n"
+                                        "The current database was not changed.").arg(candidate, disk.path()));
         QVERIFY(stateOf(store.filePath()) == before);
 
         const QString backup = disk.file(QStringLiteral("backup.mdb"));
