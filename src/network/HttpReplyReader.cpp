@@ -148,7 +148,7 @@ void HttpReplyReader::startBody()
 // "1a2b;name=value": the size in hexadecimal, extensions ignored.
 void HttpReplyReader::readChunkSize(const QByteArray& line)
 {
-    const QByteArray digits = line.left(line.indexOf(';')).trimmed();
+    const QByteArray digits = line.split(';').constFirst().trimmed();
     bool isNumber = false;
     m_dataLeft = digits.toLongLong(&isNumber, 16);
     if (!isNumber || m_dataLeft < 0)
