@@ -13,6 +13,13 @@ namespace {
 
 // Beside giflib's own error codes.
 constexpr int frameTooLarge = -1;
+constexpr int tooManyFrames = -2;
+constexpr int tooManyPixels = -3;
+
+// Decoding is bounded in time as much as in memory: far above any pass
+// animation, far below what keeps the program waiting.
+constexpr int largestFrameCount = 256;
+constexpr qint64 largestPixelCount = 16 * qint64(PassPictureCheck::largest.width()) * PassPictureCheck::largest.height();
 
 QString text(const char* source)
 {
@@ -45,6 +52,8 @@ struct GifCloser {
 int readRecords(GifFileType* gif)
 {
     std::vector<GifPixelType> line;
+    qint64 pixels = 0;
+    int frames = 0;
     for (;;) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif, &record) == GIF_ERROR)
@@ -66,6 +75,11 @@ int readRecords(GifFileType* gif)
         const GifImageDesc& frame = gif->Image;
         if (frame.Width > PassPictureCheck::largest.width() || frame.Height > PassPictureCheck::largest.height())
             return frameTooLarge;
+        if (++frames > largestFrameCount)
+            return tooManyFrames;
+        pixels += qint64(frame.Width) * frame.Height;
+        if (pixels > largestPixelCount)
+            return tooManyPixels;
         line.resize(size_t(frame.Width));
         for (int y = 0; y < frame.Height; ++y)
             if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
@@ -104,6 +118,10 @@ QString fault(const QByteArray& picture)
         return text("it breaks off before its end");
     if (error == frameTooLarge)
         return text("a frame of it is larger than %1 × %2").arg(largest.width()).arg(largest.height());
+    if (error == tooManyFrames)
+        return text("it has more than %1 frames").arg(largestFrameCount);
+    if (error == tooManyPixels)
+        return text("its frames together have more than %1 pixels").arg(largestPixelCount);
     return QString::fromLatin1(GifErrorString(error));
 }
 

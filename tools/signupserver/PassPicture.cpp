@@ -52,9 +52,9 @@ int appendBytes(GifFileType* gif, const GifByteType* bytes, int length)
     return length;
 }
 
-// Writes a GIF of `size` whose line y `lineAt` fills, so a large one needs no
-// more than a line in memory.
-QByteArray encodeGif(QSize size, const std::array<GifColorType, 256>& colours,
+// Writes a GIF of `frames` frames of `size`, each line y of which `lineAt`
+// fills, so a large one needs no more than a line in memory.
+QByteArray encodeGif(QSize size, int frames, const std::array<GifColorType, 256>& colours,
                      const std::function<void(int y, GifByteType* line)>& lineAt)
 {
     QByteArray bytes;
@@ -64,11 +64,13 @@ QByteArray encodeGif(QSize size, const std::array<GifColorType, 256>& colours,
         throw std::runtime_error(GifErrorString(error));
     ColorMapObject* map = GifMakeMapObject(256, colours.data());
     std::vector<GifByteType> line(size_t(size.width()));
-    bool written = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map) == GIF_OK
-                   && EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
-    for (int y = 0; written && y < size.height(); ++y) {
-        lineAt(y, line.data());
-        written = EGifPutLine(gif, line.data(), size.width()) == GIF_OK;
+    bool written = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map) == GIF_OK;
+    for (int frame = 0; written && frame < frames; ++frame) {
+        written = EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
+        for (int y = 0; written && y < size.height(); ++y) {
+            lineAt(y, line.data());
+            written = EGifPutLine(gif, line.data(), size.width()) == GIF_OK;
+        }
     }
     const int failure = gif->Error;
     GifFreeMapObject(map);
@@ -86,7 +88,7 @@ QByteArray encodeGif(const QImage& picture)
     const QList<QRgb> table = indexed.colorTable();
     for (qsizetype i = 0; i < table.size() && i < 256; ++i)
         colours[i] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
-    return encodeGif(indexed.size(), colours, [&](int y, GifByteType* line) {
+    return encodeGif(indexed.size(), 1, colours, [&](int y, GifByteType* line) {
         std::copy_n(indexed.constScanLine(y), indexed.width(), line);
     });
 }
@@ -98,7 +100,7 @@ QByteArray drawPassPicture(const QString& gymName, const QString& code)
     return encodeGif(drawPass(gymName, code));
 }
 
-QByteArray plainPicture(QSize size)
+QByteArray plainPicture(QSize size, int frames)
 {
-    return encodeGif(size, {}, [&](int, GifByteType* line) { std::fill_n(line, size.width(), 0); });
+    return encodeGif(size, frames, {}, [&](int, GifByteType* line) { std::fill_n(line, size.width(), 0); });
 }

@@ -9,5 +9,6 @@
 // Needs a QGuiApplication (it draws text).
 QByteArray drawPassPicture(const QString& gymName, const QString& code);
 
-// A black GIF of any size, made a line at a time: 5700 x 5700 pixels take 22 KB.
-QByteArray plainPicture(QSize size);
+// A black GIF of any size and number of frames, made a line at a time:
+// 5700 x 5700 pixels take 22 KB.
+QByteArray plainPicture(QSize size, int frames = 1);
