@@ -73,7 +73,8 @@ int readRecords(GifFileType* gif)
         if (record != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif) == GIF_ERROR)
             return gif->Error ? gif->Error : D_GIF_ERR_WRONG_RECORD;
         const GifImageDesc& frame = gif->Image;
-        if (frame.Width > PassPictureCheck::largest.width() || frame.Height > PassPictureCheck::largest.height())
+        // Qt's reader makes the picture as large as a frame reaches, whatever the screen says.
+        if (!PassPictureCheck::sizeFault(QSize(frame.Left + frame.Width, frame.Top + frame.Height)).isEmpty())
             return frameTooLarge;
         if (++frames > largestFrameCount)
             return tooManyFrames;
@@ -117,7 +118,7 @@ QString fault(const QByteArray& picture)
     if (source.hasRunOut)
         return text("it breaks off before its end");
     if (error == frameTooLarge)
-        return text("a frame of it is larger than %1 × %2").arg(largest.width()).arg(largest.height());
+        return text("a frame of it reaches past %1 × %2").arg(largest.width()).arg(largest.height());
     if (error == tooManyFrames)
         return text("it has more than %1 frames").arg(largestFrameCount);
     if (error == tooManyPixels)

@@ -20,6 +20,12 @@ void tst_PassPictureCheck::fault_data()
     QTest::newRow("the largest size") << plainPicture(QSize(1600, 1200)) << "";
     QTest::newRow("a pixel wider") << plainPicture(QSize(1601, 10)) << "it is 1601 × 10 pixels, more than 1600 × 1200";
     QTest::newRow("a pixel higher") << plainPicture(QSize(10, 1201)) << "it is 10 × 1201 pixels, more than 1600 × 1200";
+    // A 10 x 10 screen with a 1 x 1 frame at x 1600.
+    const QByteArray farFrame("GIF89a\x0a\0\x0a\0\0\0\0"
+                              "\x2c\x40\x06\0\0\x01\0\x01\0\x80\0\0\0\xff\xff\xff"
+                              "\x02\x02\x44\x01\0\x3b",
+                              35);
+    QTest::newRow("a frame reaching past the largest size") << farFrame << "a frame of it reaches past 1600 × 1200";
     QTest::newRow("three frames") << threeFrames << "";
     QTest::newRow("without its trailer") << threeFrames.chopped(1) << "it breaks off before its end";
     QTest::newRow("cut in its second frame") << threeFrames.left(threeFrames.size() / 2) << "it breaks off before its end";
