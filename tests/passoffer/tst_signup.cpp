@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void failedRequestWritesNothing();
     void failedDownload_data();
     void failedDownload();
+    void secureSignUp_data();
+    void secureSignUp();
     void redirects_data();
     void redirects();
     void closingsAreCounted();
@@ -324,6 +329,52 @@ void tst_SignUp::failedDownload()
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), files);
     QCOMPARE(regkey().readBool(QStringLiteral("WEBREG"), QStringLiteral("STATE"), false), true);
     QVERIFY(!m_dialog->isVisible());
+}
+
+void tst_SignUp::secureSignUp_data()
+{
+    QTest::addColumn<bool>("isTrusted");
+    QTest::addColumn<QString>("error");  // empty: the offer goes through
+
+    QTest::newRow("a trusted certificate") << true << "";
+    QTest::newRow("an untrusted certificate") << false << "The certificate is self-signed, and untrusted";
+}
+
+void tst_SignUp::secureSignUp()
+{
+    QFETCH(bool, isTrusted);
+    QFETCH(QString, error);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("No TLS library on this machine");
+    const QSslCertificate certificate(fileBytes(QStringLiteral(BQ_PASSOFFER_FIXTURES "/server.crt")));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(QSslKey(fileBytes(QStringLiteral(BQ_PASSOFFER_FIXTURES "/server.key")), QSsl::Rsa));
+    SignUpServer secure;
+    QVERIFY(secure.listen(0, tls));
+    writeRegkey(secure.regAddress(), secure.picturesAddress());
+    const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+    struct Restore {
+        const QSslConfiguration& system;
+        ~Restore() { QSslConfiguration::setDefaultConfiguration(system); }
+    } restore{system};
+    if (isTrusted) {
+        QSslConfiguration trusting = system;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+
+    submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+
+    if (error.isEmpty()) {
+        QCOMPARE(m_seams->prompter.texts(), QStringList{notice});
+        QCOMPARE(secure.requests().size(), 2);
+        QCOMPARE(fileBytes(file(QStringLiteral("kelvaprime_impost.gif"))), drawPassPicture(QStringLiteral("River Park"), QStringLiteral("A12")));
+    } else {
+        QCOMPARE(m_seams->prompter.shown.size(), 2);
+        QVERIFY2(m_seams->prompter.shown.last().text.contains(error), qPrintable(m_seams->prompter.shown.last().text));
+        QVERIFY(secure.requests().isEmpty());
+    }
 }
 
 void tst_SignUp::redirects_data()

@@ -2,6 +2,7 @@
 
 #include "PassPicture.h"
 
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
@@ -92,27 +93,38 @@ SignUpServer::SignUpServer(QObject* parent) : QObject(parent)
     addGym({QStringLiteral("90210"), QStringLiteral("Sunset Strength"), QStringLiteral("S90")});
     addGym({QStringLiteral("10001"), QStringLiteral("Hudson Iron Works"), QStringLiteral("H10")});
     addRegistered(QStringLiteral("member@brawnquest.example"));
-    connect(&m_server, &QTcpServer::newConnection, this, &SignUpServer::accept);
 }
 
-bool SignUpServer::listen(quint16 port)
+bool SignUpServer::listen(quint16 port, const QSslConfiguration& tls)
 {
-    return m_server.listen(QHostAddress::LocalHost, port);
+    if (!tls.isNull()) {
+        auto server = std::make_unique<QSslServer>();
+        server->setSslConfiguration(tls);
+        m_server = std::move(server);
+    }
+    // Past the handshake, for a secure one.
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &SignUpServer::accept);
+    return m_server->listen(QHostAddress::LocalHost, port);
+}
+
+QString SignUpServer::scheme() const
+{
+    return qobject_cast<const QSslServer*>(m_server.get()) ? QStringLiteral("https") : QStringLiteral("http");
 }
 
 QString SignUpServer::regAddress() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/register?").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2/register?").arg(scheme()).arg(port());
 }
 
 QString SignUpServer::picturesAddress() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/gyms/").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2/gyms/").arg(scheme()).arg(port());
 }
 
 void SignUpServer::accept()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
     }

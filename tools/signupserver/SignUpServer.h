@@ -4,7 +4,10 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QSslConfiguration>
 #include <QTcpServer>
+
+#include <memory>
 
 class QTcpSocket;
 
@@ -54,10 +57,12 @@ public:
     // address, member@brawnquest.example.
     explicit SignUpServer(QObject* parent = nullptr);
 
-    // Listens on 127.0.0.1; port 0 takes a free one.
-    bool listen(quint16 port = 0);
-    quint16 port() const { return m_server.serverPort(); }
-    QString errorString() const { return m_server.errorString(); }
+    // Listens on 127.0.0.1; port 0 takes a free one. With `tls` (its
+    // certificate and key) it speaks HTTPS, and its addresses are https ones.
+    bool listen(quint16 port = 0, const QSslConfiguration& tls = {});
+    quint16 port() const { return m_server->serverPort(); }
+    QString errorString() const { return m_server->errorString(); }
+    QString scheme() const;
     QString regAddress() const;
     QString picturesAddress() const;
 
@@ -84,7 +89,7 @@ private:
     QByteArray signUpReply(const QString& email, const QString& zip);
     QByteArray passPicture(const QString& fileName) const;
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server = std::make_unique<QTcpServer>();
     QHash<QString, Gym> m_gyms;
     QSet<QString> m_registered;
     QByteArray m_fixedReply;
