@@ -1,7 +1,8 @@
 // Peak memory (VmHWM) of the gym pass sign-up, each case in a fresh process
 // against the reference sign-up service: a server that behaves, one whose
 // sign-up reply never ends, one whose pass picture runs past 1 GiB, one that
-// sends an HTML page for the picture; beside the same process before it sends
+// sends an HTML page for the picture, ones whose headers never end, one whose
+// picture is 5700 x 5700 pixels; beside the same process before it sends
 // anything.
 //     bench_signupmemory
 #include "AppError.h"
@@ -80,6 +81,10 @@ int main(int argc, char** argv)
         {"endless sign-up reply", "endless-reply"},
         {"oversized pass picture", "oversized-picture"},
         {"HTML for the picture", "html-picture"},
+        {"endless header lines", "header-flood"},
+        {"one endless header line", "endless-header"},
+        {"endless status line", "endless-status"},
+        {"5700 x 5700 pass picture", "giant-picture"},
     };
     std::printf("MB = 10^6 bytes\n");
     for (const auto& [name, fault] : cases) {

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}; shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_inifile fuzz_csv fuzz_numbers fuzz_jpeg fuzz_signupreply)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_inifile fuzz_csv fuzz_numbers fuzz_jpeg fuzz_signupreply fuzz_httpreply fuzz_passpicture)
 
 for p in clang libclang-rt-14-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue

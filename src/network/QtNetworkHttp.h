@@ -2,7 +2,8 @@
 
 #include "HttpModule.h"
 
-// HTTP GET on Qt Network.
+// HTTP GET on Qt Network's sockets, so that the program counts every byte a
+// server sends (Qt's own HTTP client holds header lines without a bound).
 class QtNetworkHttp final : public HttpModule {
 public:
     static QtNetworkHttp& instance();

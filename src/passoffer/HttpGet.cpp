@@ -2,8 +2,6 @@
 
 #include "AppError.h"
 
-#include <QLocale>
-
 namespace HttpGet {
 
 QByteArray fetch(const HttpModule::Request& request, std::chrono::milliseconds timeout, qsizetype largest)
@@ -19,8 +17,7 @@ QByteArray fetch(const HttpModule::Request& request, std::chrono::milliseconds t
         return !isTooLarge;
     });
     if (isTooLarge)
-        throw AppError(QStringLiteral("The answer from %1 was broken off: it is larger than %2.")
-                           .arg(request.url.host(), QLocale::c().formattedDataSize(largest, 0, QLocale::DataSizeIecFormat)));
+        throw AppError(HttpModule::brokenOff(request.url, largest));
     if (!failure.isEmpty())
         throw AppError(failure);
     return body;

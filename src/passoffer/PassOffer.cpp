@@ -3,10 +3,10 @@
 #include "AppError.h"
 #include "HttpGet.h"
 #include "IniFile.h"
+#include "PassPictureCheck.h"
 #include "WholeFile.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,17 +15,16 @@ constexpr int defaultTimeout = 30;
 // Far above any real answer; they bound what a server can make the program hold.
 constexpr qsizetype largestReply = 64 * 1024;
 constexpr qsizetype largestPicture = 5 * 1024 * 1024;
+// Room for the status line and headers beside the picture.
+constexpr qsizetype largestHead = 64 * 1024;
 
-// Only a picture the start screen can show replaces the one there is.
+// Only a whole picture the start screen can show replaces the one there is.
 void checkPassPicture(const QByteArray& picture)
 {
     if (!picture.startsWith("GIF87a") && !picture.startsWith("GIF89a"))
         throw AppError(QStringLiteral("The pass picture that was sent is not a GIF picture."));
-    QBuffer buffer;
-    buffer.setData(picture);
-    QImageReader reader(&buffer, "gif");
-    if (reader.read().isNull())
-        throw AppError(QStringLiteral("The pass picture that was sent cannot be read: %1").arg(reader.errorString()));
+    if (const QString fault = PassPictureCheck::fault(picture); !fault.isEmpty())
+        throw AppError(QCoreApplication::translate("PassOffer", "The pass picture that was sent cannot be used: %1.").arg(fault));
 }
 
 }
@@ -57,13 +56,15 @@ QUrl pictureAddress(const QString& ir, const SignUpReply& reply)
 SignUpReply requestSignUp(const Settings& settings, const QString& email, const QString& zip)
 {
     const HttpModule::Request request{requestAddress(settings.reg, email, zip),
-                                      {{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}}};
+                                      {{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}},
+                                      largestReply};
     return SignUpReply::parse(QString::fromUtf8(HttpGet::fetch(request, settings.timeout, largestReply)));
 }
 
 void downloadPassPicture(const Settings& settings, const SignUpReply& reply, const QString& picturePath)
 {
-    const QByteArray picture = HttpGet::fetch({pictureAddress(settings.ir, reply), {}}, settings.timeout, largestPicture);
+    const QByteArray picture =
+        HttpGet::fetch({pictureAddress(settings.ir, reply), {}, largestPicture + largestHead}, settings.timeout, largestPicture);
     checkPassPicture(picture);
     WholeFile file(picturePath);
     file.write(picture);

@@ -42,13 +42,13 @@ QUrl requestAddress(const QString& reg, const QString& email, const QString& zip
 QUrl pictureAddress(const QString& ir, const SignUpReply& reply);
 
 // Sends the sign-up request (Accept "text/html, */*", the product's user
-// agent, no body) and reads the reply's fields. A reply over 64 KiB is
-// broken off as it passes that size.
+// agent, no body) and reads the reply's fields. A reply over 64 KiB,
+// headers included, is broken off as it passes that size.
 SignUpReply requestSignUp(const Settings& settings, const QString& email, const QString& zip);
 
-// Fetches the pass picture into `picturePath`. Only a GIF picture that
-// can be read, of at most 5 MiB, replaces an earlier one, and only once it
-// is whole on the disk; otherwise the earlier file stays as it was.
+// Fetches the pass picture into `picturePath`. Only a whole GIF picture of
+// at most 5 MiB and 1600 x 1200 pixels replaces an earlier one, and only
+// once it is whole on the disk; otherwise the earlier file stays as it was.
 void downloadPassPicture(const Settings& settings, const SignUpReply& reply, const QString& picturePath);
 
 // An offer taken: the download is attempted, then STATE is set whether it

@@ -8,6 +8,7 @@
 #include "HandlerGuard.h"
 #include "IniFile.h"
 #include "InputDiscarder.h"
+#include "PassPictureCheck.h"
 #include "PictureLabel.h"
 #include "ProgramFolder.h"
 #include "Prompter.h"
@@ -34,9 +35,12 @@ namespace {
 // After four closings, or once a pass has been fetched, the offer is over.
 constexpr int signUpOffers = 4;
 
+// The size is read first: an oversized picture is refused before it is decoded.
 QImage readPassPicture(const QString& path)
 {
     QImageReader reader(path, "gif");
+    if (const QString tooLarge = PassPictureCheck::sizeFault(reader.size()); !tooLarge.isEmpty())
+        throw AppError(QCoreApplication::translate("TAboutBox", "The pass picture %1 is not shown: %2.").arg(path, tooLarge));
     QImage picture = reader.read();
     if (picture.isNull())
         throw AppError(QStringLiteral("The pass picture %1 cannot be read: %2").arg(path, reader.errorString()));

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +59,10 @@ private Q_SLOTS:
     void failedDownload_data();
     void failedDownload();
     void pictureAndRegkeyBothFailing();
+    void secureSignUp_data();
+    void secureSignUp();
+    void redirects_data();
+    void redirects();
     void closingsAreCounted();
     void inputWaitsOutTheRequest();
 
@@ -215,8 +222,12 @@ void tst_SignUp::failedRequestWritesNothing_data()
     QTest::newRow("server never answers") << "server" << int(SignUpServer::Fault::Silent) << "Connection timed out";
     QTest::newRow("HTTP 500") << "server" << int(SignUpServer::Fault::ServerError) << "Internal Server Error";
     QTest::newRow("no sign-up address") << "" << int(SignUpServer::Fault::None) << "Protocol \"\" is unknown";
-    QTest::newRow("reply that never ends") << "server" << int(SignUpServer::Fault::EndlessReply)
-        << "The answer from 127.0.0.1 was broken off: it is larger than 64 KiB.";
+    // Each of these is cut once 64 KiB have come in, headers counted.
+    const QString tooLarge = QStringLiteral("The answer from 127.0.0.1 was broken off: it is larger than 64 KiB.");
+    QTest::newRow("reply that never ends") << "server" << int(SignUpServer::Fault::EndlessReply) << tooLarge;
+    QTest::newRow("header lines that never end") << "server" << int(SignUpServer::Fault::HeaderFlood) << tooLarge;
+    QTest::newRow("a header line that never ends") << "server" << int(SignUpServer::Fault::EndlessHeader) << tooLarge;
+    QTest::newRow("a status line that never ends") << "server" << int(SignUpServer::Fault::EndlessStatus) << tooLarge;
 }
 
 void tst_SignUp::failedRequestWritesNothing()
@@ -265,7 +276,11 @@ void tst_SignUp::failedDownload_data()
         {"no markers at all", "<html>Welcome</html>", Fault::None, false, "Not Found"},
         {"picture breaks off", {}, Fault::BrokenPicture, false, "closed"},
         {"an HTML page", {}, Fault::HtmlPicture, false, "The pass picture that was sent is not a GIF picture."},
-        {"a GIF header over junk", {}, Fault::UnreadablePicture, false, "The pass picture that was sent cannot be read"},
+        {"a GIF header over junk", {}, Fault::UnreadablePicture, false, "The pass picture that was sent cannot be used"},
+        {"a GIF cut short, with a length that says so", {}, Fault::TruncatedPicture, false,
+         "The pass picture that was sent cannot be used: it breaks off before its end."},
+        {"a GIF of 5700 x 5700", {}, Fault::GiantPicture, false,
+         "The pass picture that was sent cannot be used: it is 5700 × 5700 pixels, more than 1600 × 1200."},
         {"a picture past 5 MiB", {}, Fault::OversizedPicture, false, "broken off: it is larger than 5 MiB."},
         {"a full disk", {}, Fault::None, true, "kelvaprime_impost.gif\" could not be written"},
     };
@@ -333,6 +348,97 @@ void tst_SignUp::pictureAndRegkeyBothFailing()
     QVERIFY2(bothShown, qPrintable(texts.join(QStringLiteral("\n---\n"))));
     QCOMPARE(fileBytes(file(QStringLiteral("regkey1.ini"))), before);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"regkey1.ini"});
+}
+
+void tst_SignUp::secureSignUp_data()
+{
+    QTest::addColumn<bool>("isTrusted");
+    QTest::addColumn<QString>("error");  // empty: the offer goes through
+
+    QTest::newRow("a trusted certificate") << true << "";
+    QTest::newRow("an untrusted certificate") << false << "The certificate is self-signed, and untrusted";
+}
+
+void tst_SignUp::secureSignUp()
+{
+    QFETCH(bool, isTrusted);
+    QFETCH(QString, error);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("No TLS library on this machine");
+    const QSslCertificate certificate(fileBytes(QStringLiteral(BQ_PASSOFFER_FIXTURES "/server.crt")));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(QSslKey(fileBytes(QStringLiteral(BQ_PASSOFFER_FIXTURES "/server.key")), QSsl::Rsa));
+    SignUpServer secure;
+    QVERIFY(secure.listen(0, tls));
+    writeRegkey(secure.regAddress(), secure.picturesAddress());
+    const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+    struct Restore {
+        const QSslConfiguration& system;
+        ~Restore() { QSslConfiguration::setDefaultConfiguration(system); }
+    } restore{system};
+    if (isTrusted) {
+        QSslConfiguration trusting = system;
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+
+    submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+
+    if (error.isEmpty()) {
+        QCOMPARE(m_seams->prompter.texts(), QStringList{notice});
+        QCOMPARE(secure.requests().size(), 2);
+        QCOMPARE(fileBytes(file(QStringLiteral("kelvaprime_impost.gif"))), drawPassPicture(QStringLiteral("River Park"), QStringLiteral("A12")));
+    } else {
+        QCOMPARE(m_seams->prompter.shown.size(), 2);
+        QVERIFY2(m_seams->prompter.shown.last().text.contains(error), qPrintable(m_seams->prompter.shown.last().text));
+        QVERIFY(secure.requests().isEmpty());
+    }
+}
+
+void tst_SignUp::redirects_data()
+{
+    QTest::addColumn<QString>("to");     // where every request is sent on; PORT is this server's, OTHER another's
+    QTest::addColumn<QString>("error");  // empty: the offer goes through
+
+    QTest::newRow("the same server") << "http://127.0.0.1:PORT" << "";
+    QTest::newRow("a path on the same server") << "" << "";
+    QTest::newRow("another host") << "http://localhost:OTHER"
+        << "The server http://127.0.0.1:PORT sent the request on to another server, http://localhost:OTHER";
+    QTest::newRow("another port") << "http://127.0.0.1:OTHER"
+        << "The server http://127.0.0.1:PORT sent the request on to another server, http://127.0.0.1:OTHER";
+    QTest::newRow("another scheme") << "https://127.0.0.1:PORT"
+        << "The server http://127.0.0.1:PORT sent the request on to another server, https://127.0.0.1:PORT";
+    QTest::newRow("a file") << "file://"
+        << "The server http://127.0.0.1:PORT sent the request on to a file on this computer, file:///moved/register?";
+}
+
+// The e-mail address and zip go to no other server than the one in regkey1.ini.
+void tst_SignUp::redirects()
+{
+    QFETCH(QString, to);
+    QFETCH(QString, error);
+    SignUpServer other;
+    QVERIFY(other.listen());
+    const auto withPorts = [&](QString text) {
+        return text.replace(QLatin1String("PORT"), QString::number(m_server->port()))
+            .replace(QLatin1String("OTHER"), QString::number(other.port()));
+    };
+    m_server->setRedirect(withPorts(to).toUtf8());
+
+    submit(QStringLiteral("ann@mail.example"), QStringLiteral("12345"));
+
+    QVERIFY(other.requests().isEmpty());
+    const bool isFollowed = error.isEmpty();
+    QCOMPARE(m_dialog->isVisible(), !isFollowed);
+    QCOMPARE(m_seams->prompter.shown.size(), isFollowed ? 1 : 2);
+    if (isFollowed) {
+        QCOMPARE(targets().filter(QStringLiteral("/moved/")).size(), 2);
+        QCOMPARE(fileBytes(file(QStringLiteral("kelvaprime_impost.gif"))), drawPassPicture(QStringLiteral("River Park"), QStringLiteral("A12")));
+    } else {
+        QCOMPARE(m_server->requests().size(), 1);
+        QVERIFY2(m_seams->prompter.shown.last().text.startsWith(withPorts(error)), qPrintable(m_seams->prompter.shown.last().text));
+    }
 }
 
 void tst_SignUp::closingsAreCounted()

@@ -1,6 +1,7 @@
 #include "AppWindows.h"
 #include "FRMgOAL.h"
 #include "IniFile.h"
+#include "PassPicture.h"
 #include "ProgramFolder.h"
 #include "PictureTabs.h"
 #include "SignUpServer.h"
@@ -284,13 +285,14 @@ void tst_StartUp::signUpFetchesThePass()
 
 void tst_StartUp::passPicture_data()
 {
-    QTest::addColumn<QString>("fixture");  // "" for no file, "junk" for a damaged one
+    QTest::addColumn<QString>("fixture");  // "" for no file, "junk" for a damaged one, "giant" for 5700 x 5700
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<int>("errors");
 
     QTest::newRow("no pass picture") << "" << false << 0;
     QTest::newRow("pass picture") << QStringLiteral(BQ_SHELL_FIXTURES "/pass.gif") << true << 0;
     QTest::newRow("damaged pass picture") << "junk" << false << 1;
+    QTest::newRow("pass picture too large to show") << "giant" << false << 1;
 }
 
 void tst_StartUp::passPicture()
@@ -299,10 +301,13 @@ void tst_StartUp::passPicture()
     QFETCH(bool, loaded);
     QFETCH(int, errors);
     const QString target = m_copy->file(TAboutBox::passPictureFile);
-    if (fixture == QLatin1String("junk")) {
+    const QByteArray written = fixture == QLatin1String("junk")    ? QByteArray("GIF89a not really")
+                               : fixture == QLatin1String("giant") ? plainPicture(QSize(5700, 5700))
+                                                                   : QByteArray();
+    if (!written.isEmpty()) {
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("GIF89a not really");
+        file.write(written);
     } else if (!fixture.isEmpty()) {
         QVERIFY(QFile::copy(fixture, target));
     }

@@ -5,8 +5,11 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -49,24 +52,26 @@ int appendBytes(GifFileType* gif, const GifByteType* bytes, int length)
     return length;
 }
 
-QByteArray encodeGif(const QImage& picture)
+// Writes a GIF of `frames` frames of `size`, each line y of which `lineAt`
+// fills, so a large one needs no more than a line in memory.
+QByteArray encodeGif(QSize size, int frames, const std::array<GifColorType, 256>& colours,
+                     const std::function<void(int y, GifByteType* line)>& lineAt)
 {
-    QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    // A GIF colour table holds a power of two of entries: pad it to 256.
-    std::array<GifColorType, 256> colours {};
-    const QList<QRgb> table = indexed.colorTable();
-    for (qsizetype i = 0; i < table.size() && i < 256; ++i)
-        colours[i] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
     QByteArray bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, appendBytes, &error);
     if (!gif)
         throw std::runtime_error(GifErrorString(error));
     ColorMapObject* map = GifMakeMapObject(256, colours.data());
-    bool written = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK
-                   && EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
-    for (int y = 0; written && y < indexed.height(); ++y)
-        written = EGifPutLine(gif, indexed.scanLine(y), indexed.width()) == GIF_OK;
+    std::vector<GifByteType> line(size_t(size.width()));
+    bool written = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, map) == GIF_OK;
+    for (int frame = 0; written && frame < frames; ++frame) {
+        written = EGifPutImageDesc(gif, 0, 0, size.width(), size.height(), false, nullptr) == GIF_OK;
+        for (int y = 0; written && y < size.height(); ++y) {
+            lineAt(y, line.data());
+            written = EGifPutLine(gif, line.data(), size.width()) == GIF_OK;
+        }
+    }
     const int failure = gif->Error;
     GifFreeMapObject(map);
     EGifCloseFile(gif, &error);
@@ -75,9 +80,27 @@ QByteArray encodeGif(const QImage& picture)
     return bytes;
 }
 
+QByteArray encodeGif(const QImage& picture)
+{
+    QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    // A GIF colour table holds a power of two of entries: pad it to 256.
+    std::array<GifColorType, 256> colours {};
+    const QList<QRgb> table = indexed.colorTable();
+    for (qsizetype i = 0; i < table.size() && i < 256; ++i)
+        colours[i] = {GifByteType(qRed(table[i])), GifByteType(qGreen(table[i])), GifByteType(qBlue(table[i]))};
+    return encodeGif(indexed.size(), 1, colours, [&](int y, GifByteType* line) {
+        std::copy_n(indexed.constScanLine(y), indexed.width(), line);
+    });
+}
+
 }
 
 QByteArray drawPassPicture(const QString& gymName, const QString& code)
 {
     return encodeGif(drawPass(gymName, code));
+}
+
+QByteArray plainPicture(QSize size, int frames)
+{
+    return encodeGif(size, frames, {}, [&](int, GifByteType* line) { std::fill_n(line, size.width(), 0); });
 }

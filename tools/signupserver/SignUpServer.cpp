@@ -2,6 +2,7 @@
 
 #include "PassPicture.h"
 
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr qsizetype largestRequest = 64 * 1024;
 constexpr qint64 endlessSize = qint64(1) << 30;
+const QByteArray movedPath = "/moved";
 
 SignUpServer::Request parseRequest(const QByteArray& head)
 {
@@ -37,19 +39,28 @@ void respond(QTcpSocket* socket, int status, const QByteArray& reason, const QBy
     socket->disconnectFromHost();
 }
 
-// Sends `start`, then blanks up to `total` bytes, while the socket keeps
-// less than a few pieces waiting, so the server holds little whatever the size.
-void stream(QTcpSocket* socket, const QByteArray& type, const QByteArray& start, qint64 total, bool announcesLength)
+// A 64 KiB piece made of `pattern` over and over.
+QByteArray filler(const QByteArray& pattern)
 {
-    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n";
-    if (announcesLength)
-        head += "Content-Length: " + QByteArray::number(total) + "\r\n";
-    socket->write(head + "Connection: close\r\n\r\n" + start);
+    return pattern.repeated(64 * 1024 / pattern.size() + 1).left(64 * 1024);
+}
+
+void respondRedirect(QTcpSocket* socket, const QByteArray& location)
+{
+    socket->write("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->disconnectFromHost();
+}
+
+// Sends `start`, then pieces of `fill` up to `total` bytes, while the socket
+// keeps less than a few pieces waiting, so the server holds little whatever
+// the size.
+void stream(QTcpSocket* socket, const QByteArray& start, const QByteArray& fill, qint64 total)
+{
+    socket->write(start);
     const auto sent = std::make_shared<qint64>(start.size());
-    const auto more = [socket, sent, total] {
-        static const QByteArray blanks(64 * 1024, ' ');
-        while (*sent < total && socket->bytesToWrite() < 4 * blanks.size()) {
-            const QByteArray piece = blanks.left(std::min<qint64>(blanks.size(), total - *sent));
+    const auto more = [socket, sent, total, fill] {
+        while (*sent < total && socket->bytesToWrite() < 4 * fill.size()) {
+            const QByteArray piece = fill.left(std::min<qint64>(fill.size(), total - *sent));
             socket->write(piece);
             *sent += piece.size();
         }
@@ -58,6 +69,15 @@ void stream(QTcpSocket* socket, const QByteArray& type, const QByteArray& start,
     };
     QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
     more();
+}
+
+// A 200 answer whose body runs on in blanks to `total` bytes.
+void streamBody(QTcpSocket* socket, const QByteArray& type, const QByteArray& start, qint64 total, bool announcesLength)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\n";
+    if (announcesLength)
+        head += "Content-Length: " + QByteArray::number(total) + "\r\n";
+    stream(socket, head + "Connection: close\r\n\r\n" + start, filler(" "), total);
 }
 
 QString withoutBlanks(QString text)
@@ -73,27 +93,38 @@ SignUpServer::SignUpServer(QObject* parent) : QObject(parent)
     addGym({QStringLiteral("90210"), QStringLiteral("Sunset Strength"), QStringLiteral("S90")});
     addGym({QStringLiteral("10001"), QStringLiteral("Hudson Iron Works"), QStringLiteral("H10")});
     addRegistered(QStringLiteral("member@brawnquest.example"));
-    connect(&m_server, &QTcpServer::newConnection, this, &SignUpServer::accept);
 }
 
-bool SignUpServer::listen(quint16 port)
+bool SignUpServer::listen(quint16 port, const QSslConfiguration& tls)
 {
-    return m_server.listen(QHostAddress::LocalHost, port);
+    if (!tls.isNull()) {
+        auto server = std::make_unique<QSslServer>();
+        server->setSslConfiguration(tls);
+        m_server = std::move(server);
+    }
+    // Past the handshake, for a secure one.
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &SignUpServer::accept);
+    return m_server->listen(QHostAddress::LocalHost, port);
+}
+
+QString SignUpServer::scheme() const
+{
+    return qobject_cast<const QSslServer*>(m_server.get()) ? QStringLiteral("https") : QStringLiteral("http");
 }
 
 QString SignUpServer::regAddress() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/register?").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2/register?").arg(scheme()).arg(port());
 }
 
 QString SignUpServer::picturesAddress() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/gyms/").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2/gyms/").arg(scheme()).arg(port());
 }
 
 void SignUpServer::accept()
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
     }
@@ -119,16 +150,31 @@ void SignUpServer::read(QTcpSocket* socket)
 
 void SignUpServer::answer(QTcpSocket* socket, const Request& request)
 {
-    if (m_fault == Fault::ServerError)
+    switch (m_fault) {
+    case Fault::ServerError:
         return respond(socket, 500, "Internal Server Error", "text/html", "<html><body>Server error</body></html>");
-    const QUrl url(QString::fromLatin1(request.target));
+    case Fault::HeaderFlood:
+        return stream(socket, "HTTP/1.1 200 OK\r\n", filler("X-Padding: 0123456789abcdef0123456789abcdef\r\n"), endlessSize);
+    case Fault::EndlessHeader:
+        return stream(socket, "HTTP/1.1 200 OK\r\nX-Padding: ", filler("0123456789abcdef"), endlessSize);
+    case Fault::EndlessStatus:
+        return stream(socket, "HTTP/1.1 200 ", filler("OK"), endlessSize);
+    default:
+        break;
+    }
+    QByteArray target = request.target;
+    if (!m_redirect.isNull() && !target.startsWith(movedPath))
+        return respondRedirect(socket, m_redirect + movedPath + target);
+    if (target.startsWith(movedPath))
+        target.remove(0, movedPath.size());
+    const QUrl url(QString::fromLatin1(target));
     const QString path = url.path();
     if (path == QLatin1String("/register")) {
         const QUrlQuery query(url);
         const QByteArray reply = signUpReply(query.queryItemValue(QStringLiteral("email"), QUrl::FullyDecoded),
                                              query.queryItemValue(QStringLiteral("zip"), QUrl::FullyDecoded));
         if (m_fault == Fault::EndlessReply)
-            return stream(socket, "text/html; charset=utf-8", reply, endlessSize, false);
+            return streamBody(socket, "text/html; charset=utf-8", reply, endlessSize, false);
         return respond(socket, 200, "OK", "text/html; charset=utf-8", reply);
     }
     const QByteArray picture = path.startsWith(QLatin1String("/gyms/")) ? passPicture(path.mid(6)) : QByteArray();
@@ -145,9 +191,14 @@ void SignUpServer::answerPicture(QTcpSocket* socket, const QByteArray& picture)
     case Fault::HtmlPicture:
         return respond(socket, 200, "OK", "text/html", "<html><body>Gym not found</body></html>");
     case Fault::UnreadablePicture:
-        return respond(socket, 200, "OK", "image/gif", "GIF89a" + QByteArray(600, '\x7f'));
+        // A 16 x 16 screen, then bytes that are no GIF record.
+        return respond(socket, 200, "OK", "image/gif", QByteArray("GIF89a\x10\0\x10\0\0\0\0", 13) + QByteArray(600, '\x7f'));
     case Fault::OversizedPicture:
-        return stream(socket, "image/gif", picture, endlessSize, true);
+        return streamBody(socket, "image/gif", picture, endlessSize, true);
+    case Fault::TruncatedPicture:
+        return respond(socket, 200, "OK", "image/gif", picture.left(picture.size() / 2));
+    case Fault::GiantPicture:
+        return respond(socket, 200, "OK", "image/gif", plainPicture(QSize(5700, 5700)));
     default:
         return respond(socket, 200, "OK", "image/gif", picture);
     }

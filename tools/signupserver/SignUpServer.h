@@ -4,7 +4,10 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QSslConfiguration>
 #include <QTcpServer>
+
+#include <memory>
 
 class QTcpSocket;
 
@@ -42,6 +45,11 @@ public:
         UnreadablePicture,  // pictures are a GIF header followed by junk
         OversizedPicture,   // pictures are the gym's picture padded to 1 GiB
         EndlessReply,       // sign-ups are answered with an offer followed by 1 GiB of blanks
+        HeaderFlood,        // every answer is a status line followed by 1 GiB of header lines
+        EndlessHeader,      // every answer has one header line of 1 GiB
+        EndlessStatus,      // every answer is a status line of 1 GiB
+        TruncatedPicture,   // pictures are their first half, with a length that says so
+        GiantPicture,       // pictures are a black GIF of 5700 x 5700 pixels (22 KB)
     };
 
     // Starts with three demonstration gyms (zip 12345 River Park A12, 90210
@@ -49,10 +57,12 @@ public:
     // address, member@brawnquest.example.
     explicit SignUpServer(QObject* parent = nullptr);
 
-    // Listens on 127.0.0.1; port 0 takes a free one.
-    bool listen(quint16 port = 0);
-    quint16 port() const { return m_server.serverPort(); }
-    QString errorString() const { return m_server.errorString(); }
+    // Listens on 127.0.0.1; port 0 takes a free one. With `tls` (its
+    // certificate and key) it speaks HTTPS, and its addresses are https ones.
+    bool listen(quint16 port = 0, const QSslConfiguration& tls = {});
+    quint16 port() const { return m_server->serverPort(); }
+    QString errorString() const { return m_server->errorString(); }
+    QString scheme() const;
     QString regAddress() const;
     QString picturesAddress() const;
 
@@ -61,6 +71,10 @@ public:
     // Answers every sign-up with exactly this body (an empty array ends it).
     void setReply(const QByteArray& body) { m_fixedReply = body; }
     void setFault(Fault fault) { m_fault = fault; }
+    // Answers every request with a redirect to base + "/moved" + its target
+    // ("http://localhost:PORT", "file://"; empty: the same server), and those
+    // under /moved as if it were not there. A null array ends it.
+    void setRedirect(const QByteArray& base) { m_redirect = base; }
 
     const QList<Request>& requests() const { return m_requests; }
 
@@ -75,10 +89,11 @@ private:
     QByteArray signUpReply(const QString& email, const QString& zip);
     QByteArray passPicture(const QString& fileName) const;
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server = std::make_unique<QTcpServer>();
     QHash<QString, Gym> m_gyms;
     QSet<QString> m_registered;
     QByteArray m_fixedReply;
     Fault m_fault = Fault::None;
+    QByteArray m_redirect;
     QList<Request> m_requests;
 };

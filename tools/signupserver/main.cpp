@@ -22,6 +22,11 @@ const std::map<QString, SignUpServer::Fault> faults{
     {QStringLiteral("unreadable-picture"), SignUpServer::Fault::UnreadablePicture},
     {QStringLiteral("oversized-picture"), SignUpServer::Fault::OversizedPicture},
     {QStringLiteral("endless-reply"), SignUpServer::Fault::EndlessReply},
+    {QStringLiteral("header-flood"), SignUpServer::Fault::HeaderFlood},
+    {QStringLiteral("endless-header"), SignUpServer::Fault::EndlessHeader},
+    {QStringLiteral("endless-status"), SignUpServer::Fault::EndlessStatus},
+    {QStringLiteral("truncated-picture"), SignUpServer::Fault::TruncatedPicture},
+    {QStringLiteral("giant-picture"), SignUpServer::Fault::GiantPicture},
 };
 
 }
@@ -40,9 +45,16 @@ int main(int argc, char* argv[])
     parser.addOption(portOption);
     const QCommandLineOption faultOption(QStringLiteral("fault"),
                                          QStringLiteral("A failure to answer with: server-error, silent, broken-picture, "
-                                                        "html-picture, unreadable-picture, oversized-picture or endless-reply."),
+                                                        "html-picture, unreadable-picture, oversized-picture, endless-reply, "
+                                                        "header-flood, endless-header, endless-status, truncated-picture "
+                                                        "or giant-picture."),
                                          QStringLiteral("fault"), QStringLiteral("none"));
     parser.addOption(faultOption);
+    const QCommandLineOption redirectOption(QStringLiteral("redirect"),
+                                            QStringLiteral("Send every request on to this server first, as in "
+                                                           "http://localhost:8080 (the answer is under /moved)."),
+                                            QStringLiteral("base"));
+    parser.addOption(redirectOption);
     parser.process(app);
     const auto fault = faults.find(parser.value(faultOption));
     if (fault == faults.end()) {
@@ -52,6 +64,8 @@ int main(int argc, char* argv[])
 
     SignUpServer server;
     server.setFault(fault->second);
+    if (parser.isSet(redirectOption))
+        server.setRedirect(parser.value(redirectOption).toUtf8());
     if (!server.listen(parser.value(portOption).toUShort())) {
         std::fprintf(stderr, "signupserver: %s\n", qPrintable(server.errorString()));
         return 1;
