@@ -73,7 +73,8 @@ CREATE TABLE CalCounter (
   Item_Desc TEXT,
   Item_Code NUMERIC,
   Calories  DOUBLE,
-  Type      TEXT
+  Type      TEXT,
+  Grams     DOUBLE
 );
 CREATE INDEX CalCounter_DayMealCalories ON CalCounter (Itemdate, Type, Calories);
 
@@ -95,6 +96,35 @@ CREATE TABLE NFDB (
 -- The food search matches a substring anywhere in the description, which no
 -- b-tree index can serve; the case-folded index keeps ordered listings cheap.
 CREATE INDEX NFDB_Shrt_Desc ON NFDB (Shrt_Desc COLLATE NOCASE);
+-- Diary rows name their food by the number Item_Code holds.
+CREATE INDEX NFDB_Code ON NFDB (CAST(NDB_No AS INTEGER));
+
+-- The user's own foods, per 100 g. A food's diary number is -FoodID, so the
+-- key is never reused; a deleted food is only hidden, its diary rows keep it.
+CREATE TABLE UserFoods (
+  FoodID        INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name          TEXT NOT NULL,
+  Energ_Kcal    DOUBLE NOT NULL,
+  Protein       DOUBLE NOT NULL,
+  Lipd_Tot      DOUBLE NOT NULL,
+  Carbohydrt    DOUBLE NOT NULL,
+  Fiber_TD      DOUBLE NOT NULL,
+  Sugar_Tot     DOUBLE NOT NULL,
+  Serving_Desc  TEXT,
+  Serving_Grams DOUBLE,
+  Hidden        INTEGER NOT NULL DEFAULT 0
+);
+
+-- Every food by its diary number: the user's own first, then the shipped table.
+CREATE VIEW FoodList AS
+SELECT -FoodID AS Code, CAST(-FoodID AS TEXT) AS NDB_No, Name AS Shrt_Desc, Energ_Kcal, Protein, Lipd_Tot, Carbohydrt, Fiber_TD, Sugar_Tot,
+       NULL AS FA_Sat, NULL AS FA_Mono, NULL AS FA_Poly, NULL AS Cholestrl,
+       Serving_Grams AS GmWt_1, Serving_Desc AS GmWt_Desc1, NULL AS GmWt_2, NULL AS GmWt_Desc2, 1 AS Own, Hidden
+FROM UserFoods
+UNION ALL
+SELECT CAST(NDB_No AS INTEGER), NDB_No, Shrt_Desc, Energ_Kcal, Protein, Lipd_Tot, Carbohydrt, Fiber_TD, Sugar_Tot,
+       FA_Sat, FA_Mono, FA_Poly, Cholestrl, GmWt_1, GmWt_Desc1, GmWt_2, GmWt_Desc2, 0, 0
+FROM NFDB;
 
 -- For each goal type, the intensity row in force. Custom days (type 4) have
 -- no intensity row of their own and so no row here.
@@ -148,4 +178,4 @@ ORDER BY MyWorkOuts.ID, WorkoutHistory.HistoryID;
 
 -- The layout number of this schema (see src/store/StoreVersion.h): raise it
 -- with every change above, and add the step that upgrades older stores.
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Macros.h"
+
+#include <QDate>
+#include <QList>
 #include <QSqlQueryModel>
 #include <QString>
 
@@ -42,15 +46,28 @@ QString text(const QVariant& value, int decimals);
 
 }
 
-// One food of the search result, with the panel's texts.
-struct Food {
-    QString code;         // NDB_No, leading zeros kept
-    QString description;  // Shrt_Desc
-    std::array<QString, 10> panelTexts;
+// A household measure of a food: "1 cup" = 240 g.
+struct Serving {
+    QString description;
+    double grams = 0.0;
+    bool operator==(const Serving&) const = default;
 };
 
-// The foods found by the last search, in stored order, as a table model over
-// the store's query. Rows are fetched from the store as a view scrolls to
+// One food of the search result, with the panel's texts.
+struct Food {
+    QString code;         // NDB_No, leading zeros kept; a food of the user's own is negative
+    QString description;  // Shrt_Desc, the user's food's name as typed
+    std::array<QString, 10> panelTexts;
+    Macros::PerHundredGrams perHundredGrams{};
+    QList<Serving> servings;
+    bool isOwn = false;
+    // Among the recent foods, the grams of the last portion eaten.
+    std::optional<double> lastGrams;
+};
+
+// The foods found by the last search, as a table model over the store's
+// query: the user's own foods first (marked as such), then the shipped ones,
+// each in stored order. Rows are fetched from the store as a view scrolls to
 // them, so even the whole table of foods shows at once. The rows hold every
 // column of NFDB; descriptionColumn() is the one a grid shows.
 class FoodSearch final : public QSqlQueryModel {
@@ -64,6 +81,10 @@ public:
     // "'", "_") and an empty text matches every food. Returns whether any
     // food matched. Throws AppError with the store's message.
     bool find(const Tdm1& store, const QString& text);
+    // Replaces the result with the foods eaten from `today` - 13 to `today`,
+    // the most often eaten first (the last eaten first among equals), each
+    // with its last portion. A hidden food of the user's own is left out.
+    bool findRecent(const Tdm1& store, QDate today);
     // Drops the result: no rows, no current food.
     void empty();
 
@@ -71,7 +92,12 @@ public:
     // The food in `row`, or nullopt outside the result.
     std::optional<Food> food(int row) const;
 
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
 private:
+    bool show(QSqlQuery query);
+
     int m_descriptionColumn = -1;
     std::array<int, 10> m_panelColumns{};
+    int m_ownColumn = -1;
 };

@@ -21,6 +21,10 @@ public:
     // removing an entry brings the total back exactly where it was before it
     // was added. Throws AppError for a calories field that is no number.
     double total() const;
+    // The calories of one meal, summed as total() is.
+    double mealTotal(int meal) const;
+    // The day's grams of each macro nutrient; a sum with an unknown part is incomplete.
+    MacroSums macros() const;
     // Whether `entry` added to `meal` leaves the meal's and the day's totals
     // numbers: two portions that are each below the largest number can sum
     // beyond it.
@@ -38,12 +42,13 @@ namespace MealDiary {
 
 // The day's rows of each meal type, in stored order, as meal entries: the
 // stored description, the calories in the general decimal form and the code
-// as the stored number (so "01001" comes back as "1001"). Rows of any other
-// type are left out.
+// as the stored number (so "01001" comes back as "1001"), the grams and the
+// food's macros (a hidden food of the user's own included). Rows of any
+// other type are left out.
 DayMeals load(const Tdm1& store, QDate day);
 
 // Replaces the day's rows of all four meal types with the lists' entries,
-// top to bottom, in one transaction: on an error the day stays as it was.
+// top to bottom, with their grams, in one transaction: on an error the day stays as it was.
 // An empty list clears its meal for the day. Throws the conversion error for
 // an entry whose calories or code is no number, before anything is written.
 void save(Tdm1& store, QDate day, const DayMeals& meals);

@@ -17,18 +17,18 @@ constexpr double largestWritten = 1.79769313486231e308;
 
 MealEntry MealEntry::make(const QString& description, double calories, const QString& code)
 {
-    return {description, NumberFormat::generalDecimal(calories), code};
+    return {description, NumberFormat::generalDecimal(calories), code, {}, {}};
 }
 
 MealEntry MealEntry::parse(const QString& line)
 {
     const qsizetype first = line.indexOf(bar);
     if (first < 0)
-        return {line, {}, {}};
+        return {line, {}, {}, {}, {}};
     const qsizetype second = line.indexOf(bar, first + 1);
     if (second < 0)
-        return {line.left(first), line.mid(first + 1), {}};
-    return {line.left(first), line.mid(first + 1, second - first - 1), line.mid(second + 1)};
+        return {line.left(first), line.mid(first + 1), {}, {}, {}};
+    return {line.left(first), line.mid(first + 1, second - first - 1), line.mid(second + 1), {}, {}};
 }
 
 QString MealEntry::line() const
@@ -39,6 +39,14 @@ QString MealEntry::line() const
 double MealEntry::caloriesValue() const
 {
     return NumberFormat::toDouble(calories);
+}
+
+std::optional<double> MealEntry::nutrientGrams(Macros::Nutrient nutrient) const
+{
+    const std::optional<double> perHundred = perHundredGrams.at(nutrient);
+    if (!grams || !perHundred)
+        return std::nullopt;
+    return *grams / 100.0 * *perHundred;
 }
 
 double portionCalories(const QString& portionText, const QString& energyText)

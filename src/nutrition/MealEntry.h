@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Macros.h"
+
 #include <QString>
 
 #include <array>
@@ -28,16 +30,22 @@ inline const std::array<Meal, 4> all{{
 //   "Cheese, brick|16.665|1004"    -> "Cheese, brick", "16.665", "1004"
 //   "Milk|0|1077|x"                -> "Milk", "0", "1077|x"
 //   "no bars"                      -> "no bars", "", ""
+// Beside the line, an entry knows its portion in grams (unknown for an old
+// row of a food without energy) and its food's macros per 100 g.
 struct MealEntry {
     QString description;
     QString calories;
     QString code;
+    std::optional<double> grams;
+    Macros::PerHundredGrams perHundredGrams{};
 
     static MealEntry make(const QString& description, double calories, const QString& code);
     static MealEntry parse(const QString& line);
     QString line() const;
     // The calories field as a number; throws AppError for a field that is none.
     double caloriesValue() const;
+    // The portion's grams of `nutrient`; nullopt when the grams or the food's value are unknown.
+    std::optional<double> nutrientGrams(Macros::Nutrient nutrient) const;
 
     bool operator==(const MealEntry&) const = default;
 };

@@ -14,6 +14,8 @@ const QString progression = QStringLiteral("Progression");
 const QString raiseWithoutRestKey = QStringLiteral("RaiseWithoutRest");
 const QString units = QStringLiteral("Units");
 const QString kilogramsKey = QStringLiteral("Kilograms");
+const QString nutrition = QStringLiteral("Nutrition");
+const QString showMacrosKey = QStringLiteral("ShowMacros");
 
 }
 
@@ -37,6 +39,26 @@ bool kilograms()
 void setKilograms(bool isOn)
 {
     optionsFile().writeBool(units, kilogramsKey, isOn);
+}
+
+bool showMacros()
+{
+    return optionsFile().readBool(nutrition, showMacrosKey, false);
+}
+
+void setShowMacros(bool isOn)
+{
+    optionsFile().writeBool(nutrition, showMacrosKey, isOn);
+}
+
+QString nutritionValue(const QString& key)
+{
+    return optionsFile().readString(nutrition, key);
+}
+
+void setNutritionValue(const QString& key, const QString& value)
+{
+    optionsFile().writeString(nutrition, key, value);
 }
 
 }

@@ -64,6 +64,27 @@ const StoreVersion::Upgrades& StoreVersion::upgrades()
             QStringLiteral("DROP INDEX IF EXISTS CalCounter_Day"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS CalCounter_DayMealCalories ON CalCounter (Itemdate, Type, Calories)"),
         },
+        // 2 -> 3: the user's own foods, and the grams of every diary row whose food has energy.
+        {
+            QStringLiteral("CREATE INDEX NFDB_Code ON NFDB (CAST(NDB_No AS INTEGER))"),
+            QStringLiteral("CREATE TABLE UserFoods (FoodID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT NOT NULL, "
+                           "Energ_Kcal DOUBLE NOT NULL, Protein DOUBLE NOT NULL, Lipd_Tot DOUBLE NOT NULL, "
+                           "Carbohydrt DOUBLE NOT NULL, Fiber_TD DOUBLE NOT NULL, Sugar_Tot DOUBLE NOT NULL, "
+                           "Serving_Desc TEXT, Serving_Grams DOUBLE, Hidden INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("CREATE VIEW FoodList AS "
+                           "SELECT -FoodID AS Code, CAST(-FoodID AS TEXT) AS NDB_No, Name AS Shrt_Desc, Energ_Kcal, Protein, "
+                           "Lipd_Tot, Carbohydrt, Fiber_TD, Sugar_Tot, NULL AS FA_Sat, NULL AS FA_Mono, NULL AS FA_Poly, "
+                           "NULL AS Cholestrl, Serving_Grams AS GmWt_1, Serving_Desc AS GmWt_Desc1, NULL AS GmWt_2, "
+                           "NULL AS GmWt_Desc2, 1 AS Own, Hidden FROM UserFoods "
+                           "UNION ALL "
+                           "SELECT CAST(NDB_No AS INTEGER), NDB_No, Shrt_Desc, Energ_Kcal, Protein, Lipd_Tot, Carbohydrt, "
+                           "Fiber_TD, Sugar_Tot, FA_Sat, FA_Mono, FA_Poly, Cholestrl, GmWt_1, GmWt_Desc1, GmWt_2, GmWt_Desc2, "
+                           "0, 0 FROM NFDB"),
+            QStringLiteral("ALTER TABLE CalCounter ADD COLUMN Grams DOUBLE"),
+            // x / 0 is NULL in SQLite: a food without energy leaves the grams unknown.
+            QStringLiteral("UPDATE CalCounter SET Grams = Calories * 100.0 / "
+                           "(SELECT Energ_Kcal FROM NFDB WHERE CAST(NDB_No AS INTEGER) = CalCounter.Item_Code)"),
+        },
     };
     return steps;
 }

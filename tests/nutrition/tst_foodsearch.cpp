@@ -138,7 +138,7 @@ void TestFoodSearch::storeErrorIsThrown()
     FoodSearch search;
     const std::optional<QString> error = appErrorOf([&] { search.find(fresh.store(), QStringLiteral("butter")); });
     QVERIFY2(error, "no error");
-    QVERIFY2(error->contains(QLatin1String("no such table: NFDB")), qPrintable(*error));
+    QVERIFY2(error->contains(QLatin1String("no such table: main.NFDB")), qPrintable(*error));
 }
 
 QTEST_GUILESS_MAIN(TestFoodSearch)

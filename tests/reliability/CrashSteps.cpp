@@ -8,6 +8,7 @@
 #include "IniFile.h"
 #include "IntensityLevels.h"
 #include "MealDiary.h"
+#include "UserFoods.h"
 #include "PassOffer.h"
 #include "Progression.h"
 #include "RandomSource.h"
@@ -40,6 +41,7 @@ const QStringList dumpQueries = {
     QStringLiteral("SELECT * FROM Totals ORDER BY WorkOutID"),
     QStringLiteral("SELECT * FROM NOtes ORDER BY NoteID"),
     QStringLiteral("SELECT * FROM CalCounter ORDER BY ItemID"),
+    QStringLiteral("SELECT * FROM UserFoods ORDER BY FoodID"),
 };
 
 // The files beside the store that actions write; a missing one digests as
@@ -158,6 +160,18 @@ void saveDiary(Tdm1& store, QDate today, int index)
     MealDiary::save(store, today, meals);
 }
 
+// A food of the user's own each day; the second day's is changed, the third day's hidden.
+void ownFood(Tdm1& store, int index)
+{
+    const UserFoods::Entered food{QStringLiteral("Rye bread %1").arg(index), {"259", "8.5", "3.3", "48", "5.8", "3.9"},
+                                  QStringLiteral("1 slice"), QStringLiteral("32")};
+    const int code = UserFoods::add(store, food);
+    if (index == 1)
+        UserFoods::change(store, code, {food.name, {"250", "9", "3", "47", "6", "4"}, {}, {}});
+    if (index == 2)
+        UserFoods::hide(store, code);
+}
+
 IniFile regkey(const QString& folder)
 {
     return IniFile(QDir(folder).filePath(QStringLiteral("regkey1.ini")));
@@ -239,6 +253,7 @@ QList<CrashSteps::Step> stepsOfDay(int index)
         {named("substitution"), [=](Tdm1& store, const QString&) { substituteFirstExercise(store, today); }},
         {named("intensity changed"), [=](Tdm1& store, const QString&) { nextIntensity(store, today); }},
         {named("diary save"), [=](Tdm1& store, const QString&) { saveDiary(store, today, index); }},
+        {named("own food"), [=](Tdm1& store, const QString&) { ownFood(store, index); }},
         {named("sign-up closed"), [=](Tdm1&, const QString& folder) { PassOffer::countClosing(regkey(folder)); }},
     });
     if (index % 2 == 1) {

@@ -46,7 +46,8 @@ private Q_SLOTS:
         QTest::newRow("Totals") << "Totals" << QStringList{"WorkOutID", "RunningTot", "ConsTot", "CurrentIntensity"};
         QTest::newRow("Intensity") << "Intensity" << QStringList{"ID", "WTYPE", "IntensityLvl", "GroupA", "GroupB", "Name"};
         QTest::newRow("NOtes") << "NOtes" << QStringList{"NoteID", "WID", "Notes"};
-        QTest::newRow("CalCounter") << "CalCounter" << QStringList{"ItemID", "Itemdate", "Item_Desc", "Item_Code", "Calories", "Type"};
+        QTest::newRow("CalCounter") << "CalCounter" << QStringList{"ItemID", "Itemdate", "Item_Desc", "Item_Code", "Calories", "Type", "Grams"};
+        QTest::newRow("UserFoods") << "UserFoods" << QStringList{"FoodID", "Name", "Energ_Kcal", "Protein", "Lipd_Tot", "Carbohydrt", "Fiber_TD", "Sugar_Tot", "Serving_Desc", "Serving_Grams", "Hidden"};
         QTest::newRow("qryInt") << "qryInt" << QStringList{"WorkoutID", "IntensityLvl", "GroupA", "GroupB"};
         QTest::newRow("vwWorkOuts") << "vwWorkOuts" << QStringList{"ID", "WorkOutDate", "Intensity", "Complete", "EID", "Updated", "Wtype", "Description", "Type", "Reps", "MuscleGroup"};
         QTest::newRow("vwHistory") << "vwHistory" << QStringList{"MyWorkOuts.ID", "WorkOuts.ID", "WorkOutDate", "Description", "Type", "Reps", "Weight", "Time"};

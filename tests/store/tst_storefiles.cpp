@@ -253,7 +253,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("edits");
         QTest::newRow("as backed up") << QStringList{};
-        QTest::newRow("from before layouts were numbered") << QStringList{QStringLiteral("PRAGMA user_version = 0")};
+        QTest::newRow("from before layouts were numbered") << Fixture::olderLayout(0);
+        QTest::newRow("layout 1") << Fixture::olderLayout(1);
+        QTest::newRow("layout 2") << Fixture::olderLayout(2);
         QTest::newRow("definition laid out otherwise")
             << QStringList{QStringLiteral("DROP INDEX NOtes_WID"), QStringLiteral("CREATE INDEX NOtes_WID\n  ON NOtes(WID) -- note")};
     }

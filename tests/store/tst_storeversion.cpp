@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -16,12 +17,19 @@ int layoutOf(const Tdm1& store)
     return Fixture::value(store, QStringLiteral("PRAGMA user_version")).toInt();
 }
 
-// Rewrites the layout number of the folder's store, as an older or a newer
-// program would have left it.
+// Rewrites the layout number of the folder's store, as a newer program would have left it.
 void stampLayout(const ProgramCopy& program, int layout)
 {
     const auto store = program.openStore();
     store->execute(QStringLiteral("PRAGMA user_version = %1").arg(layout));
+}
+
+// Turns the folder's store into one an older program wrote at `layout`.
+void makeOlder(const ProgramCopy& program, int layout)
+{
+    const auto store = program.openStore();
+    for (const QString& statement : Fixture::olderLayout(layout))
+        store->execute(statement);
 }
 
 QStringList copiesIn(const QString& folder)
@@ -30,20 +38,34 @@ QStringList copiesIn(const QString& folder)
 }
 
 // Every table's rows, in their stored order, as text.
-QMap<QString, QStringList> everyRow(const Tdm1& store)
+QMap<QString, QStringList> everyRow(const QSqlDatabase& db)
 {
     QMap<QString, QStringList> rows;
-    const QList<QSqlRecord> tables =
-        store.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
-    for (const QSqlRecord& table : tables) {
-        const QString name = table.value(0).toString();
-        for (const QSqlRecord& row : store.select(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name))) {
+    QSqlQuery tables(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"), db);
+    while (tables.next()) {
+        const QString name = tables.value(0).toString();
+        QSqlQuery row(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name), db);
+        while (row.next()) {
             QStringList fields;
-            for (int i = 0; i < row.count(); ++i)
+            for (int i = 0; i < row.record().count(); ++i)
                 fields << row.value(i).toString();
             rows[name] << fields.join(QChar(0x1f));
         }
     }
+    return rows;
+}
+
+// The rows of a file, read without the program's open, which would upgrade it.
+QMap<QString, QStringList> everyRowOfFile(const QString& path)
+{
+    QMap<QString, QStringList> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(path);
+        if (db.open())
+            rows = everyRow(db);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
     return rows;
 }
 
@@ -76,7 +98,7 @@ private Q_SLOTS:
     {
         ProgramCopy program;
         Fixture::addDay(*program.openStore(), QDate(2026, 12, 1), 1, 3);
-        stampLayout(program, 0);
+        makeOlder(program, 0);
         const QByteArray oldFile = fileBytes(program.file(Tdm1::fileName));
         QFile earlier(program.file(QStringLiteral("myworkouts.mdb.layout0.bak")));
         QVERIFY(earlier.open(QIODevice::WriteOnly));
@@ -92,33 +114,54 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(earlier.fileName()), QByteArray("an earlier copy"));
     }
 
-    // A layout 1 store, with a long diary, gets the calorie history's index
-    // in place of the old one and keeps every row.
-    void layoutOneStoreGetsTheMealIndex()
+    // An older store, with a long diary, gets the calorie history's index in
+    // place of the old one, the table of the user's foods and the grams of
+    // every row whose food has energy, and keeps every row.
+    void olderStoreGetsEveryStep_data()
     {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("layout 1") << 1;
+        QTest::newRow("layout 2") << 2;
+    }
+    void olderStoreGetsEveryStep()
+    {
+        QFETCH(int, layout);
         ProgramCopy program;
         {
             const auto store = program.openStore();
             Fixture::addDay(*store, QDate(2026, 12, 1), 1, 3);
+            // Oats (379 kcal), then salt (no energy) and a code no food has.
             for (int day = 1; day <= 40; ++day)
                 store->execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) "
                                               "VALUES (?, 'Oats, \"rolled\"', 8120, ?, 'BREAKFAST')"),
-                               {QDate(2026, 11, 1).addDays(day).toString(Qt::ISODate), 100.5 + day});
-            store->execute(QStringLiteral("DROP INDEX CalCounter_DayMealCalories"));
-            store->execute(QStringLiteral("CREATE INDEX CalCounter_Day ON CalCounter (Itemdate, Type)"));
+                               {QDate(2026, 11, 1).addDays(day).toString(Qt::ISODate), 3.79 * day});
+            store->execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Type) "
+                                          "VALUES ('2026-12-01', 'Salt', 2047, 0, 'LUNCH'), ('2026-12-01', 'Gone', 99999, 50, 'LUNCH')"));
         }
-        stampLayout(program, 1);
-        const QMap<QString, QStringList> before = everyRow(*program.openStore());
+        makeOlder(program, layout);
+        QMap<QString, QStringList> before = everyRowOfFile(program.file(Tdm1::fileName));
 
         const auto store = program.openStore();
         QVERIFY2(store->isOpen(), qPrintable(store->openError()));
-        QCOMPARE(layoutOf(*store), 2);
-        QCOMPARE(everyRow(*store), before);
-        QCOMPARE(before.value(QStringLiteral("CalCounter")).size(), 40);
+        QCOMPARE(layoutOf(*store), StoreVersion::programLayout());
+        QMap<QString, QStringList> after = everyRow(store->dbConn());
+        QCOMPARE(after.take(QStringLiteral("UserFoods")), QStringList());
+        // The diary's rows are kept, each with one more field: its grams.
+        const QStringList diaryBefore = before.take(QStringLiteral("CalCounter"));
+        const QStringList diaryAfter = after.take(QStringLiteral("CalCounter"));
+        QCOMPARE(after, before);
+        QCOMPARE(diaryAfter.size(), 42);
+        for (qsizetype row = 0; row < diaryAfter.size(); ++row)
+            QVERIFY(diaryAfter.at(row).startsWith(diaryBefore.at(row) + QChar(0x1f)));
+        const QList<QSqlRecord> grams = store->select(QStringLiteral("SELECT Grams FROM CalCounter ORDER BY ItemID"));
+        for (int day = 1; day <= 40; ++day)
+            QCOMPARE(qRound(grams.at(day - 1).value(0).toDouble() * 1000), day * 1000);
+        QVERIFY(grams.at(40).value(0).isNull());
+        QVERIFY(grams.at(41).value(0).isNull());
         QCOMPARE(indexColumns(*store, QStringLiteral("CalCounter_DayMealCalories")),
                  (QStringList{"Itemdate", "Type", "Calories"}));
         QCOMPARE(indexColumns(*store, QStringLiteral("CalCounter_Day")), QStringList());
-        QCOMPARE(copiesIn(program.path()), QStringList{"myworkouts.mdb.layout1.bak"});
+        QCOMPARE(copiesIn(program.path()), QStringList{QStringLiteral("myworkouts.mdb.layout%1.bak").arg(layout)});
     }
 
     void stepsRunFromTheStoresLayoutOn()

@@ -173,6 +173,18 @@ QVariant Fixture::value(const Tdm1& store, const QString& sql, const QVariantLis
     return store.selectValue(sql, values);
 }
 
+QStringList Fixture::olderLayout(int layout)
+{
+    QStringList statements;
+    if (layout < 3)
+        statements << QStringLiteral("DROP VIEW FoodList") << QStringLiteral("DROP TABLE UserFoods")
+                   << QStringLiteral("DROP INDEX NFDB_Code") << QStringLiteral("ALTER TABLE CalCounter DROP COLUMN Grams");
+    if (layout < 2)
+        statements << QStringLiteral("DROP INDEX CalCounter_DayMealCalories")
+                   << QStringLiteral("CREATE INDEX CalCounter_Day ON CalCounter (Itemdate, Type)");
+    return statements << QStringLiteral("PRAGMA user_version = %1").arg(layout);
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);

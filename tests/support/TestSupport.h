@@ -172,6 +172,9 @@ void addExercise(Tdm1& store, qint64 workoutId, int exerciseId, int weight);
 QList<int> exercisesOfDay(const Tdm1& store, qint64 workoutId);
 // The single value of a query (QVERIFY-friendly).
 QVariant value(const Tdm1& store, const QString& sql, const QVariantList& values = {});
+// The statements that turn a store of the shipped layout into one an older
+// program wrote at `layout` (0: before layouts were numbered), rows kept.
+QStringList olderLayout(int layout);
 
 }
 
