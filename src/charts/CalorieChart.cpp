@@ -4,6 +4,7 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -67,11 +68,23 @@ void CalorieChart::showDays(const ChartDrawing::Calories& history)
     double highest = 0.0;
     for (const ChartDrawing::CalorieDay& day : m_days)
         highest = std::max(highest, drawable(day.total));
+    highest = std::max(highest, drawable(history.goal.value_or(0.0)));
     calories->setRange(0, highest > 0 ? std::min(highest * 1.05, largest) : 100);
     calories->applyNiceNumbers();
     chart->addAxis(days, Qt::AlignBottom);
     chart->addAxis(calories, Qt::AlignLeft);
     bars->attachAxis(days);
     bars->attachAxis(calories);
+    if (history.goal) {
+        // Across the whole width: the categories sit at 0, 1, ... on the axis.
+        auto* goal = new QLineSeries;
+        goal->setName(tr("Goal"));
+        goal->setPen(QPen(QColor(0xb0, 0x3a, 0x2e), 2, Qt::DashLine));
+        goal->append(-0.5, *history.goal);
+        goal->append(std::max<qsizetype>(1, m_days.size()) - 0.5, *history.goal);
+        chart->addSeries(goal);
+        goal->attachAxis(days);
+        goal->attachAxis(calories);
+    }
     ChartStyle::replaceChart(*this, chart);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QWidget;
 
@@ -36,6 +37,7 @@ public:
     struct Calories {
         std::array<QString, 4> meals;  // in the order of CalorieDay::meals
         QList<CalorieDay> days;
+        std::optional<double> goal;  // the daily calorie goal, drawn as a line
     };
 
     virtual ~ChartDrawing() = default;

@@ -39,7 +39,9 @@ void attachCalorieChart(CalorieHistoryPage& page)
                 chart = drawing.newCalorieChart(&page);
                 page.addBelowTable(chart);
             }
-            drawing.drawCalories(*chart, chartCalories(page.days()));
+            ChartDrawing::Calories calories = chartCalories(page.days());
+            calories.goal = page.calorieGoal();
+            drawing.drawCalories(*chart, calories);
         });
     });
 }

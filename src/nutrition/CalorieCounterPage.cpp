@@ -3,10 +3,13 @@
 #include "BusyCursor.h"
 #include "Clock.h"
 #include "FoodGrid.h"
+#include "FoodWindow.h"
+#include "UserFoods.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
 #include "NamedButton.h"
 #include "NumberFormat.h"
+#include "ProgramOptions.h"
 #include "SpokenValue.h"
 #include "data1.h"
 
@@ -18,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +31,37 @@ namespace {
 constexpr int middleColumnWidth = 250;
 constexpr int mealColumnWidth = 220;
 const QString totalCaption = QStringLiteral("TOTAL CALORIES");
+
+const QStringList gramChoices{"50", "100", "150", "200", "300", "400", "500"};
+
+QString macroCaption(int nutrient)
+{
+    const std::array<const char*, Macros::count> captions{QT_TRANSLATE_NOOP("CalorieCounterPage", "Protein (g)"),
+                                                          QT_TRANSLATE_NOOP("CalorieCounterPage", "Fat (g)"),
+                                                          QT_TRANSLATE_NOOP("CalorieCounterPage", "Carbohydrate (g)"),
+                                                          QT_TRANSLATE_NOOP("CalorieCounterPage", "Fibre (g)")};
+    return QCoreApplication::translate("CalorieCounterPage", captions.at(nutrient));
+}
+
+QString goalCaption(int goal)
+{
+    const std::array<const char*, 4> captions{QT_TRANSLATE_NOOP("CalorieCounterPage", "Calorie goal"),
+                                              QT_TRANSLATE_NOOP("CalorieCounterPage", "Protein goal"),
+                                              QT_TRANSLATE_NOOP("CalorieCounterPage", "Fat goal"),
+                                              QT_TRANSLATE_NOOP("CalorieCounterPage", "Carbohydrate goal")};
+    return QCoreApplication::translate("CalorieCounterPage", captions.at(goal));
+}
+
+// "1500 of 2000 kcal", "45+ of 120 g": the total against its goal.
+void showAgainstGoal(QLabel& label, QProgressBar& bar, int goal, const NutrientSum& total, double target)
+{
+    const QString unit = goal == 0 ? QStringLiteral("kcal") : QStringLiteral("g");
+    const QString value =
+        QCoreApplication::translate("CalorieCounterPage", "%1 of %2 %3").arg(sumText(total), NumberFormat::generalDecimal(target), unit);
+    showSpokenValue(label, goalCaption(goal), value);
+    bar.setValue(int(std::min(100.0, total.grams * 100.0 / target)));
+    bar.setAccessibleName(goalCaption(goal) + QStringLiteral(": ") + value);
+}
 
 const std::array<QString, 4> listNames{QStringLiteral("lbxBreak"), QStringLiteral("lbxLunch"), QStringLiteral("lbxDinner"),
                                        QStringLiteral("lbxSnacks")};
@@ -78,6 +113,7 @@ void CalorieCounterPage::buildControls()
     middle->addWidget(createNutrientPanel());
     middle->addStretch(1);
     middle->addWidget(createPortionAndTotal());
+    middle->addWidget(createNutritionSummary());
     auto* middleColumn = new QWidget(this);
     middleColumn->setFixedWidth(middleColumnWidth);
     middleColumn->setLayout(middle);
@@ -95,6 +131,9 @@ QWidget* CalorieCounterPage::createSearchColumn()
     m_searchBox->installEventFilter(this);
     QPushButton* find = namedButton(QStringLiteral("btnFind"), QStringLiteral("FIND"), column);
     find->setFixedWidth(60);
+    QPushButton* recent = namedButton(QStringLiteral("btnRecent"), tr("Recent"), column);
+    recent->setToolTip(tr("The foods eaten in the last 14 days, the most frequent first"));
+    connect(recent, &QPushButton::clicked, this, &CalorieCounterPage::btnRecentClick);
     m_grid = new FoodGrid(m_search, column);
     connect(m_searchBox, &QLineEdit::returnPressed, this, &CalorieCounterPage::btnFindClick);
     connect(find, &QPushButton::clicked, this, &CalorieCounterPage::btnFindClick);
@@ -104,11 +143,25 @@ QWidget* CalorieCounterPage::createSearchColumn()
     searchRow->setSpacing(4);
     searchRow->addWidget(m_searchBox, 1);
     searchRow->addWidget(find);
+    searchRow->addWidget(recent);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addLayout(searchRow);
     layout->addWidget(m_grid, 1);
+
+    // Only a food of the user's own can be changed or hidden.
+    m_editFood = namedButton(QStringLiteral("btnEditFood"), tr("Edit Food..."), column);
+    m_deleteFood = namedButton(QStringLiteral("btnDeleteFood"), tr("Delete Food"), column);
+    connect(m_editFood, &QPushButton::clicked, this, &CalorieCounterPage::editFoodClick);
+    connect(m_deleteFood, &QPushButton::clicked, this, &CalorieCounterPage::deleteFoodClick);
+    auto* ownRow = new QHBoxLayout;
+    ownRow->addWidget(m_editFood);
+    ownRow->addWidget(m_deleteFood);
+    ownRow->addStretch(1);
+    layout->addLayout(ownRow);
+    m_editFood->hide();
+    m_deleteFood->hide();
     return column;
 }
 
@@ -147,7 +200,7 @@ QWidget* CalorieCounterPage::createPortionAndTotal()
     // Screen readers land in the editor itself, which Qt leaves unnamed.
     m_portion->lineEdit()->setAccessibleName(m_portion->accessibleName());
     m_portion->setInsertPolicy(QComboBox::NoInsert);
-    m_portion->addItems({"50", "100", "150", "200", "300", "400", "500"});
+    m_portion->addItems(gramChoices);
     m_portion->setCurrentText(QStringLiteral("100"));
     m_total = new QLabel(area);
     m_total->setObjectName(QStringLiteral("lblCal"));
@@ -219,12 +272,56 @@ QWidget* CalorieCounterPage::createMealList(int meal)
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setHorizontalSpacing(4);
     layout->setVerticalSpacing(1);
-    layout->addWidget(caption(name, list, block), 0, 1);
+    auto* mealTotal = new QLabel(block);
+    mealTotal->setObjectName(QStringLiteral("lblTotal") + shortName);
+    mealTotal->setAlignment(Qt::AlignRight);
+    mealTotal->hide();
+    m_mealTotals[meal] = mealTotal;
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(caption(name, list, block));
+    captionRow->addWidget(mealTotal, 1);
+    layout->addLayout(captionRow, 0, 1);
     layout->addWidget(add, 1, 0, Qt::AlignTop);
     layout->addWidget(remove, 2, 0, Qt::AlignTop);
     layout->addWidget(list, 1, 1, 3, 1);
     layout->setRowStretch(3, 1);
     return block;
+}
+
+// The day's macros and the totals against the goals, under the calorie total.
+QWidget* CalorieCounterPage::createNutritionSummary()
+{
+    auto* area = new QWidget(this);
+    auto* layout = new QGridLayout(area);
+    layout->setContentsMargins(9, 0, 9, 0);
+    layout->setVerticalSpacing(1);
+    m_macroArea = new QWidget(area);
+    auto* macros = new QGridLayout(m_macroArea);
+    macros->setContentsMargins(0, 0, 0, 0);
+    macros->setVerticalSpacing(1);
+    for (int nutrient = 0; nutrient < Macros::count; ++nutrient) {
+        auto* label = new QLabel(m_macroArea);
+        label->setObjectName(QStringLiteral("lbl") + Macros::columns[nutrient]);
+        label->setAlignment(Qt::AlignRight);
+        m_macroLabels[nutrient] = label;
+        macros->addWidget(new QLabel(macroCaption(nutrient), m_macroArea), nutrient, 0);
+        macros->addWidget(label, nutrient, 1);
+    }
+    layout->addWidget(m_macroArea, 0, 0, 1, 2);
+    m_macroArea->hide();
+    for (std::size_t goal = 0; goal < m_goalBars.size(); ++goal) {
+        m_goalLabels[goal] = new QLabel(area);
+        m_goalLabels[goal]->setObjectName(QStringLiteral("lblGoal%1").arg(goal));
+        m_goalBars[goal] = new QProgressBar(area);
+        m_goalBars[goal]->setObjectName(QStringLiteral("barGoal%1").arg(goal));
+        m_goalBars[goal]->setTextVisible(false);
+        m_goalBars[goal]->setFixedHeight(8);
+        m_goalLabels[goal]->hide();
+        m_goalBars[goal]->hide();
+        layout->addWidget(m_goalLabels[goal], 1 + int(goal) * 2, 0, 1, 2);
+        layout->addWidget(m_goalBars[goal], 2 + int(goal) * 2, 0, 1, 2);
+    }
+    return area;
 }
 
 bool CalorieCounterPage::eventFilter(QObject* watched, QEvent* event)
@@ -239,7 +336,28 @@ bool CalorieCounterPage::eventFilter(QObject* watched, QEvent* event)
 void CalorieCounterPage::TabSheet8Show()
 {
     ensureBuilt();
+    guarded([&] {
+        m_showMacros = ProgramOptions::showMacros();
+        m_goals = DailyGoals::load();
+    });
     selectDay(Clock::current().today());
+}
+
+void CalorieCounterPage::showNutritionOptions()
+{
+    if (!isBuilt())
+        return;
+    guarded([&] {
+        m_showMacros = ProgramOptions::showMacros();
+        m_goals = DailyGoals::load();
+    });
+    showSummary();
+}
+
+void CalorieCounterPage::findAgain()
+{
+    if (isBuilt() && m_search.descriptionColumn() >= 0)
+        m_showsRecent ? btnRecentClick() : btnFindClick();
 }
 
 void CalorieCounterPage::btnFindClick()
@@ -249,10 +367,48 @@ void CalorieCounterPage::btnFindClick()
         {
             const BusyCursor busy;
             found = m_search.find(Tdm1::current(), m_searchBox->text());
+            m_showsRecent = false;
             m_grid->showResult();
         }
         if (!found)
             Prompter::current().showMessage(QStringLiteral("No records were found!"));
+    });
+}
+
+void CalorieCounterPage::btnRecentClick()
+{
+    guarded([&] {
+        bool found = false;
+        {
+            const BusyCursor busy;
+            found = m_search.findRecent(Tdm1::current(), Clock::current().today());
+            m_showsRecent = true;
+            m_grid->showResult();
+        }
+        if (!found)
+            Prompter::current().showMessage(tr("No food was eaten in the last 14 days."));
+    });
+}
+
+void CalorieCounterPage::editFoodClick()
+{
+    if (!m_currentFood || !m_currentFood->isOwn)
+        return;
+    auto* window = new FoodWindow(m_currentFood->code.toInt(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &FoodWindow::foodStored, this, &CalorieCounterPage::findAgain);
+    window->open();
+}
+
+void CalorieCounterPage::deleteFoodClick()
+{
+    guarded([&] {
+        if (!m_currentFood || !m_currentFood->isOwn)
+            return;
+        if (!Prompter::current().askYesNo(tr("Delete \"%1\" from your foods? The diary keeps what you ate of it.").arg(m_currentFood->description)))
+            return;
+        UserFoods::hide(Tdm1::current(), m_currentFood->code.toInt());
+        findAgain();
     });
 }
 
@@ -261,6 +417,31 @@ void CalorieCounterPage::grdFoodRowChanged(int row)
     m_currentFood = m_search.food(row);
     for (std::size_t i = 0; i < m_panelBoxes.size(); ++i)
         m_panelBoxes[i]->setText(m_currentFood ? m_currentFood->panelTexts[i] : QString());
+    const bool isOwn = m_currentFood && m_currentFood->isOwn;
+    m_editFood->setVisible(isOwn);
+    m_deleteFood->setVisible(isOwn);
+    showPortions();
+}
+
+// The gram choices, then the food's household measures; a recent food comes with its last portion.
+void CalorieCounterPage::showPortions()
+{
+    const QString typed = m_portion->currentText();
+    m_portion->clear();
+    m_portion->addItems(gramChoices);
+    if (m_currentFood) {
+        for (const Serving& serving : m_currentFood->servings)
+            m_portion->addItem(tr("%1 (%2 g)").arg(serving.description, NumberFormat::generalDecimal(serving.grams)), serving.grams);
+    }
+    const bool hasLast = m_currentFood && m_currentFood->lastGrams;
+    m_portion->setCurrentText(hasLast ? NumberFormat::generalDecimal(*m_currentFood->lastGrams) : typed);
+}
+
+QString CalorieCounterPage::portionGrams() const
+{
+    const int chosen = m_portion->findText(m_portion->currentText());
+    const QVariant grams = chosen >= 0 ? m_portion->itemData(chosen) : QVariant();
+    return grams.isValid() ? NumberFormat::generalDecimal(grams.toDouble()) : m_portion->currentText();
 }
 
 void CalorieCounterPage::addClick(int meal)
@@ -268,9 +449,11 @@ void CalorieCounterPage::addClick(int meal)
     guarded([&] {
         if (!m_currentFood)
             return;
-        const QString portion = m_portion->currentText();
+        const QString portion = portionGrams();
         const double calories = portionCalories(portion, m_panelBoxes[NutrientPanel::energy]->text());
         MealEntry entry = MealEntry::make(m_currentFood->description, calories, m_currentFood->code);
+        entry.grams = NumberFormat::toDouble(portion);
+        entry.perHundredGrams = m_currentFood->perHundredGrams;
         // Refused like a portion too large on its own: with it, a total would be no number.
         if (!m_meals.keepsTotalsFinite(meal, entry))
             throw NumberFormat::invalidFloat(portion);
@@ -337,6 +520,32 @@ void CalorieCounterPage::showMeals()
             list->addItem(entry.line());
     }
     showSpokenValue(*m_total, totalCaption, NumberFormat::generalDecimal(m_meals.total()));
+    showSummary();
+}
+
+void CalorieCounterPage::showSummary()
+{
+    m_macroArea->setVisible(m_showMacros);
+    const MacroSums macros = m_meals.macros();
+    for (int meal = 0; meal < int(m_mealTotals.size()); ++meal) {
+        m_mealTotals[meal]->setVisible(m_showMacros);
+        if (m_showMacros)
+            showSpokenValue(*m_mealTotals[meal], Meals::all[meal].caption + tr(" calories"),
+                            NumberFormat::generalDecimal(m_meals.mealTotal(meal)));
+    }
+    if (m_showMacros) {
+        for (int nutrient = 0; nutrient < Macros::count; ++nutrient)
+            showSpokenValue(*m_macroLabels[nutrient], macroCaption(nutrient), sumText(macros[nutrient]));
+    }
+    const std::array<std::optional<double>, 4> targets{m_goals.calories, m_goals.grams[0], m_goals.grams[1], m_goals.grams[2]};
+    const std::array<NutrientSum, 4> totals{NutrientSum{m_meals.total(), true}, macros[Macros::protein], macros[Macros::fat],
+                                            macros[Macros::carbohydrate]};
+    for (std::size_t goal = 0; goal < targets.size(); ++goal) {
+        m_goalLabels[goal]->setVisible(bool(targets[goal]));
+        m_goalBars[goal]->setVisible(bool(targets[goal]));
+        if (targets[goal])
+            showAgainstGoal(*m_goalLabels[goal], *m_goalBars[goal], int(goal), totals[goal], *targets[goal]);
+    }
 }
 
 void CalorieCounterPage::emptyResult()

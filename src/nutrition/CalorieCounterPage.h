@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BuiltAtFirstShowing.h"
+#include "DailyGoals.h"
 #include "FoodSearch.h"
 #include "MealDiary.h"
 
@@ -15,6 +16,8 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
+class QPushButton;
 
 // The calorie counter page TabSheet8: the food search with its result grid
 // and nutrient panel, the portion, and the four meal lists of the selected
@@ -33,6 +36,11 @@ public:
 
     QDate selectedDay() const { return m_day; }
 
+    // Reads "Show Macros" and the daily goals anew and shows the totals as they say.
+    void showNutritionOptions();
+    // The search again, after a food of the user's own was stored or changed.
+    void findAgain();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,6 +51,15 @@ private:
     QWidget* createPortionAndTotal();
     QWidget* createMealColumn();
     QWidget* createMealList(int meal);
+    QWidget* createNutritionSummary();
+
+    void btnRecentClick();
+    void editFoodClick();
+    void deleteFoodClick();
+    void showPortions();
+    // The grams of the portion box: a household measure's, or the typed number.
+    QString portionGrams() const;
+    void showSummary();
 
     void btnFindClick();
     void grdFoodRowChanged(int row);
@@ -57,6 +74,9 @@ private:
     void emptyResult();
 
     FoodSearch m_search;
+    bool m_showsRecent = false;
+    bool m_showMacros = false;
+    DailyGoals m_goals;
     std::optional<Food> m_currentFood;
     DayMeals m_meals;
     QDate m_day;
@@ -68,4 +88,12 @@ private:
     QLabel* m_total = nullptr;
     QDateEdit* m_caldate = nullptr;
     std::array<QListWidget*, 4> m_lists{};
+    std::array<QLabel*, 4> m_mealTotals{};
+    QWidget* m_macroArea = nullptr;
+    std::array<QLabel*, 4> m_macroLabels{};
+    // Calories, protein, fat, carbohydrate against their goals.
+    std::array<QLabel*, 4> m_goalLabels{};
+    std::array<QProgressBar*, 4> m_goalBars{};
+    QPushButton* m_editFood = nullptr;
+    QPushButton* m_deleteFood = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "MealEntry.h"
 #include "NumberFormat.h"
 
+#include <QColor>
 #include <QLocale>
 #include <QPalette>
 
@@ -10,9 +11,17 @@
 
 namespace {
 
-const std::array<QString, CalorieHistoryModel::columns> headings{
-    QString(), QStringLiteral("DATE"), QStringLiteral("BREAKFAST"), QStringLiteral("LUNCH"),
-    QStringLiteral("DINNER"), QStringLiteral("SNACKS"), QStringLiteral("TOTAL CALORIES")};
+QString heading(int column)
+{
+    static const std::array<QString, CalorieHistoryModel::columns> classic{
+        QString(), QStringLiteral("DATE"), QStringLiteral("BREAKFAST"), QStringLiteral("LUNCH"),
+        QStringLiteral("DINNER"), QStringLiteral("SNACKS"), QStringLiteral("TOTAL CALORIES")};
+    if (column < CalorieHistoryModel::columns)
+        return classic.at(column);
+    const std::array<QString, 3> macros{CalorieHistoryModel::tr("PROTEIN (g)"), CalorieHistoryModel::tr("FAT (g)"),
+                                        CalorieHistoryModel::tr("CARBOHYDRATE (g)")};
+    return macros.at(column - CalorieHistoryModel::columns);
+}
 
 constexpr int dateColumn = 1;
 constexpr int firstMealColumn = 2;
@@ -29,6 +38,25 @@ void CalorieHistoryModel::setDays(QList<CalorieHistory::Day> days)
     endResetModel();
 }
 
+void CalorieHistoryModel::setMacrosShown(bool isShown)
+{
+    beginResetModel();
+    m_macrosShown = isShown;
+    endResetModel();
+}
+
+void CalorieHistoryModel::setCalorieGoal(std::optional<double> goal)
+{
+    beginResetModel();
+    m_calorieGoal = goal;
+    endResetModel();
+}
+
+bool CalorieHistoryModel::isOverGoal(int row) const
+{
+    return m_calorieGoal && row >= 0 && row < m_days.size() && m_days.at(row).total > *m_calorieGoal;
+}
+
 QString CalorieHistoryModel::text(int row, int column) const
 {
     if (row < 0 || row >= m_days.size())
@@ -38,6 +66,8 @@ QString CalorieHistoryModel::text(int row, int column) const
         return QLocale().toString(day.day, QLocale::ShortFormat);
     if (column == totalColumn)
         return NumberFormat::generalDecimal(day.total);
+    if (column >= columns)
+        return column < columnCount() ? sumText(day.macros.at(column - columns)) : QString();
     const int meal = column - firstMealColumn;
     if (meal < 0 || meal >= int(day.meals.size()) || !day.meals[meal])
         return {};
@@ -51,7 +81,7 @@ int CalorieHistoryModel::rowCount(const QModelIndex& parent) const
 
 int CalorieHistoryModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : columns;
+    return parent.isValid() ? 0 : m_macrosShown ? columnsWithMacros : columns;
 }
 
 QVariant CalorieHistoryModel::data(const QModelIndex& index, int role) const
@@ -65,7 +95,16 @@ QVariant CalorieHistoryModel::data(const QModelIndex& index, int role) const
         return index.column() > dateColumn ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
         // The fixed first column looks like the header.
-        return index.column() == 0 ? QVariant(QPalette().button()) : QVariant();
+        if (index.column() == 0)
+            return QPalette().button();
+        return index.column() == totalColumn && isOverGoal(index.row()) ? QVariant(QColor(0xf4, 0xc7, 0xc3)) : QVariant();
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole:
+        if (index.column() == totalColumn && isOverGoal(index.row()))
+            return tr("%1, over the goal of %2").arg(text(index.row(), index.column()), NumberFormat::generalDecimal(*m_calorieGoal));
+        return index.column() >= columns && !m_days.value(index.row()).macros.at(index.column() - columns).complete
+                   ? tr("%1, incomplete: a food has no value").arg(text(index.row(), index.column()))
+                   : QVariant();
     default:
         return {};
     }
@@ -73,10 +112,10 @@ QVariant CalorieHistoryModel::data(const QModelIndex& index, int role) const
 
 QVariant CalorieHistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columns)
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
     if (role == Qt::DisplayRole)
-        return headings[section];
+        return heading(section);
     if (role == Qt::TextAlignmentRole)
         return section > dateColumn ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};

@@ -3,9 +3,11 @@
 #include "BusyCursor.h"
 #include "CalorieHistoryModel.h"
 #include "Clock.h"
+#include "DailyGoals.h"
 #include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "PrintTarget.h"
+#include "ProgramOptions.h"
 #include "StretchedColumns.h"
 #include "TablePrinting.h"
 #include "data1.h"
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr std::array<int, CalorieHistoryModel::columns> initialWidths{64, 112, 133, 142, 114, 103, 111};
+constexpr std::array<int, CalorieHistoryModel::columnsWithMacros> widthsWithMacros{48, 100, 100, 100, 100, 100, 111, 90, 80, 120};
 constexpr int historyRowHeight = 21;
 
 // grdCAL: the columns keep their initial proportions and stretch to fill
@@ -46,7 +49,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QTableView::resizeEvent(event);
-        stretchColumns(*this, initialWidths);
+        stretchDesignedColumns();
+    }
+
+public:
+    void stretchDesignedColumns()
+    {
+        if (model() && model()->columnCount() == CalorieHistoryModel::columnsWithMacros)
+            stretchColumns(*this, widthsWithMacros);
+        else
+            stretchColumns(*this, initialWidths);
     }
 };
 
@@ -54,14 +66,14 @@ PrintedTable printedTable(const CalorieHistoryModel& model, const QTableView& gr
 {
     PrintedTable table;
     table.rowHeight = historyRowHeight;
-    for (int column = 0; column < CalorieHistoryModel::columns; ++column) {
+    for (int column = 0; column < model.columnCount(); ++column) {
         table.headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         table.columnWidths << grid.columnWidth(column);
         table.alignments << Qt::Alignment(model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask);
     }
     for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < CalorieHistoryModel::columns; ++column)
+        for (int column = 0; column < model.columnCount(); ++column)
             cells << model.text(row, column);
         table.rows << cells;
     }
@@ -114,9 +126,27 @@ void CalorieHistoryPage::TabSheet9Show()
     m_model->setDays({});
     {
         const BusyCursor busy;
-        m_model->setDays(CalorieHistory::read(Tdm1::current()));
+        guarded([&] {
+            m_model->setMacrosShown(ProgramOptions::showMacros());
+            m_model->setCalorieGoal(DailyGoals::load().calories);
+        });
+        if (m_grid)
+            static_cast<CalorieHistoryGrid*>(m_grid)->stretchDesignedColumns();
+        const auto withMacros = m_model->macrosShown() ? CalorieHistory::WithMacros::yes : CalorieHistory::WithMacros::no;
+        m_model->setDays(CalorieHistory::read(Tdm1::current(), withMacros));
     }
     Q_EMIT rebuilt();
+}
+
+void CalorieHistoryPage::showNutritionOptions()
+{
+    if (isVisible())
+        TabSheet9Show();
+}
+
+std::optional<double> CalorieHistoryPage::calorieGoal() const
+{
+    return m_model->calorieGoal();
 }
 
 void CalorieHistoryPage::btnPrintClick()

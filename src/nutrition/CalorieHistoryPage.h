@@ -21,6 +21,10 @@ public:
 
     // The page's step each time it becomes visible.
     void TabSheet9Show();
+    // "Show Macros" or the goals changed: a shown page is rebuilt.
+    void showNutritionOptions();
+    // The calorie goal as last rebuilt.
+    std::optional<double> calorieGoal() const;
 
     // The days the table shows, as last rebuilt.
     const QList<CalorieHistory::Day>& days() const;

@@ -18,6 +18,7 @@ public:
 
 protected:
     virtual void buildControls() = 0;
+    bool isBuilt() const { return m_isBuilt; }
     // For a step that needs the controls before the first showing.
     void ensureBuilt()
     {

@@ -25,6 +25,7 @@
 #include "RandomSource.h"
 #include "Shell.h"
 #include "StoreFileMenu.h"
+#include "ToolsMenu.h"
 #include "TodaySheet.h"
 #include "WebAddresses.h"
 #include "WeightUnits.h"
@@ -180,6 +181,8 @@ void TForm1::createMenus()
         m_historyPage->showWeightsInChosenUnit();
     });
 
+    m_toolsMenu = new ToolsMenu(*menuBar()->addMenu(tr("&Tools")));
+
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
     // These two menu titles act themselves.
@@ -240,6 +243,9 @@ void TForm1::createPages()
                 {calorieCounterPage, [calorieCounterPage] { calorieCounterPage->TabSheet8Show(); }},
                 {calorieHistoryPage, [calorieHistoryPage] { calorieHistoryPage->TabSheet9Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
+    connect(m_toolsMenu, &ToolsMenu::nutritionOptionsChanged, calorieCounterPage, &CalorieCounterPage::showNutritionOptions);
+    connect(m_toolsMenu, &ToolsMenu::nutritionOptionsChanged, calorieHistoryPage, &CalorieHistoryPage::showNutritionOptions);
+    connect(m_toolsMenu, &ToolsMenu::foodStored, calorieCounterPage, &CalorieCounterPage::findAgain);
     connect(printPage, &PrintTab::printed, this, &TForm1::showWorkoutTab);
     connect(heartRatePage, &HeartRatePage::pulseCounterWanted, this, [this] { m_windows.Form4->openCounter(); });
     connect(m_windows.Form4, &TForm4::heartRateCounted, heartRatePage, &HeartRatePage::showCurrentHeartRate);

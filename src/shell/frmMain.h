@@ -15,6 +15,7 @@
 
 class AppWindows;
 class HistoryPage;
+class ToolsMenu;
 class InteractiveTab;
 class PictureTabs;
 class PrintTab;
@@ -96,6 +97,7 @@ private:
     WorkoutTab* m_workoutTab = nullptr;
     InteractiveTab* m_interactiveTab = nullptr;
     HistoryPage* m_historyPage = nullptr;
+    ToolsMenu* m_toolsMenu = nullptr;
     QHash<QWidget*, std::function<void()>> m_onShow;  // each page's step when it becomes visible
     std::array<QAction*, 3> m_levelActions{};         // Easy1, intermediate1, Advanced1
     Bmi::Chart m_bmiChart;  // read when the window is made, shown by the BMI page

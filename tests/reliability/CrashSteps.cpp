@@ -160,16 +160,18 @@ void saveDiary(Tdm1& store, QDate today, int index)
     MealDiary::save(store, today, meals);
 }
 
-// A food of the user's own each day; the second day's is changed, the third day's hidden.
+// One change a day to the user's own foods: the first day adds one, the
+// second changes it, the third hides it, the fourth adds another.
 void ownFood(Tdm1& store, int index)
 {
     const UserFoods::Entered food{QStringLiteral("Rye bread %1").arg(index), {"259", "8.5", "3.3", "48", "5.8", "3.9"},
                                   QStringLiteral("1 slice"), QStringLiteral("32")};
-    const int code = UserFoods::add(store, food);
     if (index == 1)
-        UserFoods::change(store, code, {food.name, {"250", "9", "3", "47", "6", "4"}, {}, {}});
-    if (index == 2)
-        UserFoods::hide(store, code);
+        UserFoods::change(store, -1, {food.name, {"250", "9", "3", "47", "6", "4"}, {}, {}});
+    else if (index == 2)
+        UserFoods::hide(store, -1);
+    else
+        UserFoods::add(store, food);
 }
 
 IniFile regkey(const QString& folder)

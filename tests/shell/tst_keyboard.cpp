@@ -127,7 +127,7 @@ void TestKeyboard::tabLeavesEveryGrid_data()
     QTest::newRow("sheet") << "TabSheet1" << "dbgrd1" << "btnChangeGoal" << "TabSheet1Tab";
     QTest::newRow("days") << "TabSheet2" << "DBAdvStringGrid1" << "DBAdvStringGrid2" << "TabSheet2Tab";
     QTest::newRow("history exercises") << "TabSheet2" << "DBAdvStringGrid2" << "DBMemo1" << "DBAdvStringGrid1";
-    QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "cbxPortion" << "btnFind";
+    QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "cbxPortion" << "btnRecent";
     QTest::newRow("heart-rate zones") << "TabSheet10" << "grdH" << "edtHR" << "TabSheet10Tab";
     QTest::newRow("calorie history") << "TabSheet9" << "grdCAL" << "btnPrint" << "TabSheet9Tab";
 }
@@ -259,11 +259,11 @@ void TestKeyboard::menuShortcuts()
         titles << title->iconText();
         names << QAccessible::queryAccessibleInterface(bar)->child(int(titles.size()) - 1)->text(QAccessible::Name);
     }
-    QCOMPARE(titles, (QStringList{"File", "Intensity", "About", "Disclaimer", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", "Intensity", "Tools", "About", "Disclaimer", "Help"}));
     QCOMPARE(names, titles);
 
     Keyboard keys;
-    for (const auto& [key, menu] : {std::pair{Qt::Key_F, 0}, std::pair{Qt::Key_I, 1}, std::pair{Qt::Key_A, 2}}) {
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, 0}, std::pair{Qt::Key_I, 1}, std::pair{Qt::Key_T, 2}, std::pair{Qt::Key_A, 3}}) {
         keys.press(key, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), bar->actions().at(menu)->menu());
         keys.press(Qt::Key_Escape);

@@ -173,7 +173,7 @@ void TestKeyboardDay::keyboardDayStoresWhatTheMouseDayStores()
     // The note, a 150 g portion of the first food found, the first weight.
     QVERIFY(byKeyboard.filter(QStringLiteral("NOtes:")).constFirst().endsWith(note));
     QCOMPARE(byKeyboard.filter(QStringLiteral("CalCounter:")),
-             QStringList{"CalCounter:1|2026-12-20|Babyfood, apples, dices, toddler|3115|76.5|BREAKFAST"});
+             QStringList{"CalCounter:1|2026-12-20|Babyfood, apples, dices, toddler|3115|76.5|BREAKFAST|150"});
     QVERIFY(byKeyboard.filter(QStringLiteral("Workouts:1|Flat Bench Press|10|60|")).size() == 1);
     QCOMPARE(byKeyboard, byMouse);
 }

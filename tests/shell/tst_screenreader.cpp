@@ -181,6 +181,7 @@ void TestScreenReader::menusArePublished_data()
                                          "Export Food Diary (CSV)...", "", "Exit"};
     QTest::newRow("Intensity") << "&Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
                                                               "Show Weights in Kilograms"};
+    QTest::newRow("Tools") << "&Tools" << QStringList{"Show Macros", "Daily Goals...", "New Food..."};
     QTest::newRow("About") << "&About" << QStringList{"About..."};
     QTest::newRow("line edit") << "" << QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"};
 }
@@ -235,7 +236,7 @@ void TestScreenReader::firstMet_data()
                                                {R::Graphic, "Did you complete yesterday's workout?"}};
     QTest::newRow("main window") << "main window" << Met{{R::Window, "BrawnQuest v2.2"}, {R::MenuBar, "Menu bar"},
                                                          {R::MenuItem, "File"}, {R::MenuItem, "Intensity"},
-                                                         {R::MenuItem, "About"}, {R::MenuItem, "Disclaimer"},
+                                                         {R::MenuItem, "Tools"}, {R::MenuItem, "About"}, {R::MenuItem, "Disclaimer"},
                                                          {R::MenuItem, "Help"}, {R::PageTabList, "Pages"},
                                                          {R::PageTab, "Today's Workout"}, {R::PageTab, "My Workouts"}};
     QTest::newRow("exercise view") << "exercise view" << Met{{R::Dialog, "Exercise View"}, {R::StaticText, "Flat Bench Press"},
