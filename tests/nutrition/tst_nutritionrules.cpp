@@ -4,7 +4,6 @@
 #include "DailyGoals.h"
 #include "FoodSearch.h"
 #include "MealDiary.h"
-#include "ProgramFolder.h"
 #include "StoreExport.h"
 #include "StoreFiles.h"
 #include "TestSupport.h"
@@ -52,13 +51,10 @@ class TestNutritionRules final : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_program = std::make_unique<ProgramCopy>();
-        m_store = m_program->openStore();
-        ProgramFolder::setPath(m_program->path());
+        m_program = std::make_unique<OpenProgram>();
     }
     void cleanup()
     {
-        m_store.reset();
         m_program.reset();
     }
 
@@ -66,7 +62,7 @@ private Q_SLOTS:
     // (grams / 100 x the food's value per 100 g), each entry and the day.
     void macrosOfADay()
     {
-        Tdm1& store = *m_store;
+        Tdm1& store = m_program->store();
         const QString bread = QString::number(UserFoods::add(store, ryeBread));
         struct Case {
             QString code;
@@ -108,7 +104,7 @@ private Q_SLOTS:
     // the sum incomplete instead of adding 0.
     void unknownValuesMakeSumsIncomplete()
     {
-        Tdm1& store = *m_store;
+        Tdm1& store = m_program->store();
         DayMeals meals;
         meals.append(0, portion(store, QStringLiteral("09003"), 100));  // apple
         meals.append(1, portion(store, QStringLiteral("01210"), 100));  // egg mix: no fibre
@@ -154,12 +150,12 @@ private Q_SLOTS:
             food.servingGrams = text;
         else
             food.values[field] = text;
-        const std::optional<QString> error = appErrorOf([&] { UserFoods::add(*m_store, food); });
+        const std::optional<QString> error = appErrorOf([&] { UserFoods::add(m_program->store(), food); });
         QVERIFY2(error && error->contains(named), qPrintable(error.value_or(QStringLiteral("no error"))));
-        const int code = UserFoods::add(*m_store, ryeBread);
-        QVERIFY(appErrorOf([&] { UserFoods::change(*m_store, code, food); }));
-        QCOMPARE(UserFoods::read(*m_store, code), ryeBread);
-        QCOMPARE(Fixture::value(*m_store, QStringLiteral("SELECT COUNT(*) FROM UserFoods")).toInt(), 1);
+        const int code = UserFoods::add(m_program->store(), ryeBread);
+        QVERIFY(appErrorOf([&] { UserFoods::change(m_program->store(), code, food); }));
+        QCOMPARE(UserFoods::read(m_program->store(), code), ryeBread);
+        QCOMPARE(Fixture::value(m_program->store(), QStringLiteral("SELECT COUNT(*) FROM UserFoods")).toInt(), 1);
     }
 
     // Names are plain text: stored and found as typed, marked as the user's own.
@@ -176,10 +172,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         UserFoods::Entered food = ryeBread;
         food.name = name;
-        const int code = UserFoods::add(*m_store, food);
-        QCOMPARE(UserFoods::read(*m_store, code).name, name);
+        const int code = UserFoods::add(m_program->store(), food);
+        QCOMPARE(UserFoods::read(m_program->store(), code).name, name);
         FoodSearch search;
-        QVERIFY(search.find(*m_store, name.right(20)));
+        QVERIFY(search.find(m_program->store(), name.right(20)));
         QCOMPARE(search.food(0)->description, name);
         QCOMPARE(search.food(0)->code, QString::number(code));
         QVERIFY(search.food(0)->isOwn);
@@ -189,17 +185,17 @@ private Q_SLOTS:
     // The user's foods come first, with their serving; shipped foods bring their household measures.
     void searchFindsOwnFoodsBesideShippedOnes()
     {
-        const int code = UserFoods::add(*m_store, {QStringLiteral("Raw honey"), {"304", "0.3", "0", "82", "0.2", "82"}, {}, {}});
-        const int bread = UserFoods::add(*m_store, ryeBread);
+        const int code = UserFoods::add(m_program->store(), {QStringLiteral("Raw honey"), {"304", "0.3", "0", "82", "0.2", "82"}, {}, {}});
+        const int bread = UserFoods::add(m_program->store(), ryeBread);
         FoodSearch search;
-        QVERIFY(search.find(*m_store, QStringLiteral("raw")));
+        QVERIFY(search.find(m_program->store(), QStringLiteral("raw")));
         QCOMPARE(search.food(0)->code, QString::number(code));
         QVERIFY(search.food(0)->servings.isEmpty());
         QVERIFY(!search.food(1)->isOwn);
-        QVERIFY(search.find(*m_store, QStringLiteral("rye bread")));
+        QVERIFY(search.find(m_program->store(), QStringLiteral("rye bread")));
         QCOMPARE(search.food(0)->servings, (QList<Serving>{{QStringLiteral("1 slice"), 32}}));
         QCOMPARE(search.food(0)->code, QString::number(bread));
-        QVERIFY(search.find(*m_store, QStringLiteral("butter, salted")));
+        QVERIFY(search.find(m_program->store(), QStringLiteral("butter, salted")));
         QCOMPARE(search.food(0)->servings, (QList<Serving>{{QStringLiteral("1 cup"), 227}, {QStringLiteral("1 tbsp"), 14.2}}));
     }
 
@@ -207,7 +203,7 @@ private Q_SLOTS:
     // and its number is never given again.
     void deletedFoodIsHiddenNotForgotten()
     {
-        Tdm1& store = *m_store;
+        Tdm1& store = m_program->store();
         const int code = UserFoods::add(store, ryeBread);
         DayMeals meals;
         meals.append(0, portion(store, QString::number(code), 100));
@@ -225,7 +221,7 @@ private Q_SLOTS:
     // The last 14 days' foods, the most often eaten first, each with its last portion.
     void recentFoodsByFrequency()
     {
-        Tdm1& store = *m_store;
+        Tdm1& store = m_program->store();
         const auto eat = [&](QDate on, const QString& code, double grams) {
             DayMeals meals = MealDiary::load(store, on);
             meals.append(1, portion(store, code, grams));
@@ -250,7 +246,7 @@ private Q_SLOTS:
 
     void historyWithMacros()
     {
-        Tdm1& store = *m_store;
+        Tdm1& store = m_program->store();
         DayMeals meals;
         meals.append(0, portion(store, QStringLiteral("08120"), 50));
         meals.append(2, portion(store, QStringLiteral("05064"), 100));
@@ -269,7 +265,7 @@ private Q_SLOTS:
     // The food's row travels with the store: backed up, restored, and named in the CSV.
     void ownFoodThroughBackupRestoreAndCsv()
     {
-        Tdm1& store = *m_store;
+        Tdm1& store = m_program->store();
         UserFoods::Entered food = ryeBread;
         food.name = QStringLiteral("Rye \"bread\", home-made");
         const int code = UserFoods::add(store, food);
@@ -344,8 +340,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<ProgramCopy> m_program;
-    std::unique_ptr<Tdm1> m_store;
+    std::unique_ptr<OpenProgram> m_program;
 };
 
 QTEST_GUILESS_MAIN(TestNutritionRules)

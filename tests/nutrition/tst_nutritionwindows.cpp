@@ -5,7 +5,6 @@
 #include "DailyGoals.h"
 #include "FoodWindow.h"
 #include "GoalsWindow.h"
-#include "ProgramFolder.h"
 #include "ProgramOptions.h"
 #include "TestSupport.h"
 #include "UserFoods.h"
@@ -52,13 +51,10 @@ private Q_SLOTS:
     void init()
     {
         m_seams = std::make_unique<Seams>(today);
-        m_program = std::make_unique<ProgramCopy>();
-        m_store = m_program->openStore();
-        ProgramFolder::setPath(m_program->path());
+        m_program = std::make_unique<OpenProgram>();
     }
     void cleanup()
     {
-        m_store.reset();
         m_program.reset();
         m_seams.reset();
     }
@@ -77,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QCOMPARE(m_seams->prompter.shown.size(), 1);
         QVERIFY(m_seams->prompter.texts().first().contains(QStringLiteral("Energy (kcal)")));
-        QCOMPARE(Fixture::value(*m_store, QStringLiteral("SELECT COUNT(*) FROM UserFoods")).toInt(), 0);
+        QCOMPARE(Fixture::value(m_program->store(), QStringLiteral("SELECT COUNT(*) FROM UserFoods")).toInt(), 0);
 
         QLineEdit* energy = window.findChild<QLineEdit*>(QStringLiteral("edtEnerg_Kcal"));
         energy->setFocus();
@@ -85,7 +81,7 @@ private Q_SLOTS:
         QTest::keyClicks(energy, QStringLiteral("259"));
         QTest::keyClick(energy, Qt::Key_Return);
         QVERIFY(!window.isVisible());
-        QCOMPARE(UserFoods::read(*m_store, -1),
+        QCOMPARE(UserFoods::read(m_program->store(), -1),
                  (UserFoods::Entered{"Rye <b>bread</b>", {"259", "8.5", "3.3", "48", "5.8", "3.9"}, "1 slice", "32"}));
     }
 
@@ -173,7 +169,7 @@ private Q_SLOTS:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.TabSheet8Show();
-        m_store->execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Grams, Type) "
+        m_program->store().execute(QStringLiteral("INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Grams, Type) "
                                         "VALUES ('2026-12-18', 'Apples, raw, with skin', 9003, 78, 150, 'SNACKS')"));
         page.findChild<QPushButton*>(QStringLiteral("btnRecent"))->click();
         auto* grid = page.findChild<QTableView*>(QStringLiteral("grdFood"));
@@ -185,8 +181,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Seams> m_seams;
-    std::unique_ptr<ProgramCopy> m_program;
-    std::unique_ptr<Tdm1> m_store;
+    std::unique_ptr<OpenProgram> m_program;
 };
 
 QTEST_MAIN(TestNutritionWindows)

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "ProgramFolder.h"
+
 #include "PrintTarget.h"
 #include "StoreBuilder.h"
 
@@ -93,6 +95,11 @@ ProgramCopy::ProgramCopy()
 std::unique_ptr<Tdm1> ProgramCopy::openStore() const
 {
     return std::make_unique<Tdm1>(path());
+}
+
+OpenProgram::OpenProgram() : m_store(m_program.openStore())
+{
+    ProgramFolder::setPath(m_program.path());
 }
 
 FreshStore::FreshStore()

@@ -130,6 +130,20 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A program folder of its own, current, with its store open: for rules that
+// read the shipped foods and options.ini.
+class OpenProgram final {
+public:
+    OpenProgram();
+    Q_DISABLE_COPY_MOVE(OpenProgram)
+
+    Tdm1& store() { return *m_store; }
+
+private:
+    ProgramCopy m_program;
+    std::unique_ptr<Tdm1> m_store;
+};
+
 // A store file made fresh from the shipped schema and catalogue (no foods),
 // in a folder of its own.
 class FreshStore final {
