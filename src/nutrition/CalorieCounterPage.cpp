@@ -52,15 +52,20 @@ QString goalCaption(int goal)
     return QCoreApplication::translate("CalorieCounterPage", captions.at(goal));
 }
 
-// "1500 of 2000 kcal", "45+ of 120 g": the total against its goal.
+// "Calorie goal: 1500 of 2000 kcal", "Protein goal: 45+ of 120 g": the total
+// against its goal, the calories as exact as the total above them.
 void showAgainstGoal(QLabel& label, QProgressBar& bar, int goal, const NutrientSum& total, double target)
 {
     const QString unit = goal == 0 ? QStringLiteral("kcal") : QStringLiteral("g");
     const QString value =
-        QCoreApplication::translate("CalorieCounterPage", "%1 of %2 %3").arg(sumText(total), NumberFormat::generalDecimal(target), unit);
-    showSpokenValue(label, goalCaption(goal), value);
+        QCoreApplication::translate("CalorieCounterPage", "%1 of %2 %3")
+            .arg(goal == 0 ? NumberFormat::generalDecimal(total.grams) : sumText(total), NumberFormat::generalDecimal(target), unit);
+    // The caption is shown too: the goals stand one under the other without captions of their own.
+    const QString shown = goalCaption(goal) + QStringLiteral(": ") + value;
+    label.setText(shown);
+    label.setAccessibleName(shown);
     bar.setValue(int(std::min(100.0, total.grams * 100.0 / target)));
-    bar.setAccessibleName(goalCaption(goal) + QStringLiteral(": ") + value);
+    bar.setAccessibleName(shown);
 }
 
 const std::array<QString, 4> listNames{QStringLiteral("lbxBreak"), QStringLiteral("lbxLunch"), QStringLiteral("lbxDinner"),

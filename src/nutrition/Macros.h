@@ -57,6 +57,6 @@ inline std::optional<double> storedValue(const QVariant& value)
     return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
 }
 
-// A sum as the pages show it, in the general decimal form:
-//   {12.5, complete} -> "12.5"   {12.5, incomplete} -> "12.5+"
+// A sum as the pages show it, to 0.01 g in the general decimal form:
+//   {12.5, complete} -> "12.5"   {12.5, incomplete} -> "12.5+"   {11.51762, complete} -> "11.52"
 QString sumText(const NutrientSum& sum);

@@ -140,7 +140,7 @@ private Q_SLOTS:
         QListWidget* breakfast = page.findChild<QListWidget*>(QStringLiteral("lbxBreak"));
         QCOMPARE(breakfast->item(0)->text(), QStringLiteral("Butter, salted|101.814|01001"));
         // 14.2 g of 81.11 g fat per 100 g.
-        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblLipd_Tot"))->accessibleName(), QStringLiteral("Fat (g): 11.51762"));
+        QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblLipd_Tot"))->accessibleName(), QStringLiteral("Fat (g): 11.52"));
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblTotalBreak"))->accessibleName(),
                  QStringLiteral("Breakfast calories: 101.814"));
         QCOMPARE(page.findChild<QLabel*>(QStringLiteral("lblGoal0"))->accessibleName(),
@@ -148,7 +148,7 @@ private Q_SLOTS:
         auto* fatBar = page.findChild<QProgressBar*>(QStringLiteral("barGoal2"));
         QVERIFY(fatBar->isVisible());
         QCOMPARE(fatBar->value(), 11);
-        QCOMPARE(fatBar->accessibleName(), QStringLiteral("Fat goal: 11.51762 of 100 g"));
+        QCOMPARE(fatBar->accessibleName(), QStringLiteral("Fat goal: 11.52 of 100 g"));
         QVERIFY(!page.findChild<QProgressBar*>(QStringLiteral("barGoal1"))->isVisible());
         QCOMPARE(unnamed(page), QStringList());
 
