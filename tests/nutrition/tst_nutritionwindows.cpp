@@ -2,6 +2,7 @@
 // keyboard alone, as a screen reader meets them.
 #include "AccessibleTree.h"
 #include "CalorieCounterPage.h"
+#include "CalorieHistoryPage.h"
 #include "DailyGoals.h"
 #include "FoodWindow.h"
 #include "GoalsWindow.h"
@@ -177,6 +178,64 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<QComboBox*>(QStringLiteral("cbxPortion"))->currentText(), QStringLiteral("150"));
         page.findChild<QAbstractButton*>(QStringLiteral("btnAddLunch"))->click();
         QCOMPARE(page.findChild<QListWidget*>(QStringLiteral("lbxLunch"))->item(0)->text(), QStringLiteral("Apples, raw, with skin|78|09003"));
+    }
+
+    // With macros and a calorie goal, the history adds the macro columns and
+    // marks the days over the goal, for a screen reader too.
+    void historyShowsMacrosAndDaysOverTheGoal()
+    {
+        ProgramOptions::setShowMacros(true);
+        DailyGoals{500.0, {}}.save();
+        m_program->store().execute(QStringLiteral(
+            "INSERT INTO CalCounter (Itemdate, Item_Desc, Item_Code, Calories, Grams, Type) VALUES "
+            "('2026-12-18', 'Oats', 8120, 189.5, 50, 'BREAKFAST'), ('2026-12-19', 'Butter', 1001, 717, 100, 'LUNCH'), "
+            "('2026-12-19', 'old', 2047, 0, NULL, 'SNACKS')"));
+        CalorieHistoryPage page;
+        page.resize(792, 471);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.TabSheet9Show();
+        QAbstractItemModel* model = page.findChild<QTableView*>(QStringLiteral("grdCAL"))->model();
+        QCOMPARE(model->columnCount(), 10);
+        QCOMPARE(model->headerData(7, Qt::Horizontal).toString(), QStringLiteral("PROTEIN (g)"));
+        QCOMPARE(model->index(0, 7).data().toString(), QStringLiteral("6.58"));
+        QCOMPARE(model->index(1, 8).data().toString(), QStringLiteral("81.11+"));
+        QVERIFY(!model->index(0, 6).data(Qt::AccessibleTextRole).isValid());
+        QCOMPARE(model->index(1, 6).data(Qt::AccessibleTextRole).toString(), QStringLiteral("717, over the goal of 500"));
+
+        ProgramOptions::setShowMacros(false);
+        DailyGoals().save();
+        page.showNutritionOptions();
+        QCOMPARE(model->columnCount(), 7);
+        QVERIFY(!model->index(1, 6).data(Qt::AccessibleTextRole).isValid());
+    }
+
+    // Only a food of the user's own offers Edit and Delete; Delete hides it once confirmed.
+    void ownFoodIsEditedAndDeletedFromTheCounter()
+    {
+        UserFoods::add(m_program->store(), {QStringLiteral("Rye bread"), {"259", "8.5", "3.3", "48", "5.8", "3.9"}, {}, {}});
+        CalorieCounterPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.TabSheet8Show();
+        QLineEdit* search = page.findChild<QLineEdit*>(QStringLiteral("edtFood"));
+        auto* remove = page.findChild<QPushButton*>(QStringLiteral("btnDeleteFood"));
+        search->setText(QStringLiteral("butter"));
+        Q_EMIT search->returnPressed();
+        QVERIFY(!remove->isVisible());
+        search->setText(QStringLiteral("rye"));
+        Q_EMIT search->returnPressed();
+        QVERIFY(remove->isVisible());
+        page.findChild<QPushButton*>(QStringLiteral("btnEditFood"))->click();
+        auto* window = page.findChild<FoodWindow*>();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->entered().name, QStringLiteral("Rye bread"));
+        window->reject();
+
+        m_seams->prompter.questionAnswers = {true};
+        remove->click();
+        QCOMPARE(Fixture::value(m_program->store(), QStringLiteral("SELECT Hidden FROM UserFoods")).toInt(), 1);
+        QVERIFY(!page.findChild<QPushButton*>(QStringLiteral("btnDeleteFood"))->isVisible());
     }
 
 private:
