@@ -7,6 +7,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QLineSeries>
 #include <QStackedBarSeries>
 #include <QTableView>
 #include <QTest>
@@ -127,6 +128,26 @@ private Q_SLOTS:
         chart.showDays(chartCalories(CalorieHistory::read(fresh.store())));
         QCOMPARE(bars(chart), QStringList{QStringLiteral("20 Dec: 0 1075.5 0 0")});
         QVERIFY(!chart.grab().isNull());
+    }
+
+    // The calorie goal is a line across every day, and the scale reaches it.
+    void theGoalIsDrawnAsALine()
+    {
+        FreshStore fresh;
+        addEntry(fresh.store(), QDate(2026, 12, 19), QStringLiteral("LUNCH"), 900);
+        addEntry(fresh.store(), QDate(2026, 12, 20), QStringLiteral("LUNCH"), 1100);
+        CalorieChart chart;
+        ChartDrawing::Calories calories = chartCalories(CalorieHistory::read(fresh.store()));
+        chart.showDays(calories);
+        QCOMPARE(chart.chart()->series().size(), 1);
+        calories.goal = 2500;
+        chart.showDays(calories);
+        QCOMPARE(chart.chart()->series().size(), 2);
+        const auto* goal = qobject_cast<QLineSeries*>(chart.chart()->series().at(1));
+        QVERIFY(goal);
+        QCOMPARE(goal->points(), (QList<QPointF>{{-0.5, 2500}, {1.5, 2500}}));
+        const auto* scale = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).constFirst());
+        QVERIFY(scale->max() >= 2500);
     }
 };
 
