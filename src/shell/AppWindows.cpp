@@ -12,6 +12,7 @@
 #include "frmPrintPass.h"
 #include "frmQuick.h"
 #include "frmQuick2.h"
+#include "frmRecords.h"
 #include "frmRegWeb.h"
 #include "frmSplash.h"
 #include "frmWeightChart.h"
@@ -20,6 +21,7 @@
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "IniFile.h"
+#include "PlateOptions.h"
 #include "ProgramFolder.h"
 #include "ProgramStyle.h"
 #include "Progression.h"
@@ -31,6 +33,7 @@
 
 struct AppWindows::Owned {
     std::unique_ptr<TfmWeightChart> weightChart;
+    std::unique_ptr<TfmRecords> records;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TfmPrint> fmPrint;
     std::unique_ptr<TfoGoal> foGoal;
@@ -75,6 +78,8 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
         Prompter::current().showError(problem);
     else
         guarded([&] { Progression::alignMarks(*dm1, Clock::current().today()); });
+    if (const QString problem = PlateOptions::problem(); !problem.isEmpty())
+        Prompter::current().showMessage(problem);
     Form3 = (o.form3 = std::make_unique<TForm3>()).get();
     fmExercise = (o.fmExercise = std::make_unique<TfmExercise>()).get();
     fmQuick = (o.fmQuick = std::make_unique<TfmQuick>()).get();
@@ -92,6 +97,7 @@ AppWindows::~AppWindows()
 {
     // Windows go before the data module they use, in reverse creation order.
     Owned& o = *m_owned;
+    o.records.reset();
     o.weightChart.reset();
     o.fmRegWeb.reset();
     o.form1.reset();
@@ -123,6 +129,13 @@ TfmWeightChart& AppWindows::weightChart()
     if (!m_owned->weightChart)
         m_owned->weightChart = std::make_unique<TfmWeightChart>();
     return *m_owned->weightChart;
+}
+
+TfmRecords& AppWindows::records()
+{
+    if (!m_owned->records)
+        m_owned->records = std::make_unique<TfmRecords>();
+    return *m_owned->records;
 }
 
 void AppWindows::wire()

@@ -19,6 +19,7 @@ class TForm4;
 class TForm1;
 class TfmRegWeb;
 class TfmWeightChart;
+class TfmRecords;
 
 // Every window and the data module, created once, hidden, in the start-up
 // order, and wired to one another. The start screen is created first, so it
@@ -53,6 +54,8 @@ public:
 
     // The exercise's weight chart; the window is created the first time it is asked for.
     TfmWeightChart& weightChart();
+    // Every exercise's record (Tools menu); created the first time it is asked for.
+    TfmRecords& records();
 
 private:
     void wire();

@@ -26,6 +26,7 @@
 #include "Shell.h"
 #include "StoreFileMenu.h"
 #include "TodaySheet.h"
+#include "ToolsMenu.h"
 #include "WebAddresses.h"
 #include "WeightUnits.h"
 #include "WindowActivation.h"
@@ -179,6 +180,8 @@ void TForm1::createMenus()
         rebuildShownSheet();
         m_historyPage->showWeightsInChosenUnit();
     });
+
+    new ToolsMenu(*menuBar()->addMenu(tr("&Tools")), m_windows);
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
