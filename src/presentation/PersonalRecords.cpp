@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,18 +16,17 @@ namespace {
 constexpr int firstDayWeight = 1;
 constexpr int byTime = -1;
 
-// Done days with a weight, oldest first; `where` narrows the catalogue rows.
-QString doneDaysQuery(const QString& where)
+// Every done day with a weight, oldest first.
+QString doneDaysQuery()
 {
     return QStringLiteral("SELECT Workouts.Description, MyWorkOuts.WorkOutDate, WorkoutHistory.Weight, Workouts.Reps "
                           "FROM WorkoutHistory "
                           "JOIN MyWorkOuts ON MyWorkOuts.ID = WorkoutHistory.WorkoutID "
                           "JOIN Workouts ON Workouts.ID = WorkoutHistory.ExerciseID "
-                          "WHERE MyWorkOuts.Complete <> 0 AND WorkoutHistory.Weight > %1 AND Workouts.Weight <> %2 %3 "
+                          "WHERE MyWorkOuts.Complete <> 0 AND WorkoutHistory.Weight > %1 AND Workouts.Weight <> %2 "
                           "ORDER BY MyWorkOuts.WorkOutDate, MyWorkOuts.ID, WorkoutHistory.HistoryID")
         .arg(firstDayWeight)
-        .arg(byTime)
-        .arg(where);
+        .arg(byTime);
 }
 
 QString tr(const char* text)
@@ -60,7 +60,7 @@ std::optional<DoneDay> heaviest(const QList<DoneDay>& days)
 QList<Record> all(const Tdm1& store)
 {
     QHash<QByteArray, Record> byName;
-    store.forEachStoredRow(doneDaysQuery(QString()), [&](const StoreRow& row) {
+    store.forEachStoredRow(doneDaysQuery(), [&](const StoreRow& row) {
         const int weight = static_cast<int>(row.real(2));
         const QByteArrayView name = row.text(0);
         auto found = byName.find(name.toByteArray());
@@ -80,6 +80,8 @@ QList<Record> all(const Tdm1& store)
     return records;
 }
 
+// The rows of the name first, then their done days: WorkoutHistory has no
+// index on the exercise, and its scan alone is what the view's opening pays.
 std::optional<ExerciseRecord> ofExercise(const Tdm1& store, int exerciseId)
 {
     const auto catalogue =
@@ -87,12 +89,25 @@ std::optional<ExerciseRecord> ofExercise(const Tdm1& store, int exerciseId)
     if (!catalogue || catalogue->value(1).toInt() == byTime)
         return std::nullopt;
     const QString name = catalogue->value(0).toString();
-    QList<DoneDay> days;
-    for (const QSqlRecord& row : store.select(doneDaysQuery(QStringLiteral("AND Workouts.Description = ?")), {name})) {
-        const QDate day = QDate::fromString(row.value(1).toString(), Qt::ISODate);
-        if (day.isValid())
-            days << DoneDay{day, row.value(2).toInt(), row.value(3).toInt()};
+    QHash<int, int> repsOfRow;
+    QStringList rows;
+    for (const QSqlRecord& row : store.select(QStringLiteral("SELECT ID, Reps FROM Workouts WHERE Description = ?"), {name})) {
+        repsOfRow.insert(row.value(0).toInt(), row.value(1).toInt());
+        rows << row.value(0).toString();
     }
+    QList<DoneDay> days;
+    store.forEachStoredRow(
+        QStringLiteral("SELECT WorkoutHistory.ExerciseID, MyWorkOuts.WorkOutDate, WorkoutHistory.Weight FROM WorkoutHistory "
+                       "JOIN MyWorkOuts ON MyWorkOuts.ID = WorkoutHistory.WorkoutID "
+                       "WHERE WorkoutHistory.ExerciseID IN (%1) AND WorkoutHistory.Weight > %2 AND MyWorkOuts.Complete <> 0")
+            .arg(rows.join(QLatin1Char(',')))
+            .arg(firstDayWeight),
+        [&](const StoreRow& row) {
+            if (const QDate day = QDate::fromString(QString::fromUtf8(row.text(1)), Qt::ISODate); day.isValid())
+                days << DoneDay{day, static_cast<int>(row.real(2)), repsOfRow.value(static_cast<int>(row.real(0)))};
+        });
+    // Sorted here: asked for in the query, the order makes SQLite walk the days by date.
+    std::stable_sort(days.begin(), days.end(), [](const DoneDay& a, const DoneDay& b) { return a.day < b.day; });
     const auto best = heaviest(days);
     if (!best)
         return std::nullopt;

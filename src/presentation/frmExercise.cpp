@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -147,7 +148,8 @@ void TfmExercise::buildProgressControls()
     m_platesLine = place(new QLabel(this), "lblPlates", QRect(10, 62, 228, 16));
     m_platesLine->setFont(QFont(QStringLiteral("Verdana"), 7));
     m_platesLine->setStyleSheet(QStringLiteral("color: #1b2a41"));
-    connect(m_weight, &QAbstractSpinBox::editingFinished, this, &TfmExercise::showPlates);
+    // As the weight is typed or stepped.
+    connect(m_weight->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &TfmExercise::showPlates);
 
     auto* progress = new ClickArea(QStringLiteral("Progress..."), QRect(240, 62, 78, 16), this);
     progress->setObjectName(QStringLiteral("lblProgressLink"));
@@ -182,22 +184,45 @@ void TfmExercise::showExercise(const ExerciseChanges::ShownExercise& exercise)
     showPlates();
 }
 
-// A day reviewed as done that set a new record says so before the progression.
 void TfmExercise::showProgress(int exerciseId)
 {
     showSpokenValue(*m_progressLine, progressionCaption, QString());
     showSpokenValue(*m_recordLine, tr("Record"), QString());
     guarded([&] {
-        const WeightUnit unit = WeightUnits::chosen();
-        QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
-                                               Clock::current().today(), Progression::ruleInForce(), unit);
-        if (const auto record = PersonalRecords::ofExercise(Tdm1::current(), exerciseId)) {
-            showSpokenValue(*m_recordLine, tr("Record"), PersonalRecords::recordLine(record->record, unit));
-            if (record->isNew)
-                line = PersonalRecords::newRecordLine(record->record, unit) + (line.isEmpty() ? QString() : QStringLiteral(". ") + line);
-        }
+        const QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
+                                                     Clock::current().today(), Progression::ruleInForce(),
+                                                     WeightUnits::chosen());
         showSpokenValue(*m_progressLine, progressionCaption, line);
     });
+    showBands();
+    // The record reads every day of the exercise: it comes once the view is up.
+    QTimer::singleShot(0, this, [this, exerciseId] {
+        if (m_shown.id == exerciseId && isVisible())
+            showRecord(exerciseId);
+    });
+}
+
+// A day reviewed as done that set a new record says so before the progression.
+void TfmExercise::showRecord(int exerciseId)
+{
+    guarded([&] {
+        const WeightUnit unit = WeightUnits::chosen();
+        const auto record = PersonalRecords::ofExercise(Tdm1::current(), exerciseId);
+        if (!record)
+            return;
+        showSpokenValue(*m_recordLine, tr("Record"), PersonalRecords::recordLine(record->record, unit));
+        if (record->isNew) {
+            const QString line = m_progressLine->text();
+            showSpokenValue(*m_progressLine, progressionCaption,
+                            PersonalRecords::newRecordLine(record->record, unit) +
+                                (line.isEmpty() ? QString() : QStringLiteral(". ") + line));
+        }
+    });
+    showBands();
+}
+
+void TfmExercise::showBands()
+{
     for (QLabel* band : {m_recordLine, m_progressLine}) {
         band->setVisible(!band->text().isEmpty());
         band->raise();

@@ -54,6 +54,8 @@ private:
     void showPicture(const QString& description);
     void buildProgressControls();
     void showProgress(int exerciseId);
+    void showRecord(int exerciseId);
+    void showBands();
     void showPlates();
     void BitBtn1Click();
     void BitBtn2Click();
