@@ -69,6 +69,8 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("pagRecords"));
+    m_pages->setAccessibleName(tr("Records list"));
     m_pages->addWidget(m_grid);
     m_pages->addWidget(m_empty);
 
