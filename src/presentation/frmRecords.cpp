@@ -59,6 +59,7 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(21);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     for (int column = 0; column < RecordsModel::columns; ++column)
         m_grid->setColumnWidth(column, columnWidths[column]);

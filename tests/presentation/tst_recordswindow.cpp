@@ -31,7 +31,7 @@ struct Records {
     void open()
     {
         window.showRecords();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
     QStringList column(int column) const
     {

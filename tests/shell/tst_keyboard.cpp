@@ -10,6 +10,7 @@
 #include "frmDis.h"
 #include "frmExercise.h"
 #include "frmMain.h"
+#include "frmRecords.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -259,17 +260,23 @@ void TestKeyboard::menuShortcuts()
         titles << title->iconText();
         names << QAccessible::queryAccessibleInterface(bar)->child(int(titles.size()) - 1)->text(QAccessible::Name);
     }
-    QCOMPARE(titles, (QStringList{"File", "Intensity", "About", "Disclaimer", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", "Intensity", "Tools", "About", "Disclaimer", "Help"}));
     QCOMPARE(names, titles);
 
     Keyboard keys;
-    for (const auto& [key, menu] : {std::pair{Qt::Key_F, 0}, std::pair{Qt::Key_I, 1}, std::pair{Qt::Key_A, 2}}) {
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, 0}, std::pair{Qt::Key_I, 1}, std::pair{Qt::Key_T, 2}, std::pair{Qt::Key_A, 3}}) {
         keys.press(key, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), bar->actions().at(menu)->menu());
         keys.press(Qt::Key_Escape);
         keys.press(Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
+    // The Tools menu's first command by keys alone.
+    keys.press(Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    keys.press(Qt::Key_Return);
+    QTRY_VERIFY(program.windows->records().isVisible());
+    program.windows->records().hide();
     const QMenu* file = bar->actions().at(0)->menu();
     QCOMPARE(file->actions().constLast()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     for (const QAction* title : bar->actions()) {

@@ -9,6 +9,7 @@
 #include "frmExercise.h"
 #include "frmMain.h"
 #include "frmPrint.h"
+#include "frmRecords.h"
 #include "frmRegWeb.h"
 #include "frmSplash.h"
 #include "frmYesterday.h"
@@ -94,7 +95,7 @@ QList<std::pair<QString, QWidget*>> TestScreenReader::everyWindow()
     return {{"splash", &m_splash},        {"start screen", w.AboutBox}, {"sign-up", w.fmRegWeb},
             {"goal window", w.foGoal},     {"custom builder", w.fmCustom}, {"review", w.Form2},
             {"main window", w.Form1},      {"exercise view", w.fmExercise}, {"disclaimer", w.fmDis},
-            {"free pass", w.fmPrint},      {"pulse counter", w.Form4}};
+            {"free pass", w.fmPrint},      {"pulse counter", w.Form4}, {"records", &w.records()}};
 }
 
 QList<std::pair<QString, QMenu*>> TestScreenReader::everyMenu()
@@ -157,6 +158,8 @@ void TestScreenReader::showWindow(QWidget* window)
 {
     if (window == m_windows->fmExercise)
         m_windows->fmExercise->openForExercise(1, {QStringLiteral("1")});
+    else if (window == &m_windows->records())
+        m_windows->records().showRecords();
     else
         window->show();
 }
@@ -181,6 +184,7 @@ void TestScreenReader::menusArePublished_data()
                                          "Export Food Diary (CSV)...", "", "Exit"};
     QTest::newRow("Intensity") << "&Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
                                                               "Show Weights in Kilograms"};
+    QTest::newRow("Tools") << "&Tools" << QStringList{"Records..."};
     QTest::newRow("About") << "&About" << QStringList{"About..."};
     QTest::newRow("line edit") << "" << QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"};
 }
@@ -235,7 +239,7 @@ void TestScreenReader::firstMet_data()
                                                {R::Graphic, "Did you complete yesterday's workout?"}};
     QTest::newRow("main window") << "main window" << Met{{R::Window, "BrawnQuest v2.2"}, {R::MenuBar, "Menu bar"},
                                                          {R::MenuItem, "File"}, {R::MenuItem, "Intensity"},
-                                                         {R::MenuItem, "About"}, {R::MenuItem, "Disclaimer"},
+                                                         {R::MenuItem, "Tools"}, {R::MenuItem, "About"}, {R::MenuItem, "Disclaimer"},
                                                          {R::MenuItem, "Help"}, {R::PageTabList, "Pages"},
                                                          {R::PageTab, "Today's Workout"}, {R::PageTab, "My Workouts"}};
     QTest::newRow("exercise view") << "exercise view" << Met{{R::Dialog, "Exercise View"}, {R::StaticText, "Flat Bench Press"},
