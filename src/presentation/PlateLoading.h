@@ -26,6 +26,8 @@ struct Loading {
     double above = 0;
 };
 
+// Takes time and memory in proportion to `total`: for the weights a box
+// allows, never for any number typed.
 Loading load(double total, const PlateSet& set);
 
 // "Plates a side: 45, 10", "Bar only", "137 lbs cannot be loaded: 135 or 140",

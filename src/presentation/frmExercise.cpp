@@ -236,7 +236,7 @@ void TfmExercise::showPlates()
     constexpr double noStartingWeight = 1;
     const std::optional<double> shown = m_weight->typedNumber();
     const bool isShown = BarbellExercises::isBarbell(m_shown.description) && m_weight->isEnabled() && shown &&
-                         *shown > noStartingWeight;
+                         *shown > noStartingWeight && *shown <= m_weight->maximum();
     showSpokenValue(*m_platesLine, tr("Plates"), QString());
     if (isShown) {
         const auto set = PlateOptions::chosenSet(m_unit);

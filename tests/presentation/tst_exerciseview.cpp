@@ -478,6 +478,10 @@ void TestExerciseView::recordAndPlatesOfABarbellExercise()
     weightText->selectAll();
     QTest::keyClicks(weightText, QStringLiteral("137"));
     QCOMPARE(plates->text(), QStringLiteral("137 lbs cannot be loaded: 135 or 140"));
+    // A number beyond the box's range is refused at "Ok": no plates for it.
+    weightText->selectAll();
+    QTest::keyClicks(weightText, QStringLiteral("99999999"));
+    QVERIFY(!plates->isVisible());
 }
 
 void TestExerciseView::noRecordOrPlatesWhereNoneApply_data()
