@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AfterFirstPaint.h"
 #include "AppWindows.h"
 #include "BmiPage.h"
 #include "BusyCursor.h"
@@ -232,11 +233,11 @@ void TForm1::createPages()
     m_tabs->setCurrentPage(m_interactiveTab);
 
     m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
-                {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
+                {m_interactiveTab, [this] { onScreen([this] { m_interactiveTab->TabSheet4Show(); }); }},
                 {m_historyPage, [this] { m_historyPage->TabSheet2Show(); }},
                 {printPage, [this, printPage] { printTodayReport(*printPage); }},
                 {passPage, [this] { TabSheet6Show(); }},
-                {mailPage, [this] { TabSheet3Show(); }},
+                {mailPage, [this] { onScreen([this] { TabSheet3Show(); }); }},
                 {calorieCounterPage, [calorieCounterPage] { calorieCounterPage->TabSheet8Show(); }},
                 {calorieHistoryPage, [calorieHistoryPage] { calorieHistoryPage->TabSheet9Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
@@ -359,6 +360,13 @@ void TForm1::pageShown(QWidget* page)
     const auto step = m_onShow.constFind(page);
     if (step != m_onShow.cend())
         guarded(step.value());
+}
+
+// The browser and the mail program start once the window is on screen: a
+// start before the window's first paint would delay that paint.
+void TForm1::onScreen(std::function<void()> step)
+{
+    afterFirstPaint(*this, [step = std::move(step)] { guarded(step); });
 }
 
 void TForm1::TabSheet1Show()

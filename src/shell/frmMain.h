@@ -71,6 +71,7 @@ private:
     void changeLevel(int level);
 
     void pageShown(QWidget* page);
+    void onScreen(std::function<void()> step);
     void TabSheet1Show();
     void TabSheet3Show();
     void TabSheet6Show();
