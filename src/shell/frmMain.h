@@ -13,10 +13,10 @@
 
 class AppWindows;
 class HistoryPage;
+class IntensityMenu;
 class InteractiveTab;
 class PictureTabs;
 class PrintTab;
-class QAction;
 class WorkoutTab;
 
 // The main window: the picture tabs, the menus and the status bar. Owns
@@ -67,8 +67,7 @@ private:
 
     void FormShow();
     void showLevelInForce();
-    void showLevelChoice(int level);
-    void changeLevel(int level);
+    void showLevelOnTab(int level);
 
     void pageShown(QWidget* page);
     void onScreen(std::function<void()> step);
@@ -92,7 +91,7 @@ private:
     InteractiveTab* m_interactiveTab = nullptr;
     HistoryPage* m_historyPage = nullptr;
     QHash<QWidget*, std::function<void()>> m_onShow;  // each page's step when it becomes visible
-    std::array<QAction*, 3> m_levelActions{};         // Easy1, intermediate1, Advanced1
+    IntensityMenu* m_intensityMenu = nullptr;
     Bmi::Chart m_bmiChart;  // read when the window is made, shown by the BMI page
     SheetState m_sheet;
     int m_todayWType = 0;
