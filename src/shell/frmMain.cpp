@@ -17,7 +17,6 @@
 #include "IntensityLevels.h"
 #include "IntensityMenu.h"
 #include "InteractiveTab.h"
-#include "PictureLabel.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
 #include "PicturePage.h"
@@ -107,29 +106,6 @@ bool TForm1::buildNextPart()
     (this->*parts[m_partsBuilt++])();
     return true;
 }
-
-bool TForm1::prepareNextPart()
-{
-    if (buildNextPart())
-        return true;
-    ensureBuilt();
-    if (!m_isPolished) {
-        // The style's look of every control, asked for at the first showing.
-        ensurePolished();
-        m_isPolished = true;
-        return true;
-    }
-    if (!m_arePicturesAhead) {
-        // What the first showing paints: the tabs' labels and the current page's pictures.
-        m_tabs->decodeLabels();
-        for (PictureLabel* picture : m_tabs->currentPage()->findChildren<PictureLabel*>())
-            picture->decodeAhead();
-        m_arePicturesAhead = true;
-        return true;
-    }
-    return false;
-}
-
 
 TForm1::~TForm1() = default;
 

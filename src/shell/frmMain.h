@@ -8,7 +8,6 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 
 class AppWindows;
@@ -35,10 +34,10 @@ public:
 
     void showMainWindow();
     void showWorkoutTab();
-    // Makes the next part of the window ready for its first showing, each
-    // part short enough to run between two clicks; the showing then skips
-    // what was made ahead. False once nothing is left to do.
-    bool prepareNextPart();
+    // Makes the next part of the window's controls, each part short enough
+    // to run between two clicks; the first showing then makes only what is
+    // left. False once every part is made.
+    bool buildNextPart();
     // Clicks the hidden Button1, whose handler builds today's sheet.
     void rebuildSheet();
 
@@ -62,7 +61,6 @@ private:
     void createTabsAndWorkoutPages();
     void createPages();
     void createStatusBar();
-    bool buildNextPart();
     void rebuildShownSheet();
 
     void FormShow();
@@ -97,7 +95,5 @@ private:
     int m_todayWType = 0;
     bool m_hasBeenShown = false;
     int m_partsBuilt = 0;
-    bool m_isPolished = false;
-    bool m_arePicturesAhead = false;
     bool m_isSheetBuilt = false;  // today's sheet, and so the report, built in this run
 };
