@@ -4,6 +4,7 @@
 
 #include <QDirIterator>
 #include <QResource>
+#include <QSet>
 
 #include <algorithm>
 
@@ -69,18 +70,22 @@ auto withDecompressor(const QByteArray& bytes, Read read)
     return result;
 }
 
-// Every stored name is in capitals (the build refuses others), so a name is
-// found without listing the folder.
+QString fileName(const QString& name)
+{
+    return name.toUpper() + QStringLiteral(".jpg");
+}
+
+// Every stored name is in capitals (the build refuses others).
 QString resourcePath(const QString& name)
 {
-    return QStringLiteral("%1/%2.jpg").arg(resourceFolder, name.toUpper());
+    return resourceFolder + QLatin1Char('/') + fileName(name);
 }
 
 // The compiled-in pictures lie in one stretch of the program's file. A read
 // of one maps the pages around it too, its neighbours' among them (the
-// kernel faults file pages in by 64 KiB), and every lookup reads the length
-// before the bytes: so the whole stretch leaves the process's memory after
-// each use, and what is read again comes back from the file.
+// kernel faults file pages in by 64 KiB): so the whole stretch leaves the
+// process's memory after each read, and what is read again comes back from
+// the file.
 class PictureStretch {
 public:
     PictureStretch()
@@ -123,11 +128,20 @@ void givePicturesBack()
     stretch.giveBack();
 }
 
+// The names are listed once from the resources' tree, which holds none of the
+// pictures' bytes: a lookup reads no page of them.
 bool isStored(const QString& name)
 {
-    const bool isValid = QResource(resourcePath(name)).isValid();
-    givePicturesBack();
-    return isValid;
+    static const QSet<QString> stored = [] {
+        QSet<QString> names;
+        QDirIterator pictures(resourceFolder);
+        while (pictures.hasNext()) {
+            pictures.next();
+            names.insert(pictures.fileName());
+        }
+        return names;
+    }();
+    return stored.contains(fileName(name));
 }
 
 void requireStored(const QString& name)

@@ -215,14 +215,16 @@ void TestJpegResource::everyExerciseHasBothPictures()
 }
 
 // The pages of the pictures' bytes, each picture's and its neighbours' that
-// the kernel maps along with it, go once a picture has been read.
+// the kernel maps along with it, go once a picture has been read; a lookup
+// by name reads none.
 void TestJpegResource::readPicturesLeaveMemory()
 {
     const QSet<quintptr> pages = picturePages();
     QVERIFY(pagesInMemory(pages) > 0);
     LoadJpegResource(QStringLiteral("FLAT_BENCH_PRESS_SMALL"));
-    QVERIFY(hasJpegResource(QStringLiteral("FLAT_BENCH_PRESS_BIG")));
     QCOMPARE(jpegResourceSize(QStringLiteral("EASYON")), QSize(199, 32));
+    QVERIFY(hasJpegResource(QStringLiteral("FLAT_BENCH_PRESS_BIG")));
+    requireJpegResource(QStringLiteral("easyon"));
     QCOMPARE(pagesInMemory(pages), 0);
 }
 
