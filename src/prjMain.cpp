@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
     std::thread locking([&] { lock.emplace(folder); });
     QApplication app(argc, argv);
     // Qt splits large fills and picture conversions over its global pool,
-    // which starts a thread a core, each with its stack, at the first tall
+    // which may start a thread a core, each with its stack, at the first tall
     // scroll bar the style paints; the program itself uses no pool, and one
     // helper is all that work needs.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
