@@ -414,6 +414,11 @@ void tst_StartUp::readOnlyStoreOpensTheLastDay()
 {
     // Root writes any file regardless: the check runs as nobody, in a process of its own.
     if (::geteuid() == 0) {
+#ifdef __SANITIZE_THREAD__
+        // Once a program has run through QProcess, ThreadSanitizer takes this
+        // process for a forked child and stops it at its next thread.
+        QSKIP("runs as nobody in a process of its own, which the thread check cannot follow");
+#endif
         QProcess asNobody;
         asNobody.setProcessChannelMode(QProcess::MergedChannels);
         asNobody.start(QStringLiteral("setpriv"),
