@@ -52,6 +52,7 @@ void benchExerciseView(const Tdm1& store, int repeats)
                      view.openForExercise(flatBenchPress, {});
                      view.repaint();
                      QCoreApplication::processEvents();
+                     QCoreApplication::processEvents();
                      view.hide();
                  }));
     printTimings("the record line's read alone", timedRuns(repeats, [&] { PersonalRecords::ofExercise(store, flatBenchPress); }));

@@ -1,5 +1,6 @@
 #include "frmExercise.h"
 
+#include "AfterFirstPaint.h"
 #include "BarbellExercises.h"
 #include "Clock.h"
 #include "HandlerGuard.h"
@@ -25,7 +26,6 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -195,8 +195,8 @@ void TfmExercise::showProgress(int exerciseId)
         showSpokenValue(*m_progressLine, progressionCaption, line);
     });
     showBands();
-    // The record reads every day of the exercise: it comes once the view is up.
-    QTimer::singleShot(0, this, [this, exerciseId] {
+    // The record reads every day of the exercise: it comes once the view is painted.
+    afterFirstPaint(*this, [this, exerciseId] {
         if (m_shown.id == exerciseId && isVisible())
             showRecord(exerciseId);
     });

@@ -505,8 +505,7 @@ void TestExerciseView::noRecordOrPlatesWhereNoneApply()
     Fixture::addExercise(store, day, exercise, weight);
     store.execute(QStringLiteral("UPDATE MyWorkOuts SET Complete = 1 WHERE ID = ?"), {day});
     today.open(exercise);
-    QCoreApplication::processEvents();
-    QCOMPARE(today.view.findChild<QLabel*>(QStringLiteral("lblRecord"))->isVisible(), hasRecord);
+    QTRY_COMPARE(today.view.findChild<QLabel*>(QStringLiteral("lblRecord"))->isVisible(), hasRecord);
     QVERIFY(!today.view.findChild<QLabel*>(QStringLiteral("lblPlates"))->isVisible());
 }
 
