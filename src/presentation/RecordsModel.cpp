@@ -95,9 +95,10 @@ QVariant RecordsModel::headerData(int section, Qt::Orientation orientation, int 
 
 void RecordsModel::sort(int column, Qt::SortOrder order)
 {
-    Q_EMIT layoutAboutToBeChanged();
+    // A reset rather than a layout change: no row index kept by the view points at another record.
+    beginResetModel();
     std::stable_sort(m_records.begin(), m_records.end(), [&](const auto& a, const auto& b) {
         return order == Qt::AscendingOrder ? sortKey(a, column) < sortKey(b, column) : sortKey(b, column) < sortKey(a, column);
     });
-    Q_EMIT layoutChanged();
+    endResetModel();
 }
