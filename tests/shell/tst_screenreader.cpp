@@ -246,6 +246,8 @@ void TestScreenReader::firstMet_data()
                                                              {R::Border, "Exercise picture"}, {R::Graphic, "Flat Bench Press"},
                                                              {R::StaticText, "Reps"}, {R::ComboBox, "10"}, {R::EditableText, "Reps"},
                                                              {R::StaticText, "Weight"}, {R::SpinBox, "Weight"}};
+    QTest::newRow("records, none yet") << "records" << Met{{R::Dialog, "Records"}, {R::LayeredPane, "Records list"},
+                                                           {R::StaticText, "No records yet: a record is an exercise's heaviest weight on a workout reviewed as done."}};
     QTest::newRow("disclaimer") << "disclaimer" << Met{{R::Dialog, "Legal Disclaimer"}, {R::StaticText, "Legal disclaimer"},
                                                        {R::ScrollBar, "Scroll the disclaimer"}};
     QTest::newRow("free pass") << "free pass" << Met{{R::Dialog, "Print Free Pass"}, {R::Border, "Free 7 day gym pass"},
