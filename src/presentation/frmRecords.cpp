@@ -85,10 +85,10 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
     m_print->setObjectName(QStringLiteral("btnPrint"));
     m_print->setAccessibleName(tr("Print"));
     connect(m_print, &QPushButton::clicked, this, &TfmRecords::printClick);
-    auto* close = new QPushButton(tr("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setAccessibleName(tr("Close"));
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    m_close = new QPushButton(tr("Close"), this);
+    m_close->setObjectName(QStringLiteral("btnClose"));
+    m_close->setAccessibleName(tr("Close"));
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     m_printed = new QLabel(this);
     m_printed->setObjectName(QStringLiteral("lblPrinted"));
 
@@ -99,13 +99,13 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_printed, 1);
     buttons->addWidget(m_print);
-    buttons->addWidget(close);
+    buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages, 1);
     layout->addWidget(formula);
     layout->addLayout(buttons);
     setTabOrder(m_grid, m_print);
-    setTabOrder(m_print, close);
+    setTabOrder(m_print, m_close);
 }
 
 void TfmRecords::showRecords()
@@ -119,7 +119,8 @@ void TfmRecords::showRecords()
         m_model->sort(header.sortIndicatorSection(), header.sortIndicatorOrder());
         showSpokenValue(*m_printed, tr("Print"), QString());
         bringUpModeless(*this);
-        m_grid->setFocus();
+        // Without records the grid is hidden: the keyboard starts on "Close".
+        (isEmpty ? static_cast<QWidget*>(m_close) : m_grid)->setFocus();
     });
 }
 

@@ -30,5 +30,6 @@ private:
     QTableView* m_grid = nullptr;
     QLabel* m_empty = nullptr;
     QPushButton* m_print = nullptr;
+    QPushButton* m_close = nullptr;
     QLabel* m_printed = nullptr;
 };

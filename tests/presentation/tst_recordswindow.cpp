@@ -62,6 +62,7 @@ void TestRecordsWindow::emptyStoreSaysSo()
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("lblNoRecords"));
     QVERIFY(static_cast<QLabel*>(pages->currentWidget())->text().startsWith(QStringLiteral("No records yet")));
     QVERIFY(!records.window.findChild<QPushButton*>(QStringLiteral("btnPrint"))->isEnabled());
+    QCOMPARE(records.focused()->objectName(), QStringLiteral("btnClose"));
 }
 
 void TestRecordsWindow::keysSortTabAndPrint()
