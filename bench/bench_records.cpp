@@ -14,6 +14,8 @@
 #include "frmRecords.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 
 namespace {
 
@@ -48,11 +50,15 @@ void benchExerciseView(const Tdm1& store, int repeats)
                      const auto set = PlateOptions::chosenSet(WeightUnit::pounds);
                      PlateLoading::load(135, set);
                  }));
+    // Until the record line shows, as the window system's paint may come later; a second at most.
+    const auto* recordLine = view.findChild<QLabel*>(QStringLiteral("lblRecord"));
     printTimings("exercise view opened, painted, then its record line (after the paint)", timedRuns(repeats, [&] {
                      view.openForExercise(flatBenchPress, {});
                      view.repaint();
-                     QCoreApplication::processEvents();
-                     QCoreApplication::processEvents();
+                     QElapsedTimer waited;
+                     waited.start();
+                     while (!recordLine->isVisible() && waited.elapsed() < 1000)
+                         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
                      view.hide();
                  }));
     printTimings("the record line's read alone", timedRuns(repeats, [&] { PersonalRecords::ofExercise(store, flatBenchPress); }));
