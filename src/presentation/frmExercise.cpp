@@ -57,10 +57,11 @@ Widget* place(Widget* widget, const char* name, const QRect& geometry)
     return widget;
 }
 
-QLabel* makeBand(const char* name, int top, QWidget* parent)
+QLabel* makeBand(const char* name, QWidget* parent)
 {
-    auto* band = place(new QLabel(parent), name, QRect(7, top, 313, 19));
+    auto* band = place(new QLabel(parent), name, QRect(7, 262, 313, 19));
     band->setAlignment(Qt::AlignCenter);
+    band->setWordWrap(true);
     band->setFont(QFont(QStringLiteral("Verdana"), 7));
     band->setStyleSheet(QStringLiteral("background: rgba(27, 42, 65, 215); color: white;"));
     return band;
@@ -143,8 +144,8 @@ void TfmExercise::buildControls()
 // above it: the view keeps its size.
 void TfmExercise::buildProgressControls()
 {
-    m_progressLine = makeBand("lblProgress", 262, this);
-    m_recordLine = makeBand("lblRecord", 243, this);
+    m_progressLine = makeBand("lblProgress", this);
+    m_recordLine = makeBand("lblRecord", this);
     m_platesLine = place(new QLabel(this), "lblPlates", QRect(10, 62, 228, 16));
     m_platesLine->setFont(QFont(QStringLiteral("Verdana"), 7));
     m_platesLine->setStyleSheet(QStringLiteral("color: #1b2a41"));
@@ -221,10 +222,20 @@ void TfmExercise::showRecord(int exerciseId)
     showBands();
 }
 
+// The bands stand on the picture's foot, the progression lowest; a line too
+// long for one row (a new record before a raise due) wraps onto two.
 void TfmExercise::showBands()
 {
-    for (QLabel* band : {m_recordLine, m_progressLine}) {
+    constexpr int pictureFoot = 281;
+    constexpr int oneRow = 19;
+    int bottom = pictureFoot;
+    for (QLabel* band : {m_progressLine, m_recordLine}) {
         band->setVisible(!band->text().isEmpty());
+        if (band->isHidden())
+            continue;
+        const int height = std::max(oneRow, band->heightForWidth(band->width()) + 4);
+        band->setGeometry(band->x(), bottom - height, band->width(), height);
+        bottom -= height;
         band->raise();
     }
 }
