@@ -31,10 +31,9 @@ QList<WorkoutCalendar::Day> daysBetween(const Tdm1& store, const QString& first,
 
 }
 
-QList<WorkoutCalendar::Day> WorkoutCalendar::monthDays(const Tdm1& store, int year, int month)
+QList<WorkoutCalendar::Day> WorkoutCalendar::days(const Tdm1& store, QDate first, QDate last)
 {
-    const QDate first(year, month, 1);
-    return daysBetween(store, storeDate(first), storeDate(first.addMonths(1).addDays(-1)));
+    return daysBetween(store, storeDate(first), storeDate(last));
 }
 
 WorkoutCalendar::Streaks WorkoutCalendar::streaksOf(const QList<Day>& daysInDateOrder)

@@ -19,8 +19,8 @@ struct Day {
     bool operator==(const Day&) const = default;
 };
 
-// The workout days dated in the month, by date, through the date index.
-QList<Day> monthDays(const Tdm1& store, int year, int month);
+// The workout days dated from `first` to `last`, by date, through the date index.
+QList<Day> days(const Tdm1& store, QDate first, QDate last);
 
 // Runs of consecutive workout days reviewed as done: a day not done ends a
 // run, a day not reviewed (today's, say) neither ends nor lengthens one, and

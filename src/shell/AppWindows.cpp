@@ -15,6 +15,8 @@
 #include "frmRegWeb.h"
 #include "frmSplash.h"
 #include "frmWeightChart.h"
+#include "frmBodyWeight.h"
+#include "frmCalendar.h"
 #include "frmYesterday.h"
 
 #include "Clock.h"
@@ -31,6 +33,8 @@
 
 struct AppWindows::Owned {
     std::unique_ptr<TfmWeightChart> weightChart;
+    std::unique_ptr<CalendarWindow> calendar;
+    std::unique_ptr<BodyWeightWindow> bodyWeight;
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TfmPrint> fmPrint;
     std::unique_ptr<TfoGoal> foGoal;
@@ -93,6 +97,8 @@ AppWindows::~AppWindows()
     // Windows go before the data module they use, in reverse creation order.
     Owned& o = *m_owned;
     o.weightChart.reset();
+    o.calendar.reset();
+    o.bodyWeight.reset();
     o.fmRegWeb.reset();
     o.form1.reset();
     o.form4.reset();
@@ -123,6 +129,28 @@ TfmWeightChart& AppWindows::weightChart()
     if (!m_owned->weightChart)
         m_owned->weightChart = std::make_unique<TfmWeightChart>();
     return *m_owned->weightChart;
+}
+
+CalendarWindow& AppWindows::calendar()
+{
+    if (!m_owned->calendar) {
+        m_owned->calendar = std::make_unique<CalendarWindow>();
+        QObject::connect(m_owned->calendar.get(), &CalendarWindow::dayChosen, Form1, &TForm1::showHistoryDay);
+    }
+    return *m_owned->calendar;
+}
+
+BodyWeightWindow& AppWindows::bodyWeight()
+{
+    if (!m_owned->bodyWeight)
+        m_owned->bodyWeight = std::make_unique<BodyWeightWindow>();
+    return *m_owned->bodyWeight;
+}
+
+void AppWindows::bodyWeightChanged()
+{
+    if (m_owned->bodyWeight)
+        m_owned->bodyWeight->refresh();
 }
 
 void AppWindows::wire()

@@ -19,6 +19,8 @@ class TForm4;
 class TForm1;
 class TfmRegWeb;
 class TfmWeightChart;
+class CalendarWindow;
+class BodyWeightWindow;
 
 // Every window and the data module, created once, hidden, in the start-up
 // order, and wired to one another. The start screen is created first, so it
@@ -53,6 +55,11 @@ public:
 
     // The exercise's weight chart; the window is created the first time it is asked for.
     TfmWeightChart& weightChart();
+    // The Tools menu's windows, each created the first time it is asked for.
+    CalendarWindow& calendar();
+    BodyWeightWindow& bodyWeight();
+    // The stored body weights or their unit changed: an open window shows them again.
+    void bodyWeightChanged();
 
 private:
     void wire();

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AppWindows;
+class BmiPage;
 class HistoryPage;
 class InteractiveTab;
 class PictureTabs;
@@ -41,6 +42,8 @@ public:
     // Without a day the sheet is empty.
     void showStoredDay(std::optional<QDate> day, const QString& reason);
     void showWorkoutTab();
+    // The history tab, with the day of `date` selected.
+    void showHistoryDay(QDate date);
     // Makes the next part of the window ready for its first showing, each
     // part short enough to run between two clicks; the showing then skips
     // what was made ahead. False once nothing is left to do.
@@ -96,6 +99,7 @@ private:
     WorkoutTab* m_workoutTab = nullptr;
     InteractiveTab* m_interactiveTab = nullptr;
     HistoryPage* m_historyPage = nullptr;
+    BmiPage* m_bmiPage = nullptr;
     QHash<QWidget*, std::function<void()>> m_onShow;  // each page's step when it becomes visible
     std::array<QAction*, 3> m_levelActions{};         // Easy1, intermediate1, Advanced1
     Bmi::Chart m_bmiChart;  // read when the window is made, shown by the BMI page

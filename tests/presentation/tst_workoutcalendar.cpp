@@ -62,16 +62,16 @@ private Q_SLOTS:
         QCOMPARE(WorkoutCalendar::streaks(fresh.store()), streaks);
     }
 
-    // A month lists its own days only, with their reviews and custom marks;
+    // A span lists its own days only, with their reviews and custom marks;
     // a streak runs on over the month's end.
     void monthAcrossItsBoundary()
     {
         FreshStore fresh;
         const Days days = daysOf(QDate(2026, 11, 28), "DD.DCNR.D");  // 28 Nov .. 6 Dec
         ::store(fresh.store(), days);
-        QCOMPARE(WorkoutCalendar::monthDays(fresh.store(), 2026, 11), days.mid(0, 2));
-        QCOMPARE(WorkoutCalendar::monthDays(fresh.store(), 2026, 12), days.mid(2));
-        QCOMPARE(WorkoutCalendar::monthDays(fresh.store(), 2027, 1), Days());
+        QCOMPARE(WorkoutCalendar::days(fresh.store(), QDate(2026, 11, 1), QDate(2026, 11, 30)), days.mid(0, 2));
+        QCOMPARE(WorkoutCalendar::days(fresh.store(), QDate(2026, 12, 1), QDate(2026, 12, 31)), days.mid(2));
+        QCOMPARE(WorkoutCalendar::days(fresh.store(), QDate(2027, 1, 1), QDate(2027, 1, 31)), Days());
         QCOMPARE(WorkoutCalendar::streaks(fresh.store()), (WorkoutCalendar::Streaks{1, 4}));
     }
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
         FreshStore fresh;
         ::store(fresh.store(), daysOf(QDate(2026, 12, 1), "N"));
         ::store(fresh.store(), daysOf(QDate(2026, 12, 1), "C"));
-        QCOMPARE(WorkoutCalendar::monthDays(fresh.store(), 2026, 12), daysOf(QDate(2026, 12, 1), "C"));
+        QCOMPARE(WorkoutCalendar::days(fresh.store(), QDate(2026, 12, 1), QDate(2026, 12, 1)), daysOf(QDate(2026, 12, 1), "C"));
     }
 };
 

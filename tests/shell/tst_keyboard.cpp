@@ -259,11 +259,11 @@ void TestKeyboard::menuShortcuts()
         titles << title->iconText();
         names << QAccessible::queryAccessibleInterface(bar)->child(int(titles.size()) - 1)->text(QAccessible::Name);
     }
-    QCOMPARE(titles, (QStringList{"File", "Intensity", "About", "Disclaimer", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", "Intensity", "Tools", "About", "Disclaimer", "Help"}));
     QCOMPARE(names, titles);
 
     Keyboard keys;
-    for (const auto& [key, menu] : {std::pair{Qt::Key_F, 0}, std::pair{Qt::Key_I, 1}, std::pair{Qt::Key_A, 2}}) {
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, 0}, std::pair{Qt::Key_I, 1}, std::pair{Qt::Key_T, 2}, std::pair{Qt::Key_A, 3}}) {
         keys.press(key, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), bar->actions().at(menu)->menu());
         keys.press(Qt::Key_Escape);

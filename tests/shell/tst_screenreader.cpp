@@ -3,7 +3,10 @@
 #include "PictureTabs.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
+#include "BodyWeight.h"
 #include "frmAbout.h"
+#include "frmBodyWeight.h"
+#include "frmCalendar.h"
 #include "frmCustom.h"
 #include "frmDis.h"
 #include "frmExercise.h"
@@ -62,6 +65,8 @@ private Q_SLOTS:
         ProgramFolder::setPath(m_copy.path());
         m_windows = std::make_unique<AppWindows>(m_copy.path());
         Fixture::addDay(*m_windows->dm1, QDate(2026, 12, 20), 1, 1);
+        BodyWeight::save(*m_windows->dm1, {QDate(2026, 12, 19), 182, 70});
+        BodyWeight::save(*m_windows->dm1, {QDate(2026, 12, 20), 181, 70});
     }
     void cleanupTestCase() { m_windows.reset(); }
 
@@ -94,7 +99,8 @@ QList<std::pair<QString, QWidget*>> TestScreenReader::everyWindow()
     return {{"splash", &m_splash},        {"start screen", w.AboutBox}, {"sign-up", w.fmRegWeb},
             {"goal window", w.foGoal},     {"custom builder", w.fmCustom}, {"review", w.Form2},
             {"main window", w.Form1},      {"exercise view", w.fmExercise}, {"disclaimer", w.fmDis},
-            {"free pass", w.fmPrint},      {"pulse counter", w.Form4}};
+            {"free pass", w.fmPrint},      {"pulse counter", w.Form4},     {"calendar", &w.calendar()},
+            {"body weight", &w.bodyWeight()}};
 }
 
 QList<std::pair<QString, QMenu*>> TestScreenReader::everyMenu()
@@ -157,6 +163,10 @@ void TestScreenReader::showWindow(QWidget* window)
 {
     if (window == m_windows->fmExercise)
         m_windows->fmExercise->openForExercise(1, {QStringLiteral("1")});
+    else if (window == &m_windows->calendar())
+        m_windows->calendar().openOnToday();
+    else if (window == &m_windows->bodyWeight())
+        m_windows->bodyWeight().showEntries();
     else
         window->show();
 }
@@ -178,9 +188,10 @@ void TestScreenReader::menusArePublished_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("File") << "&File"
                           << QStringList{"Back Up Database...", "Restore Database...", "", "Export Workouts (CSV)...",
-                                         "Export Food Diary (CSV)...", "", "Exit"};
+                                         "Export Food Diary (CSV)...", "Export Body Weight (CSV)...", "", "Exit"};
     QTest::newRow("Intensity") << "&Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
                                                               "Show Weights in Kilograms"};
+    QTest::newRow("Tools") << "&Tools" << QStringList{"Calendar...", "Body Weight..."};
     QTest::newRow("About") << "&About" << QStringList{"About..."};
     QTest::newRow("line edit") << "" << QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"};
 }
@@ -235,7 +246,7 @@ void TestScreenReader::firstMet_data()
                                                {R::Graphic, "Did you complete yesterday's workout?"}};
     QTest::newRow("main window") << "main window" << Met{{R::Window, "BrawnQuest v2.2"}, {R::MenuBar, "Menu bar"},
                                                          {R::MenuItem, "File"}, {R::MenuItem, "Intensity"},
-                                                         {R::MenuItem, "About"}, {R::MenuItem, "Disclaimer"},
+                                                         {R::MenuItem, "Tools"}, {R::MenuItem, "About"}, {R::MenuItem, "Disclaimer"},
                                                          {R::MenuItem, "Help"}, {R::PageTabList, "Pages"},
                                                          {R::PageTab, "Today's Workout"}, {R::PageTab, "My Workouts"}};
     QTest::newRow("exercise view") << "exercise view" << Met{{R::Dialog, "Exercise View"}, {R::StaticText, "Flat Bench Press"},
