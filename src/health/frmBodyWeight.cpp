@@ -121,6 +121,7 @@ void BodyWeightWindow::draw()
     ChartDrawing& drawing = ChartDrawing::current();
     if (!m_chart) {
         m_chart = drawing.newBodyWeightChart(this);
+        m_chart->setFocusPolicy(Qt::NoFocus);  // nothing in it to use
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_chart, 1);
     }
     QList<ChartDrawing::BodyWeightPoint> days;

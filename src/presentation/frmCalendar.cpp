@@ -143,7 +143,7 @@ QDate CalendarWindow::currentDate() const
     return m_model->dateAt(m_grid->currentIndex());
 }
 
-// A day of the month either side, reached by the arrows, turns the month.
+// A day of the month either side, clicked, turns the month.
 void CalendarWindow::followCurrentCell()
 {
     const QDate date = currentDate();
@@ -161,7 +161,20 @@ void CalendarWindow::chooseCurrentDay()
 bool CalendarWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        // The arrows move by days and weeks, on over a week's and a month's end.
         switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+            showDate(currentDate().addDays(-1));
+            return true;
+        case Qt::Key_Right:
+            showDate(currentDate().addDays(1));
+            return true;
+        case Qt::Key_Up:
+            showDate(currentDate().addDays(-7));
+            return true;
+        case Qt::Key_Down:
+            showDate(currentDate().addDays(7));
+            return true;
         case Qt::Key_PageUp:
             showDate(currentDate().addMonths(-1));
             return true;

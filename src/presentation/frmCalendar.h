@@ -9,8 +9,8 @@ class QPushButton;
 class QTableView;
 
 // A month of workout days (Tools menu): each day's review, the current and
-// the longest streak. Arrows move between days, into the next or previous
-// month at its edges; Page Up and Page Down turn the month; Enter, a double
+// the longest streak. Arrows move by days and weeks, on into the next or
+// previous month; Page Up and Page Down turn the month; Enter, a double
 // click or "Show in My Workouts" asks for the day on the history tab.
 // Modeless; read again from the store at every opening.
 class CalendarWindow final : public QDialog {

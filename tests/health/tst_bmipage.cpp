@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(page.find<QListWidget>("inch")->selectedItems().isEmpty());
         QCOMPARE(page.result(), QStringLiteral("0"));
         QCOMPARE(page.category(), QString());
-        for (const char* name : {"ft", "inch", "weight", "btnBMI"})
+        for (const char* name : {"ft", "inch", "weight", "btnBMI", "btnSaveWeight", "cm", "kg"})
             QVERIFY2(!page.find<QWidget>(name)->accessibleName().isEmpty(), name);
         QCOMPARE(page.find<QSpinBox>("weight")->accessibleName(), QStringLiteral("pounds"));
     }
