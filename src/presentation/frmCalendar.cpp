@@ -29,6 +29,11 @@ QPushButton* button(const QString& text, const QString& name, const QString& acc
     return button;
 }
 
+QString dayCount(int days)
+{
+    return days == 1 ? CalendarWindow::tr("1 day") : CalendarWindow::tr("%1 days").arg(days);
+}
+
 QLabel* valueLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -74,8 +79,10 @@ CalendarWindow::CalendarWindow(QWidget* parent) : QDialog(parent)
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     auto* streaks = new QHBoxLayout;
+    streaks->addWidget(new QLabel(tr("Current streak:"), this));
     streaks->addWidget(m_current);
     streaks->addStretch(1);
+    streaks->addWidget(new QLabel(tr("Longest streak:"), this));
     streaks->addWidget(m_longest);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_show);
@@ -118,8 +125,8 @@ void CalendarWindow::openOnToday()
 {
     guarded([&] {
         const WorkoutCalendar::Streaks streaks = WorkoutCalendar::streaks(Tdm1::current());
-        showSpokenValue(*m_current, tr("Current streak"), tr("%n day(s)", nullptr, streaks.current));
-        showSpokenValue(*m_longest, tr("Longest streak"), tr("%n day(s)", nullptr, streaks.longest));
+        showSpokenValue(*m_current, tr("Current streak"), dayCount(streaks.current));
+        showSpokenValue(*m_longest, tr("Longest streak"), dayCount(streaks.longest));
         showDate(Clock::current().today());
         bringUpModeless(*this);
         m_grid->setFocus();

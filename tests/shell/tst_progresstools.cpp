@@ -88,8 +88,8 @@ private Q_SLOTS:
         QTRY_VERIFY(calendar.isActiveWindow());
         QCOMPARE(focusName(), QStringLiteral("grdCalendar"));
         QCOMPARE(heard(calendar, "lblMonth"), QStringLiteral("Month: December 2026"));
-        QCOMPARE(heard(calendar, "lblCurrentStreak"), QStringLiteral("Current streak: 0 day(s)"));
-        QCOMPARE(heard(calendar, "lblLongestStreak"), QStringLiteral("Longest streak: 2 day(s)"));
+        QCOMPARE(heard(calendar, "lblCurrentStreak"), QStringLiteral("Current streak: 0 days"));
+        QCOMPARE(heard(calendar, "lblLongestStreak"), QStringLiteral("Longest streak: 2 days"));
         QCOMPARE(currentDayHeard(calendar), QStringLiteral("Sunday 20 December 2026: not reviewed"));
         press(Qt::Key_Left);
         QCOMPARE(currentDayHeard(calendar), QStringLiteral("Saturday 19 December 2026: not done"));
