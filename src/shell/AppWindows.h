@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class TAboutBox;
 class TfmPrint;
@@ -21,6 +22,7 @@ class TfmRegWeb;
 class TfmWeightChart;
 class CalendarWindow;
 class BodyWeightWindow;
+class QWidget;
 
 // Every window and the data module, created once, hidden, in the start-up
 // order, and wired to one another. The start screen is created first, so it
@@ -62,8 +64,13 @@ public:
     void bodyWeightChanged();
 
 private:
+    template <typename Window, typename... Arguments>
+    Window* make(Arguments&&... arguments);
     void wire();
 
-    struct Owned;
-    std::unique_ptr<Owned> m_owned;
+    std::unique_ptr<Tdm1> m_dataModule;
+    std::vector<std::unique_ptr<QWidget>> m_windows;  // in creation order
+    TfmWeightChart* m_weightChart = nullptr;
+    CalendarWindow* m_calendar = nullptr;
+    BodyWeightWindow* m_bodyWeight = nullptr;
 };
