@@ -1,6 +1,7 @@
 #include "BmiChartGrid.h"
 
 #include "BmiChartModel.h"
+#include "GridKeys.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -24,8 +25,10 @@ BmiChartGrid::BmiChartGrid(QWidget* parent) : QTableView(parent), m_model(new Bm
     setModel(m_model);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setEditTriggers(NoEditTriggers);
+    // The current cell is the keyboard's place, drawn as the style's focus
+    // frame: nothing is selected.
     setSelectionMode(NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    letTabLeave(*this);
     setWordWrap(false);
     setAlternatingRowColors(true);
     QPalette banded = palette();
