@@ -127,7 +127,8 @@ void TestKeyboard::tabLeavesEveryGrid_data()
     QTest::newRow("sheet") << "TabSheet1" << "dbgrd1" << "btnChangeGoal" << "TabSheet1Tab";
     QTest::newRow("days") << "TabSheet2" << "DBAdvStringGrid1" << "DBAdvStringGrid2" << "TabSheet2Tab";
     QTest::newRow("history exercises") << "TabSheet2" << "DBAdvStringGrid2" << "DBMemo1" << "DBAdvStringGrid1";
-    QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "cbxPortion" << "btnFind";
+    // The food's values come next, each a Tab stop.
+    QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "dbeEnerg_Kcal" << "btnFind";
     QTest::newRow("heart-rate zones") << "TabSheet10" << "grdH" << "edtHR" << "TabSheet10Tab";
     QTest::newRow("calorie history") << "TabSheet9" << "grdCAL" << "btnPrint" << "TabSheet9Tab";
 }
