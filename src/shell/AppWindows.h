@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class TAboutBox;
 class TfmPrint;
@@ -19,6 +20,7 @@ class TForm4;
 class TForm1;
 class TfmRegWeb;
 class TfmWeightChart;
+class QWidget;
 
 // Every window and the data module, created once, hidden, in the start-up
 // order, and wired to one another. The start screen is created first, so it
@@ -55,8 +57,11 @@ public:
     TfmWeightChart& weightChart();
 
 private:
+    template <typename Window, typename... Arguments>
+    Window* make(Arguments&&... arguments);
     void wire();
 
-    struct Owned;
-    std::unique_ptr<Owned> m_owned;
+    std::unique_ptr<Tdm1> m_dataModule;
+    std::vector<std::unique_ptr<QWidget>> m_windows;  // in creation order
+    TfmWeightChart* m_weightChart = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AfterFirstPaint.h"
 #include "AppWindows.h"
 #include "BmiPage.h"
 #include "BusyCursor.h"
@@ -14,12 +15,10 @@
 #include "HeartRatePage.h"
 #include "HistoryPage.h"
 #include "IntensityLevels.h"
+#include "IntensityMenu.h"
 #include "InteractiveTab.h"
-#include "OptionAction.h"
-#include "PictureLabel.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
-#include "ProgramOptions.h"
 #include "PicturePage.h"
 #include "Progression.h"
 #include "RandomSource.h"
@@ -41,7 +40,6 @@
 #include "frmQuick.h"
 #include "frmQuick2.h"
 
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -109,29 +107,6 @@ bool TForm1::buildNextPart()
     return true;
 }
 
-bool TForm1::prepareNextPart()
-{
-    if (buildNextPart())
-        return true;
-    ensureBuilt();
-    if (!m_isPolished) {
-        // The style's look of every control, asked for at the first showing.
-        ensurePolished();
-        m_isPolished = true;
-        return true;
-    }
-    if (!m_arePicturesAhead) {
-        // What the first showing paints: the tabs' labels and the current page's pictures.
-        m_tabs->decodeLabels();
-        for (PictureLabel* picture : m_tabs->currentPage()->findChildren<PictureLabel*>())
-            picture->decodeAhead();
-        m_arePicturesAhead = true;
-        return true;
-    }
-    return false;
-}
-
-
 TForm1::~TForm1() = default;
 
 bool TForm1::opensMaximized(const QSize& screenSize)
@@ -149,33 +124,10 @@ void TForm1::createMenus()
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* intensity = menuBar()->addMenu(QStringLiteral("&Intensity"));
-    auto* levels = new QActionGroup(this);
-    const std::array<std::pair<QString, QString>, 3> items{{
-        {QStringLiteral("Easy1"), QStringLiteral("Easy")},
-        {QStringLiteral("intermediate1"), QStringLiteral("Normal")},
-        {QStringLiteral("Advanced1"), QStringLiteral("Advanced")},
-    }};
-    for (int level = IntensityLevels::easy; level <= IntensityLevels::advanced; ++level) {
-        QAction* action = intensity->addAction(items[level - 1].second, this, [this, level] { changeLevel(level); });
-        action->setObjectName(items[level - 1].first);
-        action->setCheckable(true);
-        levels->addAction(action);
-        m_levelActions[level - 1] = action;
-    }
-    intensity->addSeparator();
-    // Both kept in options.ini. The raise rule moves the store's marks with
-    // it; the unit changes only what is shown and typed.
-    auto* raiseWithoutRest = new OptionAction(
-        QStringLiteral("Raise Weights Without a Rest"), QStringLiteral("RaiseWithoutRest1"), &ProgramOptions::raiseWithoutRest,
-        [](bool isOn) { Progression::switchOption(Tdm1::current(), Clock::current().today(), isOn); }, this);
-    intensity->addAction(raiseWithoutRest);
-    connect(raiseWithoutRest, &OptionAction::switched, this, &TForm1::rebuildShownSheet);
-    auto* kilograms = new OptionAction(
-        QStringLiteral("Show Weights in Kilograms"), QStringLiteral("Kilograms1"), &ProgramOptions::kilograms,
-        [](bool isOn) { WeightUnits::choose(isOn ? WeightUnit::kilograms : WeightUnit::pounds); }, this);
-    intensity->addAction(kilograms);
-    connect(kilograms, &OptionAction::switched, this, [this] {
+    m_intensityMenu = new IntensityMenu(*menuBar()->addMenu(QStringLiteral("&Intensity")), [this] { return m_todayWType; });
+    connect(m_intensityMenu, &IntensityMenu::levelChosen, this, &TForm1::showLevelOnTab);
+    connect(m_intensityMenu, &IntensityMenu::raiseRuleSwitched, this, &TForm1::rebuildShownSheet);
+    connect(m_intensityMenu, &IntensityMenu::unitSwitched, this, [this] {
         rebuildShownSheet();
         m_historyPage->showWeightsInChosenUnit();
     });
@@ -232,11 +184,11 @@ void TForm1::createPages()
     m_tabs->setCurrentPage(m_interactiveTab);
 
     m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
-                {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
+                {m_interactiveTab, [this] { onScreen([this] { m_interactiveTab->TabSheet4Show(); }); }},
                 {m_historyPage, [this] { m_historyPage->TabSheet2Show(); }},
                 {printPage, [this, printPage] { printTodayReport(*printPage); }},
                 {passPage, [this] { TabSheet6Show(); }},
-                {mailPage, [this] { TabSheet3Show(); }},
+                {mailPage, [this] { onScreen([this] { TabSheet3Show(); }); }},
                 {calorieCounterPage, [calorieCounterPage] { calorieCounterPage->TabSheet8Show(); }},
                 {calorieHistoryPage, [calorieHistoryPage] { calorieHistoryPage->TabSheet9Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
@@ -339,24 +291,14 @@ void TForm1::showLevelInForce()
     const Tdm1& store = Tdm1::current();
     m_todayWType = IntensityLevels::todayGoalType(store, Clock::current().today());
     const int level = IntensityLevels::shownLevel(store, m_todayWType);
-    showLevelChoice(level);
+    m_intensityMenu->tick(level);
+    showLevelOnTab(level);
     m_workoutTab->setLevelBanner(levelLooks[level - 1].banner, levelLooks[level - 1].bannerText);
 }
 
-// The tick and the workout tab's label; the banner waits for the next showing.
-void TForm1::showLevelChoice(int level)
+void TForm1::showLevelOnTab(int level)
 {
-    m_levelActions[level - 1]->setChecked(true);
     m_tabs->setLabel(m_workoutTab, levelLooks[level - 1].tabLabel);
-}
-
-void TForm1::changeLevel(int level)
-{
-    guarded([&] {
-        showLevelChoice(level);
-        IntensityLevels::SetIntensityLevel(Tdm1::current(), m_todayWType, level);
-        Prompter::current().showMessage(QStringLiteral("This change will only be reflected on your next workout"));
-    });
 }
 
 void TForm1::pageShown(QWidget* page)
@@ -367,6 +309,13 @@ void TForm1::pageShown(QWidget* page)
     const auto step = m_onShow.constFind(page);
     if (step != m_onShow.cend())
         guarded(step.value());
+}
+
+// The browser and the mail program start once the window is on screen: a
+// start before the window's first paint would delay that paint.
+void TForm1::onScreen(std::function<void()> step)
+{
+    afterFirstPaint(*this, [step = std::move(step)] { guarded(step); });
 }
 
 void TForm1::TabSheet1Show()

@@ -87,7 +87,8 @@ struct ProgramOnSheet {
     {
         form().showMainWindow();
         form().tabs().setCurrentPage(page(name));
-        return QTest::qWaitForWindowActive(&form());
+        // Active, and the first showing's page handed to the browser.
+        return QTest::qWaitForWindowActive(&form()) && QTest::qWaitFor([this] { return !seams.shell.opened.isEmpty(); });
     }
 
     Seams seams;
