@@ -22,6 +22,7 @@
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "IniFile.h"
+#include "MenuNames.h"
 #include "ProgramFolder.h"
 #include "ProgramStyle.h"
 #include "Progression.h"
@@ -47,6 +48,7 @@ AppWindows::AppWindows(const QString& programFolder)
     // append it to every window caption.
     QCoreApplication::setApplicationName(applicationTitle);
     ProgramStyle::install();
+    installMenuNames();
     WindowFrames::watchWindows();
     // A store locked by another process is waited for: show that it is.
     Tdm1::setLockObserver([](bool isWaiting) {
