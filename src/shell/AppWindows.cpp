@@ -16,11 +16,14 @@
 #include "frmRegWeb.h"
 #include "frmSplash.h"
 #include "frmWeightChart.h"
+#include "frmBodyWeight.h"
+#include "frmCalendar.h"
 #include "frmYesterday.h"
 
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "IniFile.h"
+#include "MenuNames.h"
 #include "PlateOptions.h"
 #include "ProgramFolder.h"
 #include "ProgramStyle.h"
@@ -47,6 +50,7 @@ AppWindows::AppWindows(const QString& programFolder)
     // append it to every window caption.
     QCoreApplication::setApplicationName(applicationTitle);
     ProgramStyle::install();
+    installMenuNames();
     WindowFrames::watchWindows();
     // A store locked by another process is waited for: show that it is.
     Tdm1::setLockObserver([](bool isWaiting) {
@@ -113,6 +117,28 @@ TfmRecords& AppWindows::records()
     if (!m_records)
         m_records = make<TfmRecords>();
     return *m_records;
+}
+
+CalendarWindow& AppWindows::calendar()
+{
+    if (!m_calendar) {
+        m_calendar = make<CalendarWindow>();
+        QObject::connect(m_calendar, &CalendarWindow::dayChosen, Form1, &TForm1::showHistoryDay);
+    }
+    return *m_calendar;
+}
+
+BodyWeightWindow& AppWindows::bodyWeight()
+{
+    if (!m_bodyWeight)
+        m_bodyWeight = make<BodyWeightWindow>();
+    return *m_bodyWeight;
+}
+
+void AppWindows::bodyWeightChanged()
+{
+    if (m_bodyWeight)
+        m_bodyWeight->refresh();
 }
 
 void AppWindows::wire()

@@ -21,6 +21,8 @@ class TForm1;
 class TfmRegWeb;
 class TfmWeightChart;
 class TfmRecords;
+class CalendarWindow;
+class BodyWeightWindow;
 class QWidget;
 
 // Every window and the data module, created once, hidden, in the start-up
@@ -58,6 +60,11 @@ public:
     TfmWeightChart& weightChart();
     // Every exercise's record (Tools menu); created the first time it is asked for.
     TfmRecords& records();
+    // The Tools menu's windows, each created the first time it is asked for.
+    CalendarWindow& calendar();
+    BodyWeightWindow& bodyWeight();
+    // The stored body weights or their unit changed: an open window shows them again.
+    void bodyWeightChanged();
 
 private:
     template <typename Window, typename... Arguments>
@@ -68,4 +75,6 @@ private:
     std::vector<std::unique_ptr<QWidget>> m_windows;  // in creation order
     TfmWeightChart* m_weightChart = nullptr;
     TfmRecords* m_records = nullptr;
+    CalendarWindow* m_calendar = nullptr;
+    BodyWeightWindow* m_bodyWeight = nullptr;
 };

@@ -1,11 +1,12 @@
 #include "ToolsMenu.h"
 
-#include "AppWindows.h"
-#include "frmRecords.h"
-
+#include <QAction>
 #include <QMenu>
 
-ToolsMenu::ToolsMenu(QMenu& menu, AppWindows& windows) : QObject(&menu)
+ToolsMenu::ToolsMenu(QMenu& menu) : QObject(&menu), m_menu(menu) {}
+
+void ToolsMenu::addCommand(const QString& caption, const QString& objectName, const std::function<void()>& handler)
 {
-    menu.addAction(tr("Records..."), this, [&windows] { windows.records().showRecords(); })->setObjectName(QStringLiteral("Records1"));
+    QAction* action = m_menu.addAction(caption, this, handler);
+    action->setObjectName(objectName);
 }

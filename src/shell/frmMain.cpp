@@ -24,8 +24,8 @@
 #include "RandomSource.h"
 #include "Shell.h"
 #include "StoreFileMenu.h"
-#include "TodaySheet.h"
 #include "ToolsMenu.h"
+#include "TodaySheet.h"
 #include "WebAddresses.h"
 #include "WeightUnits.h"
 #include "WindowActivation.h"
@@ -35,11 +35,14 @@
 #include "data1.h"
 #include "fmHCALC.h"
 #include "frmAbout.h"
+#include "frmBodyWeight.h"
+#include "frmCalendar.h"
 #include "frmDis.h"
 #include "frmExercise.h"
 #include "frmPrint.h"
 #include "frmQuick.h"
 #include "frmQuick2.h"
+#include "frmRecords.h"
 
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -131,9 +134,14 @@ void TForm1::createMenus()
     connect(m_intensityMenu, &IntensityMenu::unitSwitched, this, [this] {
         rebuildShownSheet();
         m_historyPage->showWeightsInChosenUnit();
+        m_bmiPage->showInChosenUnit();
+        m_windows.bodyWeightChanged();
     });
 
-    new ToolsMenu(*menuBar()->addMenu(tr("&Tools")), m_windows);
+    auto* tools = new ToolsMenu(*menuBar()->addMenu(tr("&Tools")));
+    tools->addCommand(tr("Calendar..."), QStringLiteral("Calendar1"), [this] { m_windows.calendar().openOnToday(); });
+    tools->addCommand(tr("Body Weight..."), QStringLiteral("BodyWeight1"), [this] { m_windows.bodyWeight().showEntries(); });
+    tools->addCommand(tr("Records..."), QStringLiteral("Records1"), [this] { m_windows.records().showRecords(); });
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
@@ -166,6 +174,7 @@ void TForm1::createPages()
     auto* calorieCounterPage = new CalorieCounterPage(m_tabs);
     auto* calorieHistoryPage = new CalorieHistoryPage(m_tabs);
     attachCalorieChart(*calorieHistoryPage);
+    m_bmiPage = new BmiPage(std::exchange(m_bmiChart, {}), m_tabs);
 
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
@@ -174,7 +183,7 @@ void TForm1::createPages()
         {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
         {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
         {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
-        {new BmiPage(std::exchange(m_bmiChart, {}), m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
+        {m_bmiPage, QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
         {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
         {calorieCounterPage, QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
         {calorieHistoryPage, QStringLiteral("TAB12"), QStringLiteral("Calorie History")},
@@ -196,6 +205,7 @@ void TForm1::createPages()
                 {calorieHistoryPage, [calorieHistoryPage] { calorieHistoryPage->TabSheet9Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
     connect(printPage, &PrintTab::printed, this, &TForm1::showWorkoutTab);
+    connect(m_bmiPage, &BmiPage::weightSaved, this, [this] { m_windows.bodyWeightChanged(); });
     connect(heartRatePage, &HeartRatePage::pulseCounterWanted, this, [this] { m_windows.Form4->openCounter(); });
     connect(m_windows.Form4, &TForm4::heartRateCounted, heartRatePage, &HeartRatePage::showCurrentHeartRate);
     connect(&m_workoutTab->button1(), &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -238,6 +248,17 @@ void TForm1::showStoredDay(std::optional<QDate> day, const QString& reason)
     ensureBuilt();
     showWorkoutTab();
     statusBar()->showMessage(reason);
+}
+
+void TForm1::showHistoryDay(QDate date)
+{
+    showMainWindow();
+    // A page already shown reads the store only when asked.
+    if (m_tabs->currentPage() == m_historyPage)
+        guarded([&] { m_historyPage->TabSheet2Show(); });
+    else
+        m_tabs->setCurrentPage(m_historyPage);
+    m_historyPage->selectDate(date);
 }
 
 void TForm1::showWorkoutTab()

@@ -13,6 +13,7 @@
 #include <optional>
 
 class AppWindows;
+class BmiPage;
 class HistoryPage;
 class IntensityMenu;
 class InteractiveTab;
@@ -40,6 +41,8 @@ public:
     // Without a day the sheet is empty.
     void showStoredDay(std::optional<QDate> day, const QString& reason);
     void showWorkoutTab();
+    // The history tab, with the day of `date` selected.
+    void showHistoryDay(QDate date);
     // Makes the next part of the window's controls, each part short enough
     // to run between two clicks; the first showing then makes only what is
     // left. False once every part is made.
@@ -94,6 +97,7 @@ private:
     WorkoutTab* m_workoutTab = nullptr;
     InteractiveTab* m_interactiveTab = nullptr;
     HistoryPage* m_historyPage = nullptr;
+    BmiPage* m_bmiPage = nullptr;
     QHash<QWidget*, std::function<void()>> m_onShow;  // each page's step when it becomes visible
     IntensityMenu* m_intensityMenu = nullptr;
     Bmi::Chart m_bmiChart;  // read when the window is made, shown by the BMI page
