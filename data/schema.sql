@@ -126,6 +126,14 @@ SELECT CAST(NDB_No AS INTEGER), NDB_No, Shrt_Desc, Energ_Kcal, Protein, Lipd_Tot
        FA_Sat, FA_Mono, FA_Poly, Cholestrl, GmWt_1, GmWt_Desc1, GmWt_2, GmWt_Desc2, 0, 0
 FROM NFDB;
 
+-- One body weight a day, the latest kept: pounds and inches as the BMI page
+-- computed with them (kilograms and centimetres converted exactly).
+CREATE TABLE BodyWeight (
+  WeighDate DATE PRIMARY KEY,
+  Pounds    DOUBLE NOT NULL CHECK (Pounds BETWEEN 50 AND 1000),
+  Inches    DOUBLE NOT NULL CHECK (Inches > 0)
+);
+
 -- For each goal type, the intensity row in force. Custom days (type 4) have
 -- no intensity row of their own and so no row here.
 CREATE VIEW qryInt AS
@@ -178,4 +186,4 @@ ORDER BY MyWorkOuts.ID, WorkoutHistory.HistoryID;
 
 -- The layout number of this schema (see src/store/StoreVersion.h): raise it
 -- with every change above, and add the step that upgrades older stores.
-PRAGMA user_version = 3;
+PRAGMA user_version = 4;

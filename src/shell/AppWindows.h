@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class TAboutBox;
 class TfmPrint;
@@ -19,6 +20,10 @@ class TForm4;
 class TForm1;
 class TfmRegWeb;
 class TfmWeightChart;
+class TfmRecords;
+class CalendarWindow;
+class BodyWeightWindow;
+class QWidget;
 
 // Every window and the data module, created once, hidden, in the start-up
 // order, and wired to one another. The start screen is created first, so it
@@ -53,10 +58,23 @@ public:
 
     // The exercise's weight chart; the window is created the first time it is asked for.
     TfmWeightChart& weightChart();
+    // Every exercise's record (Tools menu); created the first time it is asked for.
+    TfmRecords& records();
+    // The Tools menu's windows, each created the first time it is asked for.
+    CalendarWindow& calendar();
+    BodyWeightWindow& bodyWeight();
+    // The stored body weights or their unit changed: an open window shows them again.
+    void bodyWeightChanged();
 
 private:
+    template <typename Window, typename... Arguments>
+    Window* make(Arguments&&... arguments);
     void wire();
 
-    struct Owned;
-    std::unique_ptr<Owned> m_owned;
+    std::unique_ptr<Tdm1> m_dataModule;
+    std::vector<std::unique_ptr<QWidget>> m_windows;  // in creation order
+    TfmWeightChart* m_weightChart = nullptr;
+    TfmRecords* m_records = nullptr;
+    CalendarWindow* m_calendar = nullptr;
+    BodyWeightWindow* m_bodyWeight = nullptr;
 };

@@ -1,44 +1,17 @@
 #include "ToolsMenu.h"
 
-#include "FoodWindow.h"
-#include "GoalsWindow.h"
-#include "OptionAction.h"
-#include "ProgramOptions.h"
-
+#include <QAction>
 #include <QMenu>
 
-namespace {
+ToolsMenu::ToolsMenu(QMenu& menu) : QObject(&menu), m_menu(menu) {}
 
-// The window whose menu bar holds the menu: the menu itself is a popup of its own.
-QWidget* ownerWindow(const QMenu& menu)
+void ToolsMenu::addCommand(const QString& caption, const QString& objectName, const std::function<void()>& handler)
 {
-    return menu.parentWidget() ? menu.parentWidget()->window() : nullptr;
+    QAction* action = m_menu.addAction(caption, this, handler);
+    action->setObjectName(objectName);
 }
 
-}
-
-ToolsMenu::ToolsMenu(QMenu& menu) : QObject(&menu), m_menu(menu)
+void ToolsMenu::addAction(QAction* action)
 {
-    auto* showMacros = new OptionAction(tr("Show Macros"), QStringLiteral("ShowMacros1"), &ProgramOptions::showMacros,
-                                        &ProgramOptions::setShowMacros, &menu);
-    menu.addAction(showMacros);
-    connect(showMacros, &OptionAction::switched, this, &ToolsMenu::nutritionOptionsChanged);
-    menu.addAction(tr("Daily Goals..."), this, &ToolsMenu::openGoals)->setObjectName(QStringLiteral("DailyGoals1"));
-    menu.addAction(tr("New Food..."), this, &ToolsMenu::openNewFood)->setObjectName(QStringLiteral("NewFood1"));
-}
-
-void ToolsMenu::openGoals()
-{
-    auto* window = new GoalsWindow(ownerWindow(m_menu));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &GoalsWindow::goalsChanged, this, &ToolsMenu::nutritionOptionsChanged);
-    window->open();
-}
-
-void ToolsMenu::openNewFood()
-{
-    auto* window = new FoodWindow(std::nullopt, ownerWindow(m_menu));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &FoodWindow::foodStored, this, &ToolsMenu::foodStored);
-    window->open();
+    m_menu.addAction(action);
 }

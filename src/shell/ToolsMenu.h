@@ -2,24 +2,23 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QAction;
 class QMenu;
 
-// The Tools menu's commands, each added as one line.
+// The "Tools" menu's commands, which open the progress and nutrition windows.
+// Each command is one line where the main window makes the menu.
 class ToolsMenu final : public QObject {
     Q_OBJECT
 public:
     explicit ToolsMenu(QMenu& menu);
     Q_DISABLE_COPY_MOVE(ToolsMenu)
 
-Q_SIGNALS:
-    // "Show Macros" or the daily goals changed.
-    void nutritionOptionsChanged();
-    // A food of the user's own was stored.
-    void foodStored();
+    void addCommand(const QString& caption, const QString& objectName, const std::function<void()>& handler);
+    // A command made elsewhere, such as a checkable option.
+    void addAction(QAction* action);
 
 private:
-    void openGoals();
-    void openNewFood();
-
     QMenu& m_menu;
 };

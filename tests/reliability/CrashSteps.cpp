@@ -1,6 +1,7 @@
 #include "CrashSteps.h"
 
 #include "AppError.h"
+#include "BodyWeight.h"
 #include "CustomWorkout.h"
 #include "ExerciseChanges.h"
 #include "Generation.h"
@@ -42,6 +43,7 @@ const QStringList dumpQueries = {
     QStringLiteral("SELECT * FROM NOtes ORDER BY NoteID"),
     QStringLiteral("SELECT * FROM CalCounter ORDER BY ItemID"),
     QStringLiteral("SELECT * FROM UserFoods ORDER BY FoodID"),
+    QStringLiteral("SELECT * FROM BodyWeight ORDER BY WeighDate"),
 };
 
 // The files beside the store that actions write; a missing one digests as
@@ -256,6 +258,7 @@ QList<CrashSteps::Step> stepsOfDay(int index)
         {named("intensity changed"), [=](Tdm1& store, const QString&) { nextIntensity(store, today); }},
         {named("diary save"), [=](Tdm1& store, const QString&) { saveDiary(store, today, index); }},
         {named("own food"), [=](Tdm1& store, const QString&) { ownFood(store, index); }},
+        {named("body weight saved"), [=](Tdm1& store, const QString&) { BodyWeight::save(store, {today, 180.5 - index, 70}); }},
         {named("sign-up closed"), [=](Tdm1&, const QString& folder) { PassOffer::countClosing(regkey(folder)); }},
     });
     if (index % 2 == 1) {

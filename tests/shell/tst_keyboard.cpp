@@ -10,6 +10,7 @@
 #include "frmDis.h"
 #include "frmExercise.h"
 #include "frmMain.h"
+#include "frmRecords.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -87,7 +88,8 @@ struct ProgramOnSheet {
     {
         form().showMainWindow();
         form().tabs().setCurrentPage(page(name));
-        return QTest::qWaitForWindowActive(&form());
+        // Active, and the first showing's page handed to the browser.
+        return QTest::qWaitForWindowActive(&form()) && QTest::qWaitFor([this] { return !seams.shell.opened.isEmpty(); });
     }
 
     Seams seams;
@@ -105,6 +107,7 @@ private Q_SLOTS:
     void tabLeavesEveryGrid();
     void tabKeepsTheSelectedDay();
     void noteBoxPassesTab();
+    void calorieChartIsNoTabStop();
     void enterOpensTheExercise_data();
     void enterOpensTheExercise();
     void tabsAreOneStop();
@@ -127,7 +130,8 @@ void TestKeyboard::tabLeavesEveryGrid_data()
     QTest::newRow("sheet") << "TabSheet1" << "dbgrd1" << "btnChangeGoal" << "TabSheet1Tab";
     QTest::newRow("days") << "TabSheet2" << "DBAdvStringGrid1" << "DBAdvStringGrid2" << "TabSheet2Tab";
     QTest::newRow("history exercises") << "TabSheet2" << "DBAdvStringGrid2" << "DBMemo1" << "DBAdvStringGrid1";
-    QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "cbxPortion" << "btnRecent";
+    // The food's values come next, each a Tab stop.
+    QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "dbeEnerg_Kcal" << "btnRecent";
     QTest::newRow("heart-rate zones") << "TabSheet10" << "grdH" << "edtHR" << "TabSheet10Tab";
     QTest::newRow("calorie history") << "TabSheet9" << "grdCAL" << "btnPrint" << "TabSheet9Tab";
 }
@@ -196,6 +200,22 @@ void TestKeyboard::noteBoxPassesTab()
     keys.press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(focusName(), QStringLiteral("DBAdvStringGrid2"));
     QCOMPARE(note->toPlainText(), QStringLiteral("ok"));
+}
+
+// The chart only draws the table above it: Tab never stops on it in silence.
+void TestKeyboard::calorieChartIsNoTabStop()
+{
+    ProgramOnSheet program;
+    QVERIFY(program.showPage(QStringLiteral("TabSheet9")));
+    QTRY_VERIFY(program.form().findChild<QWidget*>(QStringLiteral("chtCalories")));
+    program.form().findChild<QWidget*>(QStringLiteral("grdCAL"))->setFocus(Qt::TabFocusReason);
+    Keyboard keys;
+    QStringList stops;
+    for (int i = 0; i < 8; ++i) {
+        keys.press(Qt::Key_Tab);
+        stops << focusName();
+    }
+    QVERIFY2(!stops.contains(QStringLiteral("chtCalories")), qPrintable(stops.join(QLatin1Char(' '))));
 }
 
 // Enter and Space on a sheet row open that row's exercise, as a double click does.
@@ -270,6 +290,14 @@ void TestKeyboard::menuShortcuts()
         keys.press(Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
+    // The Tools menu's third command, "Records...", by keys alone.
+    keys.press(Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    keys.press(Qt::Key_Down);
+    keys.press(Qt::Key_Down);
+    keys.press(Qt::Key_Return);
+    QTRY_VERIFY(program.windows->records().isVisible());
+    program.windows->records().hide();
     const QMenu* file = bar->actions().at(0)->menu();
     QCOMPARE(file->actions().constLast()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     for (const QAction* title : bar->actions()) {

@@ -256,6 +256,7 @@ private Q_SLOTS:
         QTest::newRow("from before layouts were numbered") << Fixture::olderLayout(0);
         QTest::newRow("layout 1") << Fixture::olderLayout(1);
         QTest::newRow("layout 2") << Fixture::olderLayout(2);
+        QTest::newRow("layout 3") << Fixture::olderLayout(3);
         QTest::newRow("definition laid out otherwise")
             << QStringList{QStringLiteral("DROP INDEX NOtes_WID"), QStringLiteral("CREATE INDEX NOtes_WID\n  ON NOtes(WID) -- note")};
     }

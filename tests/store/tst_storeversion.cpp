@@ -122,6 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("layout");
         QTest::newRow("layout 1") << 1;
         QTest::newRow("layout 2") << 2;
+        QTest::newRow("layout 3") << 3;
     }
     void olderStoreGetsEveryStep()
     {

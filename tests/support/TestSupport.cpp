@@ -183,9 +183,11 @@ QVariant Fixture::value(const Tdm1& store, const QString& sql, const QVariantLis
 QStringList Fixture::olderLayout(int layout)
 {
     QStringList statements;
-    if (layout < 3)
+    if (layout < 4)
         statements << QStringLiteral("DROP VIEW FoodList") << QStringLiteral("DROP TABLE UserFoods")
                    << QStringLiteral("DROP INDEX NFDB_Code") << QStringLiteral("ALTER TABLE CalCounter DROP COLUMN Grams");
+    if (layout < 3)
+        statements << QStringLiteral("DROP TABLE BodyWeight");
     if (layout < 2)
         statements << QStringLiteral("DROP INDEX CalCounter_DayMealCalories")
                    << QStringLiteral("CREATE INDEX CalCounter_Day ON CalCounter (Itemdate, Type)");
