@@ -94,6 +94,10 @@ void addsOnALongDiary(const QString& storeFile)
 void historyOnALongDiary(const QString& storeFile)
 {
     ShippedStoreCopy copy(storeFile);
+    // The grams the layout upgrade gives a diary written without them.
+    copy.store().execute(QStringLiteral("UPDATE CalCounter SET Grams = Calories * 100.0 / "
+                                        "(SELECT Energ_Kcal FROM NFDB WHERE CAST(NDB_No AS INTEGER) = CalCounter.Item_Code) "
+                                        "WHERE Grams IS NULL"));
     CalorieHistoryPage page;
     page.resize(792, 471);
     page.show();
