@@ -45,6 +45,7 @@ void TfmPrint::buildControls()
     back->setObjectName(QStringLiteral("Image5"));
     auto* print = new ClickArea(QStringLiteral("Print the free pass"), QRect(225, 341, 120, 28), this);
     print->setObjectName(QStringLiteral("Image4"));
+    print->setOpensFocused(true);
     connect(back, &ClickArea::clicked, this, &TfmPrint::reject);
     connect(print, &ClickArea::clicked, this, &TfmPrint::passPreviewWanted);
     if (!m_pass.isNull())
