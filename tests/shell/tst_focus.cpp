@@ -6,6 +6,7 @@
 #include "frmExercise.h"
 #include "frmPrint.h"
 #include "frmRegWeb.h"
+#include "frmSplash.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -142,6 +143,11 @@ void TestFocus::windowsOpenOnTheirFirstControl_data()
     row("free pass", [](AppWindows& w) { w.fmPrint->openFromStartScreen(); return w.fmPrint; }, "Image4");
     row("pulse counter", [](AppWindows& w) { w.Form4->show(); return w.Form4; }, "startArea");
     row("sign-up", [](AppWindows& w) { w.fmRegWeb->show(); return w.fmRegWeb; }, "edtEmail");
+    row("first-run splash", [](AppWindows& w) {
+        auto* splash = w.AboutBox->findChild<TfmSplash*>();
+        (splash ? splash : new TfmSplash(w.AboutBox))->show();
+        return w.AboutBox->findChild<TfmSplash*>();
+    }, "lblContinue");
 }
 
 // Return or Space acts at once, and a screen reader says the control.
