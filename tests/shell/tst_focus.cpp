@@ -121,9 +121,12 @@ void TestFocus::noFocusEventWithoutTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), pressed);
     QVERIFY(shown->isVisible());
     // Qt sends accessibility events only while a platform bridge is active,
-    // which the offscreen platform never is: there the keys are checked alone.
-    if (!QAccessible::isActive())
+    // which the offscreen platform never is: there the keys are checked alone
+    // (tst_focus_events runs this again with a bridge).
+    if (!QAccessible::isActive()) {
+        QVERIFY2(qEnvironmentVariableIsEmpty("BQ_ACCESSIBILITY_BRIDGE"), "the accessibility bridge did not start");
         QSKIP("no accessibility bridge active on this platform");
+    }
     QCOMPARE(falseFocus, QStringList());
 }
 
