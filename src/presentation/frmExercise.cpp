@@ -1,11 +1,15 @@
 #include "frmExercise.h"
 
+#include "AfterFirstPaint.h"
+#include "BarbellExercises.h"
 #include "Clock.h"
 #include "DrawnBox.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
 #include "LinkLabel.h"
 #include "NumberFormat.h"
+#include "PersonalRecords.h"
+#include "PlateOptions.h"
 #include "Progression.h"
 #include "Prompter.h"
 #include "SpokenValue.h"
@@ -51,6 +55,16 @@ Widget* place(Widget* widget, const char* name, const QRect& geometry)
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(geometry);
     return widget;
+}
+
+QLabel* makeBand(const char* name, QWidget* parent)
+{
+    auto* band = place(new QLabel(parent), name, QRect(7, 262, 313, 19));
+    band->setAlignment(Qt::AlignCenter);
+    band->setWordWrap(true);
+    band->setFont(QFont(QStringLiteral("Verdana"), 7));
+    band->setStyleSheet(QStringLiteral("background: rgba(27, 42, 65, 215); color: white;"));
+    return band;
 }
 
 QLabel* makeCaption(const QString& text, int left, QWidget* parent)
@@ -125,14 +139,18 @@ void TfmExercise::buildControls()
     setTabOrder(m_substitute, m_ok);
 }
 
-// The line on the way to the next raise lies over the foot of the picture,
-// and the link to the weight chart in the frame above it: the view keeps its size.
+// The lines on the way to the next raise and on the record lie over the foot
+// of the picture, the plates and the link to the weight chart in the frame
+// above it: the view keeps its size.
 void TfmExercise::buildProgressControls()
 {
-    m_progressLine = place(new QLabel(this), "lblProgress", QRect(7, 262, 313, 19));
-    m_progressLine->setAlignment(Qt::AlignCenter);
-    m_progressLine->setFont(QFont(QStringLiteral("Verdana"), 7));
-    m_progressLine->setStyleSheet(QStringLiteral("background: rgba(27, 42, 65, 215); color: white;"));
+    m_progressLine = makeBand("lblProgress", this);
+    m_recordLine = makeBand("lblRecord", this);
+    m_platesLine = place(new QLabel(this), "lblPlates", QRect(10, 62, 228, 16));
+    m_platesLine->setFont(QFont(QStringLiteral("Verdana"), 7));
+    m_platesLine->setStyleSheet(QStringLiteral("color: #1b2a41"));
+    // As the weight is typed or stepped.
+    connect(m_weight->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &TfmExercise::showPlates);
 
     auto* progress = new ClickArea(QStringLiteral("Progress..."), QRect(240, 62, 78, 16), this);
     progress->setObjectName(QStringLiteral("lblProgressLink"));
@@ -164,19 +182,80 @@ void TfmExercise::showExercise(const ExerciseChanges::ShownExercise& exercise)
     applyWeightStates(exercise.weight);
     showPicture(exercise.description);
     showProgress(exercise.id);
+    showPlates();
 }
 
 void TfmExercise::showProgress(int exerciseId)
 {
     showSpokenValue(*m_progressLine, progressionCaption, QString());
+    showSpokenValue(*m_recordLine, tr("Record"), QString());
     guarded([&] {
         const QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
                                                      Clock::current().today(), Progression::ruleInForce(),
                                                      WeightUnits::chosen());
         showSpokenValue(*m_progressLine, progressionCaption, line);
     });
-    m_progressLine->setVisible(!m_progressLine->text().isEmpty());
-    m_progressLine->raise();
+    showBands();
+    // The record reads every day of the exercise: it comes once the view is painted.
+    afterFirstPaint(*this, [this, exerciseId] {
+        if (m_shown.id == exerciseId && isVisible())
+            showRecord(exerciseId);
+    });
+}
+
+// A day reviewed as done that set a new record says so before the progression.
+void TfmExercise::showRecord(int exerciseId)
+{
+    guarded([&] {
+        const WeightUnit unit = WeightUnits::chosen();
+        const auto record = PersonalRecords::ofExercise(Tdm1::current(), exerciseId);
+        if (!record)
+            return;
+        showSpokenValue(*m_recordLine, tr("Record"), PersonalRecords::recordLine(record->record, unit));
+        if (record->isNew) {
+            const QString line = m_progressLine->text();
+            showSpokenValue(*m_progressLine, progressionCaption,
+                            PersonalRecords::newRecordLine(record->record, unit) +
+                                (line.isEmpty() ? QString() : QStringLiteral(". ") + line));
+        }
+    });
+    showBands();
+}
+
+// The bands stand on the picture's foot, the progression lowest; a line too
+// long for one row (a new record before a raise due) wraps onto two.
+void TfmExercise::showBands()
+{
+    constexpr int pictureFoot = 281;
+    constexpr int oneRow = 19;
+    int bottom = pictureFoot;
+    for (QLabel* band : {m_progressLine, m_recordLine}) {
+        band->setVisible(!band->text().isEmpty());
+        if (band->isHidden())
+            continue;
+        const int height = std::max(oneRow, band->heightForWidth(band->width()) + 4);
+        band->setGeometry(band->x(), bottom - height, band->width(), height);
+        bottom -= height;
+        band->raise();
+    }
+}
+
+// The plates a side for the weight in the box, on exercises done with a
+// barbell that have a starting weight.
+void TfmExercise::showPlates()
+{
+    constexpr double noStartingWeight = 1;
+    const std::optional<double> shown = m_weight->typedNumber();
+    const bool isShown = BarbellExercises::isBarbell(m_shown.description) && m_weight->isEnabled() && shown &&
+                         *shown > noStartingWeight && *shown <= m_weight->maximum();
+    showSpokenValue(*m_platesLine, tr("Plates"), QString());
+    if (isShown) {
+        const auto set = PlateOptions::chosenSet(m_unit);
+        showSpokenValue(*m_platesLine, tr("Plates"),
+                        PlateLoading::loadingLine(*shown, PlateLoading::load(*shown, set), set, m_unit));
+    }
+    m_platesLine->setVisible(isShown);
+    m_platesLine->raise();
 }
 
 // An exercise done without load or by time keeps its weight: the editor only

@@ -54,6 +54,9 @@ private:
     void showPicture(const QString& description);
     void buildProgressControls();
     void showProgress(int exerciseId);
+    void showRecord(int exerciseId);
+    void showBands();
+    void showPlates();
     void BitBtn1Click();
     void BitBtn2Click();
     // The typed reps and weight, or nullopt when refused with a message.
@@ -74,4 +77,6 @@ private:
     QPushButton* m_substitute = nullptr;
     QPushButton* m_ok = nullptr;
     QLabel* m_progressLine = nullptr;
+    QLabel* m_recordLine = nullptr;
+    QLabel* m_platesLine = nullptr;
 };

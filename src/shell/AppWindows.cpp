@@ -12,6 +12,7 @@
 #include "frmPrintPass.h"
 #include "frmQuick.h"
 #include "frmQuick2.h"
+#include "frmRecords.h"
 #include "frmRegWeb.h"
 #include "frmSplash.h"
 #include "frmWeightChart.h"
@@ -23,6 +24,7 @@
 #include "HandlerGuard.h"
 #include "IniFile.h"
 #include "MenuNames.h"
+#include "PlateOptions.h"
 #include "ProgramFolder.h"
 #include "ProgramStyle.h"
 #include "Progression.h"
@@ -71,6 +73,8 @@ AppWindows::AppWindows(const QString& programFolder)
         Prompter::current().showError(problem);
     else
         guarded([&] { Progression::alignMarks(*dm1, Clock::current().today()); });
+    if (const QString problem = PlateOptions::problem(); !problem.isEmpty())
+        Prompter::current().showMessage(problem);
     Form3 = make<TForm3>();
     fmExercise = make<TfmExercise>();
     fmQuick = make<TfmQuick>();
@@ -106,6 +110,13 @@ TfmWeightChart& AppWindows::weightChart()
     if (!m_weightChart)
         m_weightChart = make<TfmWeightChart>();
     return *m_weightChart;
+}
+
+TfmRecords& AppWindows::records()
+{
+    if (!m_records)
+        m_records = make<TfmRecords>();
+    return *m_records;
 }
 
 CalendarWindow& AppWindows::calendar()

@@ -20,6 +20,7 @@ class TForm4;
 class TForm1;
 class TfmRegWeb;
 class TfmWeightChart;
+class TfmRecords;
 class CalendarWindow;
 class BodyWeightWindow;
 class QWidget;
@@ -57,6 +58,8 @@ public:
 
     // The exercise's weight chart; the window is created the first time it is asked for.
     TfmWeightChart& weightChart();
+    // Every exercise's record (Tools menu); created the first time it is asked for.
+    TfmRecords& records();
     // The Tools menu's windows, each created the first time it is asked for.
     CalendarWindow& calendar();
     BodyWeightWindow& bodyWeight();
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<Tdm1> m_dataModule;
     std::vector<std::unique_ptr<QWidget>> m_windows;  // in creation order
     TfmWeightChart* m_weightChart = nullptr;
+    TfmRecords* m_records = nullptr;
     CalendarWindow* m_calendar = nullptr;
     BodyWeightWindow* m_bodyWeight = nullptr;
 };

@@ -42,6 +42,7 @@
 #include "frmPrint.h"
 #include "frmQuick.h"
 #include "frmQuick2.h"
+#include "frmRecords.h"
 
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -140,6 +141,7 @@ void TForm1::createMenus()
     auto* tools = new ToolsMenu(*menuBar()->addMenu(tr("&Tools")));
     tools->addCommand(tr("Calendar..."), QStringLiteral("Calendar1"), [this] { m_windows.calendar().openOnToday(); });
     tools->addCommand(tr("Body Weight..."), QStringLiteral("BodyWeight1"), [this] { m_windows.bodyWeight().showEntries(); });
+    tools->addCommand(tr("Records..."), QStringLiteral("Records1"), [this] { m_windows.records().showRecords(); });
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));

@@ -87,6 +87,9 @@ private Q_SLOTS:
     void weightInKilograms();
     void keysPressTheRightButton_data();
     void keysPressTheRightButton();
+    void recordAndPlatesOfABarbellExercise();
+    void noRecordOrPlatesWhereNoneApply_data();
+    void noRecordOrPlatesWhereNoneApply();
 };
 
 void TestExerciseView::looksAsDescribed()
@@ -444,6 +447,66 @@ void TestExerciseView::keysPressTheRightButton()
     QCOMPARE(today.name()->text(), pressed == QStringLiteral("Substitute") ? QStringLiteral("20 Minute Treadmill") : QStringLiteral("Machine Crunches"));
     const int todaysWeight = pressed == QStringLiteral("Ok") ? 95 : pressed == QStringLiteral("Substitute") ? -1 : 1;
     QCOMPARE(today.todaysRows().constFirst().second, todaysWeight);
+}
+
+
+// Flat Bench Press (1) done at 95 and then 135 lb on days reviewed as done,
+// and heavier on a day not done: the latest beats the record.
+void TestExerciseView::recordAndPlatesOfABarbellExercise()
+{
+    Today today({1});
+    Tdm1& store = today.fresh.store();
+    const QList<std::tuple<int, int, bool>> days{{-3, 95, true}, {-2, 185, false}, {-1, 135, true}};
+    for (const auto& [offset, weight, isDone] : days) {
+        const qint64 day = Fixture::addDay(store, today.seams.clock.today().addDays(offset), 1, 1);
+        Fixture::addExercise(store, day, 1, weight);
+        store.execute(QStringLiteral("UPDATE MyWorkOuts SET Complete = ? WHERE ID = ?"), {isDone, day});
+    }
+    store.execute(QStringLiteral("UPDATE Workouts SET Weight = 135 WHERE ID = 1"));
+    today.open(1);
+    auto* record = today.view.findChild<QLabel*>(QStringLiteral("lblRecord"));
+    auto* progress = today.view.findChild<QLabel*>(QStringLiteral("lblProgress"));
+    auto* plates = today.view.findChild<QLabel*>(QStringLiteral("lblPlates"));
+    QTRY_COMPARE(record->text(), QStringLiteral("Record: 135 lbs on 19/12/2026, one-rep max 180 lbs (Epley)"));
+    QCOMPARE(record->accessibleName(), QStringLiteral("Record: ") + record->text());
+    QVERIFY(record->isVisible());
+    QVERIFY(progress->text().startsWith(QStringLiteral("New record: 135 lbs. ")));
+    QCOMPARE(plates->accessibleName(), QStringLiteral("Plates: Plates a side: 45"));
+    QVERIFY(plates->isVisible());
+
+    auto* weightText = today.weight()->findChild<QLineEdit*>();
+    weightText->selectAll();
+    QTest::keyClicks(weightText, QStringLiteral("137"));
+    QCOMPARE(plates->text(), QStringLiteral("137 lbs cannot be loaded: 135 or 140"));
+    // A number beyond the box's range is refused at "Ok": no plates for it.
+    weightText->selectAll();
+    QTest::keyClicks(weightText, QStringLiteral("99999999"));
+    QVERIFY(!plates->isVisible());
+}
+
+void TestExerciseView::noRecordOrPlatesWhereNoneApply_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("hasRecord");
+    QTest::newRow("timed") << 60 << 30 << false;
+    QTest::newRow("no barbell") << 61 << 100 << true;
+    QTest::newRow("barbell, first day's weight") << 1 << 1 << false;
+}
+
+void TestExerciseView::noRecordOrPlatesWhereNoneApply()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, weight);
+    QFETCH(bool, hasRecord);
+    Today today({exercise});
+    Tdm1& store = today.fresh.store();
+    const qint64 day = Fixture::addDay(store, today.seams.clock.today().addDays(-1), 2, 3);
+    Fixture::addExercise(store, day, exercise, weight);
+    store.execute(QStringLiteral("UPDATE MyWorkOuts SET Complete = 1 WHERE ID = ?"), {day});
+    today.open(exercise);
+    QTRY_COMPARE(today.view.findChild<QLabel*>(QStringLiteral("lblRecord"))->isVisible(), hasRecord);
+    QVERIFY(!today.view.findChild<QLabel*>(QStringLiteral("lblPlates"))->isVisible());
 }
 
 QTEST_MAIN(TestExerciseView)

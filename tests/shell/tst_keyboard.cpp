@@ -10,6 +10,7 @@
 #include "frmDis.h"
 #include "frmExercise.h"
 #include "frmMain.h"
+#include "frmRecords.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -289,6 +290,14 @@ void TestKeyboard::menuShortcuts()
         keys.press(Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
+    // The Tools menu's third command, "Records...", by keys alone.
+    keys.press(Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    keys.press(Qt::Key_Down);
+    keys.press(Qt::Key_Down);
+    keys.press(Qt::Key_Return);
+    QTRY_VERIFY(program.windows->records().isVisible());
+    program.windows->records().hide();
     const QMenu* file = bar->actions().at(0)->menu();
     QCOMPARE(file->actions().constLast()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     for (const QAction* title : bar->actions()) {

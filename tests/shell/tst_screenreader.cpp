@@ -13,6 +13,7 @@
 #include "frmExercise.h"
 #include "frmMain.h"
 #include "frmPrint.h"
+#include "frmRecords.h"
 #include "frmRegWeb.h"
 #include "frmSplash.h"
 #include "frmYesterday.h"
@@ -104,7 +105,7 @@ QList<std::pair<QString, QWidget*>> TestScreenReader::everyWindow()
             {"goal window", w.foGoal},     {"custom builder", w.fmCustom}, {"review", w.Form2},
             {"main window", w.Form1},      {"exercise view", w.fmExercise}, {"disclaimer", w.fmDis},
             {"free pass", w.fmPrint},      {"pulse counter", w.Form4},     {"calendar", &w.calendar()},
-            {"body weight", &w.bodyWeight()}};
+            {"body weight", &w.bodyWeight()}, {"records", &w.records()}};
 }
 
 QList<std::pair<QString, QMenu*>> TestScreenReader::everyMenu()
@@ -171,6 +172,8 @@ void TestScreenReader::showWindow(QWidget* window)
         m_windows->calendar().openOnToday();
     else if (window == &m_windows->bodyWeight())
         m_windows->bodyWeight().showEntries();
+    else if (window == &m_windows->records())
+        m_windows->records().showRecords();
     else
         window->show();
 }
@@ -196,7 +199,7 @@ void TestScreenReader::menusArePublished_data()
                                          "Export Food Diary (CSV)...", "Export Body Weight (CSV)...", "", "Exit"};
     QTest::newRow("Intensity") << "&Intensity" << "Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
                                                               "Show Weights in Kilograms"};
-    QTest::newRow("Tools") << "&Tools" << "Tools" << QStringList{"Calendar...", "Body Weight..."};
+    QTest::newRow("Tools") << "&Tools" << "Tools" << QStringList{"Calendar...", "Body Weight...", "Records..."};
     QTest::newRow("About") << "&About" << "About" << QStringList{"About..."};
     // Named after the box it is for, its items without their shortcuts.
     QTest::newRow("line edit") << "" << "Notes" << QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"};
@@ -268,6 +271,8 @@ void TestScreenReader::firstMet_data()
                                                              {R::Graphic, "Exercise picture"}, {R::Graphic, "Flat Bench Press"},
                                                              {R::StaticText, "Reps"}, {R::ComboBox, "10"}, {R::EditableText, "Reps"},
                                                              {R::StaticText, "Weight"}, {R::SpinBox, "Weight"}};
+    QTest::newRow("records, none yet") << "records" << Met{{R::Dialog, "Records"}, {R::LayeredPane, "Records list"},
+                                                           {R::StaticText, "No records yet: a record is an exercise's heaviest weight on a workout reviewed as done."}};
     QTest::newRow("disclaimer") << "disclaimer" << Met{{R::Dialog, "Legal Disclaimer"}, {R::StaticText, "Legal disclaimer"},
                                                        {R::ScrollBar, "Scroll the disclaimer"}};
     QTest::newRow("free pass") << "free pass" << Met{{R::Dialog, "Print Free Pass"}, {R::Heading, "Free 7 day gym pass"},

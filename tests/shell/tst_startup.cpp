@@ -123,6 +123,8 @@ private Q_SLOTS:
     void storeThatCannotOpen_data();
     void storeThatCannotOpen();
     void settingsFileCountsOnlyByExistence();
+    void unusablePlatesAreToldOnceAtStart_data();
+    void unusablePlatesAreToldOnceAtStart();
 
 private:
     void createWindows();
@@ -534,6 +536,26 @@ void tst_StartUp::settingsFileCountsOnlyByExistence()
     QVERIFY(m_windows->AboutBox->isVisible());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), junk);
+}
+
+void tst_StartUp::unusablePlatesAreToldOnceAtStart_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("sound") << QByteArray("[Plates]\nBar=35\nPlatesKg=20,10\n") << 0;
+    QTest::newRow("zero plate and heavy bar") << QByteArray("[Plates]\nPlates=45,0\nBar=1200\n") << 1;
+}
+
+void tst_StartUp::unusablePlatesAreToldOnceAtStart()
+{
+    QFETCH(QByteArray, options);
+    QFETCH(int, messages);
+    QVERIFY(writeFileBytes(m_copy->file(QStringLiteral("options.ini")), options));
+    createWindows();
+    int told = 0;
+    for (const auto& shown : m_seams->prompter.shown)
+        told += shown.text.contains(QStringLiteral("default bar and plates")) ? 1 : 0;
+    QCOMPARE(told, messages);
 }
 
 QTEST_MAIN(tst_StartUp)
