@@ -93,9 +93,12 @@ void say(QWidget& near, const QString& text)
         return true;
     }();
     Q_UNUSED(installed);
-    if (text.isEmpty() || !near.isVisible() || isRepeat(text))
+    // A change on a page out of sight still counts (the rest ends while
+    // the user is on another tab); a window out of sight has no listener.
+    QWidget& window = *near.window();
+    if (text.isEmpty() || !window.isVisible() || isRepeat(text))
         return;
-    Announcement::of(*near.window()).say(text);
+    Announcement::of(window).say(text);
 }
 
 void setListener(Listener told)

@@ -12,8 +12,9 @@ class QWidget;
 // window of `near`. Qt 6.4 has no announcement event, and Orca speaks a name
 // change only on the focused control (and not at all as Qt 6.4 sends it),
 // but it speaks a notification the moment one is shown: each text is sent
-// as the showing of one. Nothing is said for a window that is not on screen, and a text just
-// said elsewhere (a result shown in two windows at once) is said once.
+// as the showing of one. Nothing is said while the window is off screen (a
+// page out of sight in a window on screen is heard), and a text just said
+// elsewhere (a result shown in two windows at once) is said once.
 namespace Announcer {
 
 void say(QWidget& near, const QString& text);

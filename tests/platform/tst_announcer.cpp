@@ -27,7 +27,7 @@ private Q_SLOTS:
         QVERIFY(announcement->isHidden());
     }
 
-    void aWindowOffScreenSaysNothing()
+    void aWindowOffScreenSaysNothingAPageOutOfSightIsHeard()
     {
         QWidget window;
         auto* label = new QLabel(&window);
@@ -35,10 +35,8 @@ private Q_SLOTS:
         Announcer::say(*label, QStringLiteral("said while hidden"));
         window.show();
         label->hide();
-        Announcer::say(*label, QStringLiteral("said by a hidden label"));
-        label->show();
-        Announcer::say(*label, QStringLiteral("said"));
-        QCOMPARE(heard.texts(), QStringList{QStringLiteral("said")});
+        Announcer::say(*label, QStringLiteral("Rest over!"));
+        QCOMPARE(heard.texts(), QStringList{QStringLiteral("Rest over!")});
     }
 
     void aResultShownInTwoPlacesIsSaidOnce()
