@@ -1,9 +1,10 @@
 #include "Announcer.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStatusBar>
+
+#include <chrono>
 
 namespace {
 
