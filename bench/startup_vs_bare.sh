@@ -22,6 +22,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A desktop's opener that opens nothing: the Interactive tab starts it as a
+# desktop would, and no browser comes up.
+mkdir "$work/bin"
+printf '#!/bin/sh\nexit 0\n' > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 program=$build/program/brawnquest
 bare=$build/bench/bench_barewindow
 probe=$build/bench/libprogram_probe.so

@@ -96,6 +96,14 @@ CREATE TABLE NFDB (
 -- b-tree index can serve; the case-folded index keeps ordered listings cheap.
 CREATE INDEX NFDB_Shrt_Desc ON NFDB (Shrt_Desc COLLATE NOCASE);
 
+-- One body weight a day, the latest kept: pounds and inches as the BMI page
+-- computed with them (kilograms and centimetres converted exactly).
+CREATE TABLE BodyWeight (
+  WeighDate DATE PRIMARY KEY,
+  Pounds    DOUBLE NOT NULL CHECK (Pounds BETWEEN 50 AND 1000),
+  Inches    DOUBLE NOT NULL CHECK (Inches > 0)
+);
+
 -- For each goal type, the intensity row in force. Custom days (type 4) have
 -- no intensity row of their own and so no row here.
 CREATE VIEW qryInt AS
@@ -148,4 +156,4 @@ ORDER BY MyWorkOuts.ID, WorkoutHistory.HistoryID;
 
 -- The layout number of this schema (see src/store/StoreVersion.h): raise it
 -- with every change above, and add the step that upgrades older stores.
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;

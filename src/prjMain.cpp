@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -80,6 +81,11 @@ int main(int argc, char* argv[])
     std::optional<FolderLock> lock;
     std::thread locking([&] { lock.emplace(folder); });
     QApplication app(argc, argv);
+    // Qt splits large fills and picture conversions over its global pool,
+    // which may start a thread a core, each with its stack, at the first tall
+    // scroll bar the style paints; the program itself uses no pool, and one
+    // helper is all that work needs.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QGuiApplication::setDesktopFileName(QStringLiteral(BQ_APP_ID));
     // Windows hand over by hiding and showing one another; only the start
     // screen's closing ends the run.

@@ -35,6 +35,8 @@ CalorieChart::CalorieChart(QWidget* parent) : QChartView(parent)
     setAccessibleName(QStringLiteral("Calories of the last 31 diary days"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(190);
+    // A picture of the table above it, which the keyboard reads: no empty Tab stop.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void CalorieChart::showDays(const ChartDrawing::Calories& history)

@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QGraphicsLayout>
 #include <QPen>
@@ -28,6 +29,12 @@ inline void apply(QChart& chart, const QString& title)
     chart.setAnimationOptions(QChart::NoAnimation);
     chart.setMargins(QMargins(6, 6, 6, 6));
     chart.legend()->setFont(QFont(QStringLiteral("Verdana"), 8));
+}
+
+// A day's place on a date-time axis: its midnight.
+inline qreal chartTime(QDate day)
+{
+    return qreal(day.startOfDay().toMSecsSinceEpoch());
 }
 
 // The view owns the new chart but only lets go of the previous one.

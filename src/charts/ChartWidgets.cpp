@@ -1,5 +1,6 @@
 #include "ChartWidgets.h"
 
+#include "BodyWeightChart.h"
 #include "CalorieChart.h"
 #include "WeightChart.h"
 
@@ -12,6 +13,16 @@ void ChartWidgets::drawWeights(QWidget& chart, const QString& title, const QList
                                const QList<WeightPoint>& steps, WeightUnit unit)
 {
     static_cast<WeightChart&>(chart).draw(title, days, steps, unit);
+}
+
+QWidget* ChartWidgets::newBodyWeightChart(QWidget* parent)
+{
+    return new BodyWeightChart(parent);
+}
+
+void ChartWidgets::drawBodyWeights(QWidget& chart, const QList<BodyWeightPoint>& days, WeightUnit unit)
+{
+    static_cast<BodyWeightChart&>(chart).draw(days, unit);
 }
 
 QWidget* ChartWidgets::newCalorieChart(QWidget* parent)

@@ -9,15 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-qreal chartTime(QDate day)
-{
-    return qreal(day.startOfDay().toMSecsSinceEpoch());
-}
-
-}
-
 WeightChart::WeightChart(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("chtWeight"));
@@ -42,14 +33,14 @@ void WeightChart::addSeries(const Points& days, const Points& steps, WeightUnit 
     line->setName(QStringLiteral("Weight (%1)").arg(WeightUnits::unitName(unit)));
     line->setPen(QPen(ChartStyle::navy, 2));
     for (const ChartDrawing::WeightPoint& point : steps)
-        line->append(chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
+        line->append(ChartStyle::chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
     auto* dots = new QScatterSeries;
     dots->setName(QStringLiteral("Workouts reviewed as done"));
     dots->setMarkerSize(7);
     dots->setColor(ChartStyle::orange);
     dots->setBorderColor(ChartStyle::orange);
     for (const ChartDrawing::WeightPoint& point : days)
-        dots->append(chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
+        dots->append(ChartStyle::chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
     chart()->addSeries(line);
     chart()->addSeries(dots);
 }

@@ -39,6 +39,11 @@ qint64 Bmi::bmi(qint64 pounds, int feet, int inches)
     return std::llabs(pounds * 703 / (height * height));
 }
 
+qint64 Bmi::bmiOf(double pounds, double inches)
+{
+    return std::llabs(qint64(pounds * 703 / (inches * inches)));
+}
+
 QString Bmi::category(qint64 bmi)
 {
     if (bmi <= 18)

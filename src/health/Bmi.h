@@ -15,6 +15,12 @@ namespace Bmi {
 // rounded, and the sign is dropped too. `feet` * 12 + `inches` must be positive.
 //   150 lb at 5 ft 10 in -> 21 (21.52)   150 lb at 1 ft 0 in -> 732
 qint64 bmi(qint64 pounds, int feet, int inches);
+// The same rule for a weight and height converted from kilograms and
+// centimetres (1 in = 2.54 cm, 1 lb = WeightUnits::kilogramsPerPound kg): the
+// remainder dropped.
+//   70 kg at 178 cm -> 154.32 lb at 70.08 in -> 22 (22.09)
+qint64 bmiOf(double pounds, double inches);
+constexpr double centimetresPerInch = 2.54;
 
 // "Underweight" up to 18, "Desirable" 19-25, "Health Risks" 26-29,
 // "Obese" 30-40, "Extremely Obese" from 41.

@@ -1,11 +1,14 @@
 #include "BmiChartGrid.h"
 
 #include "BmiChartModel.h"
+#include "GridKeys.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -13,6 +16,26 @@ constexpr int headingColumnWidth = 55;
 constexpr int chartRowHeight = 20;
 constexpr int captionRowHeight = 40;
 constexpr int widthBeyondContent = 10;
+
+// The style's focus frame is a faint tint on this chart's pale cells: the
+// keyboard's cell is framed in the text colour instead.
+class FramedFocus final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (!(option.state & QStyle::State_HasFocus))
+            return;
+        painter->save();
+        painter->setPen(QPen(option.palette.text().color(), 2));
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+};
 const QColor ivory(255, 255, 240);
 
 }
@@ -22,10 +45,13 @@ BmiChartGrid::BmiChartGrid(QWidget* parent) : QTableView(parent), m_model(new Bm
     setObjectName(QStringLiteral("grdMain"));
     setAccessibleName(QStringLiteral("BMI chart"));
     setModel(m_model);
+    setItemDelegate(new FramedFocus(this));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setEditTriggers(NoEditTriggers);
+    // The current cell is the keyboard's place, drawn as the style's focus
+    // frame: nothing is selected.
     setSelectionMode(NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    letTabLeave(*this);
     setWordWrap(false);
     setAlternatingRowColors(true);
     QPalette banded = palette();

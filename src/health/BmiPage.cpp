@@ -2,10 +2,16 @@
 
 #include "Bmi.h"
 #include "BmiChartGrid.h"
+#include "BodyWeight.h"
+#include "Clock.h"
 #include "HandlerGuard.h"
+#include "NumberFormat.h"
 #include "ProgramFolder.h"
 #include "SpokenValue.h"
+#include "WeightUnits.h"
+#include "data1.h"
 
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,12 +21,16 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
 namespace {
 
 constexpr int largestWeight = 99999;
+// The lists' heights, 1 ft 0 in to 7 ft 11 in, in whole centimetres.
+constexpr int shortestCentimetres = 31;
+constexpr int tallestCentimetres = 241;
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
@@ -47,22 +57,34 @@ std::optional<int> selectedNumber(const QListWidget& list)
     return selected.first()->text().toInt();
 }
 
-// An emptied box means no weight, 0, where Qt's spin box would bring back its
+// An emptied box means none, 0, where Qt's spin box would bring back its
 // last value as soon as it loses the focus.
-class WeightBox final : public QSpinBox {
+template <typename Box>
+class EmptiableBox final : public Box {
 public:
-    using QSpinBox::QSpinBox;
+    using Box::Box;
+    using Value = decltype(std::declval<Box>().value());
 
 protected:
     QValidator::State validate(QString& input, int& position) const override
     {
-        return input.trimmed().isEmpty() ? QValidator::Acceptable : QSpinBox::validate(input, position);
+        return input.trimmed().isEmpty() ? QValidator::Acceptable : Box::validate(input, position);
     }
-    int valueFromText(const QString& text) const override
+    Value valueFromText(const QString& text) const override
     {
-        return text.trimmed().isEmpty() ? 0 : QSpinBox::valueFromText(text);
+        return text.trimmed().isEmpty() ? 0 : Box::valueFromText(text);
     }
 };
+
+template <typename Box>
+Box* numberBox(const QString& objectName, const QString& accessibleName, QWidget* parent)
+{
+    auto* box = new Box(parent);
+    box->setObjectName(objectName);
+    box->setAccessibleName(accessibleName);
+    box->setFixedWidth(70);
+    return box;
+}
 
 }
 
@@ -88,10 +110,30 @@ void BmiPage::buildControls()
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(top);
     layout->addWidget(m_chart, 1);
+    // Hidden boxes are passed over, so one order serves both units.
     setTabOrder(m_feet, m_inches);
     setTabOrder(m_inches, m_weight);
-    setTabOrder(m_weight, m_calculate);
+    setTabOrder(m_weight, m_centimetres);
+    setTabOrder(m_centimetres, m_kilograms);
+    setTabOrder(m_kilograms, m_calculate);
+    setTabOrder(m_calculate, m_saveWeight);
     m_chart->load(std::exchange(m_chartRead, {}));
+    showInChosenUnit();
+}
+
+void BmiPage::showInChosenUnit()
+{
+    if (!m_imperial)
+        return;
+    const bool isMetric = WeightUnits::chosen() == WeightUnit::kilograms;
+    m_imperial->setVisible(!isMetric);
+    m_metric->setVisible(isMetric);
+}
+
+void BmiPage::showEvent(QShowEvent* event)
+{
+    showInChosenUnit();
+    BuiltAtFirstShowing::showEvent(event);
 }
 
 QWidget* BmiPage::createInputs()
@@ -99,27 +141,54 @@ QWidget* BmiPage::createInputs()
     auto* group = new QGroupBox(QStringLiteral("Personal Info"), this);
     m_feet = numberList(QStringLiteral("ft"), QStringLiteral("feet"), 1, 7, group);
     m_inches = numberList(QStringLiteral("inch"), QStringLiteral("inches"), 0, 11, group);
-    m_weight = new WeightBox(group);
-    m_weight->setObjectName(QStringLiteral("weight"));
-    m_weight->setAccessibleName(QStringLiteral("pounds"));
+    m_weight = numberBox<EmptiableBox<QSpinBox>>(QStringLiteral("weight"), QStringLiteral("pounds"), group);
     m_weight->setRange(0, largestWeight);
     m_weight->setValue(150);
-    m_weight->setFixedWidth(70);
 
-    auto* grid = new QGridLayout(group);
-    grid->addWidget(caption(QStringLiteral("Height"), group), 0, 0, Qt::AlignTop);
+    m_imperial = new QWidget(group);
+    auto* grid = new QGridLayout(m_imperial);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(caption(QStringLiteral("Height"), m_imperial), 0, 0, Qt::AlignTop);
     grid->addWidget(m_feet, 0, 1);
-    grid->addWidget(caption(QStringLiteral("feet"), group), 0, 2, Qt::AlignTop);
+    grid->addWidget(caption(QStringLiteral("feet"), m_imperial), 0, 2, Qt::AlignTop);
     grid->addWidget(m_inches, 0, 3);
-    grid->addWidget(caption(QStringLiteral("inches"), group), 0, 4, Qt::AlignTop);
-    grid->addWidget(caption(QStringLiteral("Weight"), group), 1, 0);
+    grid->addWidget(caption(QStringLiteral("inches"), m_imperial), 0, 4, Qt::AlignTop);
+    grid->addWidget(caption(QStringLiteral("Weight"), m_imperial), 1, 0);
     // The unit follows the box, as "feet" and "inches" follow their lists.
     auto* weightRow = new QHBoxLayout;
     weightRow->addWidget(m_weight);
-    weightRow->addWidget(caption(QStringLiteral("pounds"), group));
+    weightRow->addWidget(caption(QStringLiteral("pounds"), m_imperial));
     weightRow->addStretch(1);
     grid->addLayout(weightRow, 1, 1, 1, 4);
+
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_imperial);
+    layout->addWidget(createMetricInputs(group));
     return group;
+}
+
+// The same ranges as the lists and the pounds box, in centimetres and kilograms.
+QWidget* BmiPage::createMetricInputs(QWidget* parent)
+{
+    m_metric = new QWidget(parent);
+    m_centimetres = numberBox<EmptiableBox<QSpinBox>>(QStringLiteral("cm"), tr("centimetres"), m_metric);
+    m_centimetres->setRange(0, tallestCentimetres);
+    m_centimetres->setValue(178);
+    m_kilograms = numberBox<EmptiableBox<QDoubleSpinBox>>(QStringLiteral("kg"), tr("kilograms"), m_metric);
+    m_kilograms->setDecimals(1);
+    m_kilograms->setRange(0, std::floor(largestWeight * WeightUnits::kilogramsPerPound * 10) / 10);
+    m_kilograms->setValue(68);
+    auto* grid = new QGridLayout(m_metric);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(caption(tr("Height"), m_metric), 0, 0);
+    grid->addWidget(m_centimetres, 0, 1);
+    grid->addWidget(caption(tr("centimetres"), m_metric), 0, 2);
+    grid->addWidget(caption(tr("Weight"), m_metric), 1, 0);
+    grid->addWidget(m_kilograms, 1, 1);
+    grid->addWidget(caption(tr("kilograms"), m_metric), 1, 2);
+    grid->setColumnStretch(3, 1);
+    m_metric->hide();
+    return m_metric;
 }
 
 QWidget* BmiPage::createResult()
@@ -129,6 +198,10 @@ QWidget* BmiPage::createResult()
     m_calculate->setObjectName(QStringLiteral("btnBMI"));
     m_calculate->setAccessibleName(QStringLiteral("Calculate BMI"));
     connect(m_calculate, &QPushButton::clicked, this, &BmiPage::btnBMIClick);
+    m_saveWeight = new QPushButton(tr("Save as Today's Weight"), area);
+    m_saveWeight->setObjectName(QStringLiteral("btnSaveWeight"));
+    m_saveWeight->setAccessibleName(tr("Save as Today's Weight"));
+    connect(m_saveWeight, &QPushButton::clicked, this, &BmiPage::saveTodaysWeight);
 
     m_result = new QLabel(area);
     m_result->setObjectName(QStringLiteral("lblRes"));
@@ -159,29 +232,74 @@ QWidget* BmiPage::createResult()
     layout->addWidget(explanation);
     layout->addWidget(m_category);
     layout->addStretch(1);
+    layout->addWidget(m_saveWeight, 0, Qt::AlignLeft);
     return area;
 }
 
 void BmiPage::btnBMIClick()
 {
     guarded([&] {
-        const qint64 pounds = m_weight->value();
-        if (pounds == 0) {
-            Prompter::current().showTyped(QStringLiteral("Please enter a valid weight!"), Prompter::Icon::Error);
-            return;
-        }
-        const std::optional<int> feet = selectedNumber(*m_feet);
-        const std::optional<int> inches = selectedNumber(*m_inches);
-        if (!feet || !inches) {
-            Prompter::current().showTyped(QStringLiteral("Please select a valid height!"), Prompter::Icon::Error);
-            return;
-        }
-        showResult(QString(), m_category->text());
-        const qint64 bmi = Bmi::bmi(pounds, *feet, *inches);
-        if (const auto cell = Bmi::markedCell(m_chart->chart(), *feet * 12 + *inches, bmi))
-            m_chart->mark(*cell);
-        showResult(QString::number(bmi), Bmi::category(bmi));
+        if (const std::optional<BodyWeight::Entry> measure = readMeasure())
+            calculate(*measure);
     });
+}
+
+void BmiPage::saveTodaysWeight()
+{
+    guarded([&] {
+        std::optional<BodyWeight::Entry> measure = readMeasure();
+        if (!measure)
+            return;
+        calculate(*measure);
+        measure->day = Clock::current().today();
+        {
+            StoreTransaction transaction(Tdm1::current());
+            BodyWeight::save(Tdm1::current(), *measure);
+            transaction.commit();
+        }
+        const WeightUnit unit = WeightUnits::chosen();
+        const double shown = unit == WeightUnit::kilograms ? measure->pounds * WeightUnits::kilogramsPerPound : measure->pounds;
+        Prompter::current().showTyped(tr("Today's weight, %1 %2, was saved.")
+                                          .arg(NumberFormat::generalDecimal(std::round(shown * 10) / 10), WeightUnits::unitName(unit)),
+                                      Prompter::Icon::Information);
+        Q_EMIT weightSaved();
+    });
+}
+
+// The weight and height as the page's rule takes them, in pounds and inches
+// (kilograms and centimetres converted exactly), or nothing once the refusal
+// is shown.
+std::optional<BodyWeight::Entry> BmiPage::readMeasure() const
+{
+    const bool isMetric = m_metric->isVisibleTo(this);
+    const double pounds = isMetric ? m_kilograms->value() / WeightUnits::kilogramsPerPound : m_weight->value();
+    if (pounds <= 0) {
+        Prompter::current().showTyped(QStringLiteral("Please enter a valid weight!"), Prompter::Icon::Error);
+        return std::nullopt;
+    }
+    std::optional<double> inches;
+    if (isMetric) {
+        if (m_centimetres->value() >= shortestCentimetres)
+            inches = m_centimetres->value() / Bmi::centimetresPerInch;
+    } else if (const std::optional<int> feet = selectedNumber(*m_feet)) {
+        if (const std::optional<int> rest = selectedNumber(*m_inches))
+            inches = *feet * 12 + *rest;
+    }
+    if (!inches) {
+        Prompter::current().showTyped(QStringLiteral("Please select a valid height!"), Prompter::Icon::Error);
+        return std::nullopt;
+    }
+    return BodyWeight::Entry{{}, pounds, *inches};
+}
+
+void BmiPage::calculate(const BodyWeight::Entry& measure)
+{
+    showResult(QString(), m_category->text());
+    const qint64 bmi = BodyWeight::bmiOf(measure);
+    // The chart's rows are whole inches.
+    if (const auto cell = Bmi::markedCell(m_chart->chart(), int(std::lround(measure.inches)), bmi))
+        m_chart->mark(*cell);
+    showResult(QString::number(bmi), Bmi::category(bmi));
 }
 
 void BmiPage::showResult(const QString& bmi, const QString& category)

@@ -27,6 +27,12 @@ public:
         int weight = 0;  // pounds
     };
 
+    struct BodyWeightPoint {
+        QDate day;
+        double pounds = 0;
+        qint64 bmi = 0;
+    };
+
     struct CalorieDay {
         QDate day;
         std::array<double, 4> meals{};  // 0 for a meal without diary rows
@@ -46,6 +52,11 @@ public:
     // in `unit`.
     virtual void drawWeights(QWidget& chart, const QString& title, const QList<WeightPoint>& days,
                              const QList<WeightPoint>& steps, WeightUnit unit) = 0;
+
+    // A new, empty chart view of the body weight over time.
+    virtual QWidget* newBodyWeightChart(QWidget* parent) = 0;
+    // Draws the weight, in `unit`, and the BMI of each day, days in date order.
+    virtual void drawBodyWeights(QWidget& chart, const QList<BodyWeightPoint>& days, WeightUnit unit) = 0;
 
     // A new, empty chart view of diary days' calories.
     virtual QWidget* newCalorieChart(QWidget* parent) = 0;

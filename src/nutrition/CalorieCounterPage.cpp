@@ -113,7 +113,8 @@ QWidget* CalorieCounterPage::createSearchColumn()
     return column;
 }
 
-// Read-only: the shipped food table is never changed from here.
+// Read-only: the shipped food table is never changed from here. Each value
+// is a Tab stop, so that the keyboard reaches it and a screen reader reads it.
 QWidget* CalorieCounterPage::createNutrientPanel()
 {
     auto* panel = new QGroupBox(QStringLiteral("Info / 100g"), this);
@@ -127,7 +128,6 @@ QWidget* CalorieCounterPage::createNutrientPanel()
         box->setObjectName(QStringLiteral("dbe") + value.column);
         box->setAccessibleName(value.caption);
         box->setReadOnly(true);
-        box->setFocusPolicy(Qt::ClickFocus);
         box->setAlignment(Qt::AlignRight);
         m_panelBoxes[i] = box;
         const int row = static_cast<int>(i / 2) * 2;

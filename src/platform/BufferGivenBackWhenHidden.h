@@ -3,6 +3,8 @@
 #include <QHideEvent>
 #include <QTimer>
 
+#include <functional>
+
 // A window shown once or twice a run (the start screen, the goal window, the
 // review) that gives back its window, and with it its pixel buffer in the
 // display server's shared memory, as large as the window, when it is hidden;
@@ -12,6 +14,15 @@ template <typename Window>
 class BufferGivenBackWhenHidden : public Window {
 public:
     using Window::Window;
+
+    // Hides the window and runs `next`, which shows the window that follows,
+    // once this one has given its buffer back: painted before, the next
+    // window would hold its own buffer beside this one's.
+    void hideThen(std::function<void()> next)
+    {
+        this->hide();
+        QTimer::singleShot(0, this, std::move(next));
+    }
 
 protected:
     void hideEvent(QHideEvent* event) override

@@ -1,6 +1,7 @@
 #include "ClickAreaAccessible.h"
 
 #include "ClickArea.h"
+#include "DrawnBox.h"
 
 #include <QAccessibleWidget>
 
@@ -64,6 +65,8 @@ QAccessibleInterface* clickAreaRoles(const QString& className, QObject* object)
 {
     if (auto* area = qobject_cast<ClickArea*>(object))
         return new ClickAreaAccessible(area);
+    if (auto* box = qobject_cast<DrawnBox*>(object))
+        return new QAccessibleWidget(box, box->accessibleRole());
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && isPlainWindow(className, *widget))
         return new QAccessibleWidget(widget, QAccessible::Window);

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 
 // Publishes click areas to screen readers as the buttons, links and check
-// boxes they draw over, with a press action. Idempotent; every click area
+// boxes they draw over, with a press action, and drawn boxes with their roles. Idempotent; every click area
 // calls it on construction.
 void installClickAreaAccessibility();
 

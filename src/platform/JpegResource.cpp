@@ -2,7 +2,11 @@
 
 #include "AppError.h"
 
+#include <QDirIterator>
 #include <QResource>
+#include <QSet>
+
+#include <algorithm>
 
 #include <csetjmp>
 #include <cstdio>
@@ -66,36 +70,84 @@ auto withDecompressor(const QByteArray& bytes, Read read)
     return result;
 }
 
-// Every stored name is in capitals (the build refuses others), so a name is
-// found without listing the folder.
-QString resourcePath(const QString& name)
+QString fileName(const QString& name)
 {
-    return QStringLiteral("%1/%2.jpg").arg(resourceFolder, name.toUpper());
+    return name.toUpper() + QStringLiteral(".jpg");
 }
 
+// Every stored name is in capitals (the build refuses others).
+QString resourcePath(const QString& name)
+{
+    return resourceFolder + QLatin1Char('/') + fileName(name);
+}
+
+// The compiled-in pictures lie in one stretch of the program's file. A read
+// of one maps the pages around it too, its neighbours' among them (the
+// kernel faults file pages in by 64 KiB): so the whole stretch leaves the
+// process's memory after each read, and what is read again comes back from
+// the file.
+class PictureStretch {
+public:
+    PictureStretch()
+    {
+        quintptr first = ~quintptr(0);
+        quintptr last = 0;
+        quintptr stored = 0;  // the pictures' bytes, each after its length
+        QDirIterator pictures(resourceFolder);
+        while (pictures.hasNext()) {
+            const QResource resource(pictures.next());
+            if (resource.compressionAlgorithm() != QResource::NoCompression)
+                continue;
+            first = std::min(first, quintptr(resource.data()));
+            last = std::max(last, quintptr(resource.data()) + quintptr(resource.size()));
+            stored += quintptr(resource.size()) + sizeof(quint32);
+        }
+        // Pictures stored apart (none are) would leave other memory in between.
+        if (first > last || last - first > stored)
+            return;
+        // Only the pages wholly inside it: the program's other data shares the edge pages.
+        const auto page = quintptr(sysconf(_SC_PAGESIZE));
+        m_start = (first + page - 1) & ~(page - 1);
+        m_end = last & ~(page - 1);
+    }
+
+    void giveBack() const
+    {
+        if (m_start < m_end)
+            madvise(reinterpret_cast<void*>(m_start), m_end - m_start, MADV_DONTNEED);
+    }
+
+private:
+    quintptr m_start = 0;
+    quintptr m_end = 0;
+};
+
+void givePicturesBack()
+{
+    static const PictureStretch stretch;
+    stretch.giveBack();
+}
+
+// The names are listed once from the resources' tree, which holds none of the
+// pictures' bytes: a lookup reads no page of them.
 bool isStored(const QString& name)
 {
-    return QResource(resourcePath(name)).isValid();
+    static const QSet<QString> stored = [] {
+        QSet<QString> names;
+        QDirIterator pictures(resourceFolder);
+        while (pictures.hasNext()) {
+            pictures.next();
+            names.insert(pictures.fileName());
+        }
+        return names;
+    }();
+    return stored.contains(fileName(name));
 }
 
 void requireStored(const QString& name)
 {
     if (!isStored(name))
         throw AppError(QStringLiteral("Resource %1 not found").arg(name));
-}
-
-// The compiled-in bytes themselves, not a copy: rcc stores JPEGs uncompressed.
-// The compiled-in bytes are pages of the program's file: once decoded, the
-// pages wholly inside them leave the process's memory, and are read from the
-// file again if the picture is decoded again.
-void giveBackPages(const QByteArray& bytes)
-{
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const auto start = (quintptr(bytes.constData()) + page - 1) & ~(page - 1);
-    const auto end = (quintptr(bytes.constData()) + quintptr(bytes.size())) & ~(page - 1);
-    if (bytes.isDetached() || end <= start)
-        return;
-    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
 
 QByteArray resourceBytes(const QString& name)
@@ -152,17 +204,18 @@ void requireJpegResource(const QString& name)
 
 QImage LoadJpegResource(const QString& name)
 {
-    const QByteArray bytes = resourceBytes(name);
-    QImage picture = decodeJpeg(bytes);
-    giveBackPages(bytes);
+    QImage picture = decodeJpeg(resourceBytes(name));
+    givePicturesBack();
     return picture;
 }
 
 QSize jpegResourceSize(const QString& name)
 {
-    return withDecompressor(resourceBytes(name), [](const jpeg_decompress_struct& info) {
+    const QSize size = withDecompressor(resourceBytes(name), [](const jpeg_decompress_struct& info) {
         return QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     });
+    givePicturesBack();
+    return size;
 }
 
 QString exercisePictureName(const QString& description, const QString& suffix)

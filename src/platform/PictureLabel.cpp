@@ -2,6 +2,7 @@
 
 #include "HandlerGuard.h"
 #include "JpegResource.h"
+#include "PictureTexts.h"
 
 #include <QPainter>
 #include <QPaintEvent>
@@ -22,11 +23,13 @@ constexpr int bandRows = 64;
 
 PictureLabel::PictureLabel(QWidget* parent, const QString& pictureName) : QLabel(parent), m_pictureName(pictureName)
 {
+    setAccessibleDescription(pictureText(pictureName));
 }
 
 void PictureLabel::setPictureName(const QString& name)
 {
     m_pictureName = name;
+    setAccessibleDescription(pictureText(name));
     clear();
     if (isVisible())
         showPicture();

@@ -29,12 +29,21 @@ QMessageBox::Icon boxIcon(Prompter::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Qt leaves the keyboard on the box itself, which screen readers meet as an
+// unnamed panel: it starts on the default button.
+int execFocused(QMessageBox& box, QMessageBox::StandardButton defaultButton)
+{
+    box.setDefaultButton(defaultButton);
+    box.button(defaultButton)->setFocus();
+    return box.exec();
+}
+
 void showBox(const QString& text, QMessageBox::Icon icon)
 {
     QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
     // The texts come from the user, a file or a server: never render them as markup.
     box.setTextFormat(Qt::PlainText);
-    box.exec();
+    execFocused(box, QMessageBox::Ok);
 }
 
 }
@@ -70,7 +79,7 @@ bool DialogPrompter::showErrorOffering(const QString& text, const QString& actio
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
     const QAbstractButton* offered = box.addButton(action, QMessageBox::AcceptRole);
-    box.exec();
+    execFocused(box, QMessageBox::Ok);
     return box.clickedButton() == offered;
 }
 
@@ -79,7 +88,7 @@ bool DialogPrompter::askYesNo(const QString& text)
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::Yes | QMessageBox::No,
                     dialogParent());
     box.setTextFormat(Qt::PlainText);
-    return box.exec() == QMessageBox::Yes;
+    return execFocused(box, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<QString> DialogPrompter::askText(const QString& caption, const QString& prompt, const QString& initial)

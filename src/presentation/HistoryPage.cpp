@@ -211,6 +211,18 @@ void HistoryPage::TabSheet2Show()
         showExercises();
 }
 
+void HistoryPage::selectDate(QDate date)
+{
+    // The date's last-made day, as the calendar counts it.
+    const QList<WorkoutHistory::Day>& days = m_days->rows();
+    for (qsizetype row = days.size() - 1; row >= 0; --row) {
+        if (days.at(row).date == date) {
+            selectDay(int(row));
+            return;
+        }
+    }
+}
+
 HistoryPage::~HistoryPage()
 {
     // Taking the widgets down moves the focus out of the note box once more,

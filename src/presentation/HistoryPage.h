@@ -26,6 +26,8 @@ public:
     void TabSheet2Show();
     // Reads the selected day's exercises again, their weights in the unit now chosen.
     void showWeightsInChosenUnit();
+    // Selects the day dated `date` among the days shown; no day, no change.
+    void selectDate(QDate date);
     int selectedDay() const { return m_selectedDay; }
 
 protected:

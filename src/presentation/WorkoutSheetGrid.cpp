@@ -120,16 +120,26 @@ void WorkoutSheetGrid::resizeEvent(QResizeEvent* event)
 
 void WorkoutSheetGrid::keyPressEvent(QKeyEvent* event)
 {
-    // The keyboard's double click: a user without a mouse opens the row too.
-    if (isActivationKey(event->key()) && currentIndex().isValid()) {
-        Q_EMIT exerciseWanted(currentIndex().row());
+    // The keyboard's click on an offer and double click elsewhere: a user
+    // without a mouse opens the shop or the row too.
+    const QModelIndex current = currentIndex();
+    if (isActivationKey(event->key()) && current.isValid()) {
+        if (isOfferCell(current.row(), current.column()))
+            Q_EMIT shopWanted();
+        else
+            Q_EMIT exerciseWanted(current.row());
         return;
     }
     QTableWidget::keyPressEvent(event);
 }
 
+bool WorkoutSheetGrid::isOfferCell(int row, int column) const
+{
+    return column == 3 && (row == 0 || row == rowCount() - 1);
+}
+
 void WorkoutSheetGrid::dbgrd1ClickCell(int row, int column)
 {
-    if (column == 3 && (row == 0 || row == rowCount() - 1))
+    if (isOfferCell(row, column))
         Q_EMIT shopWanted();
 }

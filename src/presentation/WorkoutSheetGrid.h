@@ -25,8 +25,8 @@ public:
     void endBuild();
 
 Q_SIGNALS:
-    void shopWanted();             // column 3 of the first or last row clicked
-    void exerciseWanted(int row);  // any cell of the row double-clicked, or Enter or Space on it
+    void shopWanted();             // column 3 of the first or last row clicked, or Enter or Space on it
+    void exerciseWanted(int row);  // any other cell of the row double-clicked, or Enter or Space on it
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,6 +34,7 @@ protected:
 
 private:
     void dbgrd1ClickCell(int row, int column);
+    bool isOfferCell(int row, int column) const;
     void fitRowHeights();
     void setCell(int row, int column, const QString& text, int pointSize, const QColor& colour);
 };

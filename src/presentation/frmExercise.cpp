@@ -1,6 +1,7 @@
 #include "frmExercise.h"
 
 #include "Clock.h"
+#include "DrawnBox.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
 #include "LinkLabel.h"
@@ -15,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +82,7 @@ void TfmExercise::buildControls()
     m_name->setAlignment(Qt::AlignCenter);
     m_name->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
 
-    auto* frame = place(new QFrame(this), "Bevel1", QRect(6, 60, 315, 229));
+    auto* frame = place(new DrawnBox(QAccessible::Graphic, this), "Bevel1", QRect(6, 60, 315, 229));
     frame->setFrameShape(QFrame::Box);
     frame->setAccessibleName(QStringLiteral("Exercise picture"));
     m_picture = place(new QLabel(this), "Image1", QRect(0, 80, 329, 201));

@@ -2,10 +2,10 @@
 
 #include "Announcer.h"
 #include "ClickArea.h"
+#include "DrawnBox.h"
 #include "PictureLabel.h"
 #include "WindowPlacement.h"
 
-#include <QFrame>
 #include <QPixmap>
 
 TfmPrint::TfmPrint(QWidget* parent) : BuiltAtFirstShowing(parent)
@@ -19,7 +19,7 @@ TfmPrint::TfmPrint(QWidget* parent) : BuiltAtFirstShowing(parent)
 
 void TfmPrint::buildControls()
 {
-    auto* bar = new QFrame(this);
+    auto* bar = new DrawnBox(QAccessible::Heading, this);
     bar->setObjectName(QStringLiteral("Shape1"));
     bar->setGeometry(0, 0, 400, 33);
     bar->setStyleSheet(QStringLiteral("background: #1b2a41; border-bottom: 2px solid #fc7c1f;"));

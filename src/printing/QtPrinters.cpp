@@ -2,10 +2,12 @@
 
 #include "CupsJobs.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
+#include <QToolBar>
 
 QtPrinters& QtPrinters::instance()
 {
@@ -93,9 +95,25 @@ bool QtPrinters::setUp(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+namespace {
+
+// On a small screen the toolbar's Print is behind its overflow button, which
+// no key reaches: Ctrl+P prints from anywhere in the preview.
+void givePrintItsKey(QPrintPreviewDialog& dialog)
+{
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog.findChild<QToolBar*>()->actions()) {
+        if (action->text() == print)
+            action->setShortcut(QKeySequence::Print);
+    }
+}
+
+}
+
 void QtPrinters::preview(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter&)>& paint)
 {
     QPrintPreviewDialog dialog(&printer, parent);
+    givePrintItsKey(dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* target) { paint(*target); });
     dialog.exec();
 }

@@ -15,11 +15,14 @@
 #include "frmRegWeb.h"
 #include "frmSplash.h"
 #include "frmWeightChart.h"
+#include "frmBodyWeight.h"
+#include "frmCalendar.h"
 #include "frmYesterday.h"
 
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "IniFile.h"
+#include "MenuNames.h"
 #include "ProgramFolder.h"
 #include "ProgramStyle.h"
 #include "Progression.h"
@@ -29,30 +32,23 @@
 #include <QGuiApplication>
 #include <QStatusBar>
 
-struct AppWindows::Owned {
-    std::unique_ptr<TfmWeightChart> weightChart;
-    std::unique_ptr<TAboutBox> aboutBox;
-    std::unique_ptr<TfmPrint> fmPrint;
-    std::unique_ptr<TfoGoal> foGoal;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<Tdm1> dm1;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TfmExercise> fmExercise;
-    std::unique_ptr<TfmQuick> fmQuick;
-    std::unique_ptr<TfmDis> fmDis;
-    std::unique_ptr<TfmQREP> fmQREP;
-    std::unique_ptr<TfmCustom> fmCustom;
-    std::unique_ptr<TForm4> form4;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TfmRegWeb> fmRegWeb;
-};
+// Made in the start-up order, kept to be deleted in the reverse one.
+template <typename Window, typename... Arguments>
+Window* AppWindows::make(Arguments&&... arguments)
+{
+    auto window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
+    Window* made = window.get();
+    m_windows.push_back(std::move(window));
+    return made;
+}
 
-AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<Owned>())
+AppWindows::AppWindows(const QString& programFolder)
 {
     // The title names the message boxes; as a display name Qt would also
     // append it to every window caption.
     QCoreApplication::setApplicationName(applicationTitle);
     ProgramStyle::install();
+    installMenuNames();
     WindowFrames::watchWindows();
     // A store locked by another process is waited for: show that it is.
     Tdm1::setLockObserver([](bool isWaiting) {
@@ -61,12 +57,12 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
         else
             QGuiApplication::restoreOverrideCursor();
     });
-    Owned& o = *m_owned;
-    AboutBox = (o.aboutBox = std::make_unique<TAboutBox>(*this)).get();
-    fmPrint = (o.fmPrint = std::make_unique<TfmPrint>()).get();
-    foGoal = (o.foGoal = std::make_unique<TfoGoal>()).get();
-    Form2 = (o.form2 = std::make_unique<TForm2>()).get();
-    dm1 = (o.dm1 = std::make_unique<Tdm1>(programFolder)).get();
+    AboutBox = make<TAboutBox>(*this);
+    fmPrint = make<TfmPrint>();
+    foGoal = make<TfoGoal>();
+    Form2 = make<TForm2>();
+    m_dataModule = std::make_unique<Tdm1>(programFolder);
+    dm1 = m_dataModule.get();
     // The raise marks are brought in line with options.ini only in a store
     // that can be written.
     if (!dm1->isOpen())
@@ -75,38 +71,25 @@ AppWindows::AppWindows(const QString& programFolder) : m_owned(std::make_unique<
         Prompter::current().showError(problem);
     else
         guarded([&] { Progression::alignMarks(*dm1, Clock::current().today()); });
-    Form3 = (o.form3 = std::make_unique<TForm3>()).get();
-    fmExercise = (o.fmExercise = std::make_unique<TfmExercise>()).get();
-    fmQuick = (o.fmQuick = std::make_unique<TfmQuick>()).get();
-    fmDis = (o.fmDis = std::make_unique<TfmDis>()).get();
-    fmQREP = (o.fmQREP = std::make_unique<TfmQREP>()).get();
+    Form3 = make<TForm3>();
+    fmExercise = make<TfmExercise>();
+    fmQuick = make<TfmQuick>();
+    fmDis = make<TfmDis>();
+    fmQREP = make<TfmQREP>();
     // A child of the goal window, so that window's modality does not block it.
-    fmCustom = (o.fmCustom = std::make_unique<TfmCustom>(foGoal)).get();
-    Form4 = (o.form4 = std::make_unique<TForm4>()).get();
-    Form1 = (o.form1 = std::make_unique<TForm1>(*this)).get();
-    fmRegWeb = (o.fmRegWeb = std::make_unique<TfmRegWeb>()).get();
+    fmCustom = make<TfmCustom>(foGoal);
+    Form4 = make<TForm4>();
+    Form1 = make<TForm1>(*this);
+    fmRegWeb = make<TfmRegWeb>();
     wire();
 }
 
 AppWindows::~AppWindows()
 {
-    // Windows go before the data module they use, in reverse creation order.
-    Owned& o = *m_owned;
-    o.weightChart.reset();
-    o.fmRegWeb.reset();
-    o.form1.reset();
-    o.form4.reset();
-    o.fmCustom.reset();
-    o.fmQREP.reset();
-    o.fmDis.reset();
-    o.fmQuick.reset();
-    o.fmExercise.reset();
-    o.form3.reset();
-    o.form2.reset();
-    o.foGoal.reset();
-    o.fmPrint.reset();
-    o.aboutBox.reset();
-    o.dm1.reset();
+    // Windows go before the data module they use, the last made first.
+    while (!m_windows.empty())
+        m_windows.pop_back();
+    m_dataModule.reset();
 }
 
 void AppWindows::start()
@@ -120,9 +103,31 @@ void AppWindows::start()
 
 TfmWeightChart& AppWindows::weightChart()
 {
-    if (!m_owned->weightChart)
-        m_owned->weightChart = std::make_unique<TfmWeightChart>();
-    return *m_owned->weightChart;
+    if (!m_weightChart)
+        m_weightChart = make<TfmWeightChart>();
+    return *m_weightChart;
+}
+
+CalendarWindow& AppWindows::calendar()
+{
+    if (!m_calendar) {
+        m_calendar = make<CalendarWindow>();
+        QObject::connect(m_calendar, &CalendarWindow::dayChosen, Form1, &TForm1::showHistoryDay);
+    }
+    return *m_calendar;
+}
+
+BodyWeightWindow& AppWindows::bodyWeight()
+{
+    if (!m_bodyWeight)
+        m_bodyWeight = make<BodyWeightWindow>();
+    return *m_bodyWeight;
+}
+
+void AppWindows::bodyWeightChanged()
+{
+    if (m_bodyWeight)
+        m_bodyWeight->refresh();
 }
 
 void AppWindows::wire()

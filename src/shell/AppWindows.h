@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class TAboutBox;
 class TfmPrint;
@@ -19,6 +20,9 @@ class TForm4;
 class TForm1;
 class TfmRegWeb;
 class TfmWeightChart;
+class CalendarWindow;
+class BodyWeightWindow;
+class QWidget;
 
 // Every window and the data module, created once, hidden, in the start-up
 // order, and wired to one another. The start screen is created first, so it
@@ -53,10 +57,20 @@ public:
 
     // The exercise's weight chart; the window is created the first time it is asked for.
     TfmWeightChart& weightChart();
+    // The Tools menu's windows, each created the first time it is asked for.
+    CalendarWindow& calendar();
+    BodyWeightWindow& bodyWeight();
+    // The stored body weights or their unit changed: an open window shows them again.
+    void bodyWeightChanged();
 
 private:
+    template <typename Window, typename... Arguments>
+    Window* make(Arguments&&... arguments);
     void wire();
 
-    struct Owned;
-    std::unique_ptr<Owned> m_owned;
+    std::unique_ptr<Tdm1> m_dataModule;
+    std::vector<std::unique_ptr<QWidget>> m_windows;  // in creation order
+    TfmWeightChart* m_weightChart = nullptr;
+    CalendarWindow* m_calendar = nullptr;
+    BodyWeightWindow* m_bodyWeight = nullptr;
 };

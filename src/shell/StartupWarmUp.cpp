@@ -2,12 +2,15 @@
 
 #include "AppWindows.h"
 #include "FontWarmUp.h"
+#include "PictureLabel.h"
+#include "PictureTabs.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 #include <QEvent>
 #include <QTimer>
 
+#include <array>
 
 namespace {
 
@@ -18,6 +21,23 @@ QList<QFont> windowFonts()
     return {QFont(QStringLiteral("Verdana"), 8), QFont(QStringLiteral("Tahoma"), 8), QFont(QStringLiteral("Tahoma"), 9),
             QFont(QStringLiteral("Tahoma"), 10)};
 }
+
+// The style's look of every control, asked for at the first showing.
+void polish(TForm1& form)
+{
+    form.ensurePolished();
+}
+
+// What the first showing paints: the tabs' labels and the current page's pictures.
+void decodeFirstPictures(TForm1& form)
+{
+    form.tabs().decodeLabels();
+    for (PictureLabel* picture : form.tabs().currentPage()->findChildren<PictureLabel*>())
+        picture->decodeAhead();
+}
+
+// Once the controls are made, a part per step.
+const std::array<void (*)(TForm1&), 2> stepsAfterTheControls{&polish, &decodeFirstPictures};
 
 }
 
@@ -52,9 +72,20 @@ void StartupWarmUp::startStepsWhenReady()
     runNextStep();
 }
 
+bool StartupWarmUp::prepareNextPart()
+{
+    TForm1& form = *m_windows.Form1;
+    if (form.buildNextPart())
+        return true;
+    if (m_stepsAfterTheControls == stepsAfterTheControls.size())
+        return false;
+    stepsAfterTheControls[m_stepsAfterTheControls++](form);
+    return true;
+}
+
 void StartupWarmUp::runNextStep()
 {
-    if (!m_windows.Form1->prepareNextPart()) {
+    if (!prepareNextPart()) {
         m_isDone = true;
         Q_EMIT done();
         return;

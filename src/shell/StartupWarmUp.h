@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <memory>
 
 class AppWindows;
@@ -30,11 +31,15 @@ protected:
 
 private:
     void startStepsWhenReady();
+    // Makes the next part of the main window ready for its first showing;
+    // false once nothing is left to do.
+    bool prepareNextPart();
     void runNextStep();
 
     AppWindows& m_windows;
     bool m_startScreenPainted = false;
     bool m_stepsStarted = false;
     bool m_isDone = false;
+    std::size_t m_stepsAfterTheControls = 0;  // run so far
     std::unique_ptr<FontWarmUp> m_fonts;
 };

@@ -50,6 +50,7 @@ StoreFileMenu::StoreFileMenu(QMenu& menu) : QObject(&menu)
     menu.addSeparator();
     addCommand(menu, QStringLiteral("Export Workouts (CSV)..."), "ExportWorkouts1", this, &StoreFileMenu::exportWorkouts);
     addCommand(menu, QStringLiteral("Export Food Diary (CSV)..."), "ExportFoodDiary1", this, &StoreFileMenu::exportFoodDiary);
+    addCommand(menu, tr("Export Body Weight (CSV)..."), "ExportBodyWeight1", this, &StoreFileMenu::exportBodyWeight);
     menu.addSeparator();
 }
 
@@ -112,4 +113,11 @@ void StoreFileMenu::exportWorkouts()
 void StoreFileMenu::exportFoodDiary()
 {
     exportTo(QStringLiteral("Export Food Diary"), QStringLiteral("brawnquest-food-diary"), &StoreExport::writeFoodDiary);
+}
+
+void StoreFileMenu::exportBodyWeight()
+{
+    exportTo(tr("Export Body Weight"), QStringLiteral("brawnquest-body-weight"), [](const Tdm1& store, const QString& path) {
+        StoreExport::writeBodyWeight(store, path, WeightUnits::chosen());
+    });
 }

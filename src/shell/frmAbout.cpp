@@ -144,14 +144,14 @@ void TAboutBox::imgStartClick()
         // Counted before hiding, so a store error leaves the start screen up.
         const int days = m_windows.dm1->selectValue(QStringLiteral("SELECT COUNT(*) FROM MyWorkOuts WHERE WorkOutDate = ?"),
                                                     {storeDate(Clock::current().today())}).toInt();
-        hide();
         if (days == 0 && !m_windows.dm1->writeProblem().isEmpty()) {
-            showLastStoredDay();
+            hideThen([this] { guarded([this] { showLastStoredDay(); }); });
         } else if (days == 0) {
-            m_windows.foGoal->openForNewDay();
+            hideThen([this] { guarded([this] { m_windows.foGoal->openForNewDay(); }); });
         } else if (days == 1) {
-            m_windows.Form1->showMainWindow();
+            hideThen([this] { guarded([this] { m_windows.Form1->showMainWindow(); }); });
         } else {
+            hide();
             Prompter::current().showMessage(QStringLiteral("There is a problem with your software!"));
             // Nothing else may open, and the start screen has no close box: end the run.
             Q_EMIT programEndWanted(1);

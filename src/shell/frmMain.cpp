@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "AfterFirstPaint.h"
 #include "Announcer.h"
 #include "AppWindows.h"
 #include "BmiPage.h"
@@ -15,17 +16,16 @@
 #include "HeartRatePage.h"
 #include "HistoryPage.h"
 #include "IntensityLevels.h"
+#include "IntensityMenu.h"
 #include "InteractiveTab.h"
-#include "OptionAction.h"
-#include "PictureLabel.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
-#include "ProgramOptions.h"
 #include "PicturePage.h"
 #include "Progression.h"
 #include "RandomSource.h"
 #include "Shell.h"
 #include "StoreFileMenu.h"
+#include "ToolsMenu.h"
 #include "TodaySheet.h"
 #include "WebAddresses.h"
 #include "WeightUnits.h"
@@ -36,13 +36,14 @@
 #include "data1.h"
 #include "fmHCALC.h"
 #include "frmAbout.h"
+#include "frmBodyWeight.h"
+#include "frmCalendar.h"
 #include "frmDis.h"
 #include "frmExercise.h"
 #include "frmPrint.h"
 #include "frmQuick.h"
 #include "frmQuick2.h"
 
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -110,29 +111,6 @@ bool TForm1::buildNextPart()
     return true;
 }
 
-bool TForm1::prepareNextPart()
-{
-    if (buildNextPart())
-        return true;
-    ensureBuilt();
-    if (!m_isPolished) {
-        // The style's look of every control, asked for at the first showing.
-        ensurePolished();
-        m_isPolished = true;
-        return true;
-    }
-    if (!m_arePicturesAhead) {
-        // What the first showing paints: the tabs' labels and the current page's pictures.
-        m_tabs->decodeLabels();
-        for (PictureLabel* picture : m_tabs->currentPage()->findChildren<PictureLabel*>())
-            picture->decodeAhead();
-        m_arePicturesAhead = true;
-        return true;
-    }
-    return false;
-}
-
-
 TForm1::~TForm1() = default;
 
 bool TForm1::opensMaximized(const QSize& screenSize)
@@ -150,36 +128,19 @@ void TForm1::createMenus()
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* intensity = menuBar()->addMenu(QStringLiteral("&Intensity"));
-    auto* levels = new QActionGroup(this);
-    const std::array<std::pair<QString, QString>, 3> items{{
-        {QStringLiteral("Easy1"), QStringLiteral("Easy")},
-        {QStringLiteral("intermediate1"), QStringLiteral("Normal")},
-        {QStringLiteral("Advanced1"), QStringLiteral("Advanced")},
-    }};
-    for (int level = IntensityLevels::easy; level <= IntensityLevels::advanced; ++level) {
-        QAction* action = intensity->addAction(items[level - 1].second, this, [this, level] { changeLevel(level); });
-        action->setObjectName(items[level - 1].first);
-        action->setCheckable(true);
-        levels->addAction(action);
-        m_levelActions[level - 1] = action;
-    }
-    intensity->addSeparator();
-    // Both kept in options.ini. The raise rule moves the store's marks with
-    // it; the unit changes only what is shown and typed.
-    auto* raiseWithoutRest = new OptionAction(
-        QStringLiteral("Raise Weights Without a Rest"), QStringLiteral("RaiseWithoutRest1"), &ProgramOptions::raiseWithoutRest,
-        [](bool isOn) { Progression::switchOption(Tdm1::current(), Clock::current().today(), isOn); }, this);
-    intensity->addAction(raiseWithoutRest);
-    connect(raiseWithoutRest, &OptionAction::switched, this, &TForm1::rebuildShownSheet);
-    auto* kilograms = new OptionAction(
-        QStringLiteral("Show Weights in Kilograms"), QStringLiteral("Kilograms1"), &ProgramOptions::kilograms,
-        [](bool isOn) { WeightUnits::choose(isOn ? WeightUnit::kilograms : WeightUnit::pounds); }, this);
-    intensity->addAction(kilograms);
-    connect(kilograms, &OptionAction::switched, this, [this] {
+    m_intensityMenu = new IntensityMenu(*menuBar()->addMenu(QStringLiteral("&Intensity")), [this] { return m_todayWType; });
+    connect(m_intensityMenu, &IntensityMenu::levelChosen, this, &TForm1::showLevelOnTab);
+    connect(m_intensityMenu, &IntensityMenu::raiseRuleSwitched, this, &TForm1::rebuildShownSheet);
+    connect(m_intensityMenu, &IntensityMenu::unitSwitched, this, [this] {
         rebuildShownSheet();
         m_historyPage->showWeightsInChosenUnit();
+        m_bmiPage->showInChosenUnit();
+        m_windows.bodyWeightChanged();
     });
+
+    auto* tools = new ToolsMenu(*menuBar()->addMenu(tr("&Tools")));
+    tools->addCommand(tr("Calendar..."), QStringLiteral("Calendar1"), [this] { m_windows.calendar().openOnToday(); });
+    tools->addCommand(tr("Body Weight..."), QStringLiteral("BodyWeight1"), [this] { m_windows.bodyWeight().showEntries(); });
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
@@ -212,6 +173,7 @@ void TForm1::createPages()
     auto* calorieCounterPage = new CalorieCounterPage(m_tabs);
     auto* calorieHistoryPage = new CalorieHistoryPage(m_tabs);
     attachCalorieChart(*calorieHistoryPage);
+    m_bmiPage = new BmiPage(std::exchange(m_bmiChart, {}), m_tabs);
 
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
@@ -220,7 +182,7 @@ void TForm1::createPages()
         {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
         {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
         {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
-        {new BmiPage(std::exchange(m_bmiChart, {}), m_tabs), QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
+        {m_bmiPage, QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
         {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
         {calorieCounterPage, QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
         {calorieHistoryPage, QStringLiteral("TAB12"), QStringLiteral("Calorie History")},
@@ -233,15 +195,16 @@ void TForm1::createPages()
     m_tabs->setCurrentPage(m_interactiveTab);
 
     m_onShow = {{m_workoutTab, [this] { TabSheet1Show(); }},
-                {m_interactiveTab, [this] { m_interactiveTab->TabSheet4Show(); }},
+                {m_interactiveTab, [this] { onScreen([this] { m_interactiveTab->TabSheet4Show(); }); }},
                 {m_historyPage, [this] { m_historyPage->TabSheet2Show(); }},
                 {printPage, [this, printPage] { printTodayReport(*printPage); }},
                 {passPage, [this] { TabSheet6Show(); }},
-                {mailPage, [this] { TabSheet3Show(); }},
+                {mailPage, [this] { onScreen([this] { TabSheet3Show(); }); }},
                 {calorieCounterPage, [calorieCounterPage] { calorieCounterPage->TabSheet8Show(); }},
                 {calorieHistoryPage, [calorieHistoryPage] { calorieHistoryPage->TabSheet9Show(); }}};
     connect(m_tabs, &PictureTabs::pageShown, this, &TForm1::pageShown);
     connect(printPage, &PrintTab::printed, this, &TForm1::showWorkoutTab);
+    connect(m_bmiPage, &BmiPage::weightSaved, this, [this] { m_windows.bodyWeightChanged(); });
     connect(heartRatePage, &HeartRatePage::pulseCounterWanted, this, [this] { m_windows.Form4->openCounter(); });
     connect(m_windows.Form4, &TForm4::heartRateCounted, heartRatePage, &HeartRatePage::showCurrentHeartRate);
     connect(&m_workoutTab->button1(), &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -285,6 +248,17 @@ void TForm1::showStoredDay(std::optional<QDate> day, const QString& reason)
     ensureBuilt();
     showWorkoutTab();
     statusBar()->showMessage(reason);
+}
+
+void TForm1::showHistoryDay(QDate date)
+{
+    showMainWindow();
+    // A page already shown reads the store only when asked.
+    if (m_tabs->currentPage() == m_historyPage)
+        guarded([&] { m_historyPage->TabSheet2Show(); });
+    else
+        m_tabs->setCurrentPage(m_historyPage);
+    m_historyPage->selectDate(date);
 }
 
 void TForm1::showWorkoutTab()
@@ -341,24 +315,14 @@ void TForm1::showLevelInForce()
     const Tdm1& store = Tdm1::current();
     m_todayWType = IntensityLevels::todayGoalType(store, Clock::current().today());
     const int level = IntensityLevels::shownLevel(store, m_todayWType);
-    showLevelChoice(level);
+    m_intensityMenu->tick(level);
+    showLevelOnTab(level);
     m_workoutTab->setLevelBanner(levelLooks[level - 1].banner, levelLooks[level - 1].bannerText);
 }
 
-// The tick and the workout tab's label; the banner waits for the next showing.
-void TForm1::showLevelChoice(int level)
+void TForm1::showLevelOnTab(int level)
 {
-    m_levelActions[level - 1]->setChecked(true);
     m_tabs->setLabel(m_workoutTab, levelLooks[level - 1].tabLabel);
-}
-
-void TForm1::changeLevel(int level)
-{
-    guarded([&] {
-        showLevelChoice(level);
-        IntensityLevels::SetIntensityLevel(Tdm1::current(), m_todayWType, level);
-        Prompter::current().showMessage(QStringLiteral("This change will only be reflected on your next workout"));
-    });
 }
 
 void TForm1::pageShown(QWidget* page)
@@ -369,6 +333,13 @@ void TForm1::pageShown(QWidget* page)
     const auto step = m_onShow.constFind(page);
     if (step != m_onShow.cend())
         guarded(step.value());
+}
+
+// The browser and the mail program start once the window is on screen: a
+// start before the window's first paint would delay that paint.
+void TForm1::onScreen(std::function<void()> step)
+{
+    afterFirstPaint(*this, [step = std::move(step)] { guarded(step); });
 }
 
 void TForm1::TabSheet1Show()

@@ -9,16 +9,16 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <optional>
 
 class AppWindows;
+class BmiPage;
 class HistoryPage;
+class IntensityMenu;
 class InteractiveTab;
 class PictureTabs;
 class PrintTab;
-class QAction;
 class WorkoutTab;
 
 // The main window: the picture tabs, the menus and the status bar. Owns
@@ -41,10 +41,12 @@ public:
     // Without a day the sheet is empty.
     void showStoredDay(std::optional<QDate> day, const QString& reason);
     void showWorkoutTab();
-    // Makes the next part of the window ready for its first showing, each
-    // part short enough to run between two clicks; the showing then skips
-    // what was made ahead. False once nothing is left to do.
-    bool prepareNextPart();
+    // The history tab, with the day of `date` selected.
+    void showHistoryDay(QDate date);
+    // Makes the next part of the window's controls, each part short enough
+    // to run between two clicks; the first showing then makes only what is
+    // left. False once every part is made.
+    bool buildNextPart();
     // Clicks the hidden Button1, whose handler builds today's sheet.
     void rebuildSheet();
 
@@ -68,15 +70,14 @@ private:
     void createTabsAndWorkoutPages();
     void createPages();
     void createStatusBar();
-    bool buildNextPart();
     void rebuildShownSheet();
 
     void FormShow();
     void showLevelInForce();
-    void showLevelChoice(int level);
-    void changeLevel(int level);
+    void showLevelOnTab(int level);
 
     void pageShown(QWidget* page);
+    void onScreen(std::function<void()> step);
     void TabSheet1Show();
     void TabSheet3Show();
     void TabSheet6Show();
@@ -96,15 +97,14 @@ private:
     WorkoutTab* m_workoutTab = nullptr;
     InteractiveTab* m_interactiveTab = nullptr;
     HistoryPage* m_historyPage = nullptr;
+    BmiPage* m_bmiPage = nullptr;
     QHash<QWidget*, std::function<void()>> m_onShow;  // each page's step when it becomes visible
-    std::array<QAction*, 3> m_levelActions{};         // Easy1, intermediate1, Advanced1
+    IntensityMenu* m_intensityMenu = nullptr;
     Bmi::Chart m_bmiChart;  // read when the window is made, shown by the BMI page
     SheetState m_sheet;
     std::optional<QDate> m_storedDay;  // the sheet's day when it is not today
     int m_todayWType = 0;
     bool m_hasBeenShown = false;
     int m_partsBuilt = 0;
-    bool m_isPolished = false;
-    bool m_arePicturesAhead = false;
     bool m_isSheetBuilt = false;  // today's sheet, and so the report, built in this run
 };

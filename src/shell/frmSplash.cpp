@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "ClickArea.h"
+#include "DrawnBox.h"
 #include "HandlerGuard.h"
 #include "IniFile.h"
 #include "LinkLabel.h"
@@ -8,7 +9,6 @@
 #include "ProgramFolder.h"
 #include "WindowPlacement.h"
 
-#include <QFrame>
 
 namespace {
 
@@ -43,7 +43,7 @@ void TfmSplash::buildControls()
     picture->setAccessibleDescription(QStringLiteral(
         "BrawnQuest recommends the exercises, the weights and the repetitions, and remembers each workout. Before "
         "your first workout, find out at your gym how much weight you can handle, or use your free 7-day pass."));
-    m_noShowSquare = new QFrame(this);
+    m_noShowSquare = new DrawnBox(QAccessible::Graphic, this);
     m_noShowSquare->setObjectName(QStringLiteral("Shape1"));
     m_noShowSquare->setGeometry(15, 399, 9, 10);
     m_noShowSquare->setFrameShape(QFrame::Box);

@@ -84,6 +84,13 @@ Column weightColumn(WeightUnit unit)
             }};
 }
 
+// A measure stored in pounds or inches, written to a tenth of the unit shown.
+template <double perStoredUnit>
+void appendTenths(QByteArray& line, const StoreRow& row, int column)
+{
+    appendReal(line, std::round(row.real(column) * perStoredUnit * 10) / 10);
+}
+
 // What is gathered before it goes to the file: little, so memory stays flat.
 constexpr qsizetype chunkSize = 64 * 1024;
 
@@ -131,6 +138,8 @@ const QString foodDiaryQuery = QStringLiteral(
     "ORDER BY Itemdate, CASE Type WHEN 'BREAKFAST' THEN 1 WHEN 'LUNCH' THEN 2 WHEN 'DINNER' THEN 3 "
     "                             WHEN 'SNACKS' THEN 4 ELSE 5 END, ItemID");
 
+const QString bodyWeightQuery = QStringLiteral("SELECT WeighDate, Pounds, Inches FROM BodyWeight ORDER BY WeighDate");
+
 void writeWorkouts(const Tdm1& store, const QString& path, WeightUnit unit)
 {
     writeCsv(store, path,
@@ -143,6 +152,15 @@ void writeFoodDiary(const Tdm1& store, const QString& path)
     writeCsv(store, path,
              {{"Date"}, {"Meal"}, {"Food"}, {"Food Code"}, {"Calories"}},
              foodDiaryQuery);
+}
+
+void writeBodyWeight(const Tdm1& store, const QString& path, WeightUnit unit)
+{
+    const bool isKilograms = unit == WeightUnit::kilograms;
+    const QList<Column> columns =
+        isKilograms ? QList<Column>{{"Date"}, {"Weight (kg)", appendTenths<WeightUnits::kilogramsPerPound>}, {"Height (cm)", appendTenths<2.54>}}
+                    : QList<Column>{{"Date"}, {"Weight (lb)", appendTenths<1.0>}, {"Height (in)", appendTenths<1.0>}};
+    writeCsv(store, path, columns, bodyWeightQuery);
 }
 
 }

@@ -33,9 +33,16 @@ void writeWorkouts(const Tdm1& store, const QString& path, WeightUnit unit = Wei
 //   2026-12-20,LUNCH,"Butter, salted",1001,1075.5
 void writeFoodDiary(const Tdm1& store, const QString& path);
 
+// One line per day's body weight, by date, to a tenth of the unit:
+//   Date,Weight (lb),Height (in)
+//   2026-12-20,182.5,70
+// in kilograms "Weight (kg),Height (cm)".
+void writeBodyWeight(const Tdm1& store, const QString& path, WeightUnit unit = WeightUnit::pounds);
+
 // The query behind each file, one row per line (for comparing an export
 // with the query alone).
 extern const QString workoutsQuery;
 extern const QString foodDiaryQuery;
+extern const QString bodyWeightQuery;
 
 }

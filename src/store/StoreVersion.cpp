@@ -64,6 +64,14 @@ const StoreVersion::Upgrades& StoreVersion::upgrades()
             QStringLiteral("DROP INDEX IF EXISTS CalCounter_Day"),
             QStringLiteral("CREATE INDEX IF NOT EXISTS CalCounter_DayMealCalories ON CalCounter (Itemdate, Type, Calories)"),
         },
+        // 2 -> 3: the body weight the BMI page saves, one a day.
+        {
+            QStringLiteral("CREATE TABLE IF NOT EXISTS BodyWeight (\n"
+                           "  WeighDate DATE PRIMARY KEY,\n"
+                           "  Pounds    DOUBLE NOT NULL CHECK (Pounds BETWEEN 50 AND 1000),\n"
+                           "  Inches    DOUBLE NOT NULL CHECK (Inches > 0)\n"
+                           ")"),
+        },
     };
     return steps;
 }

@@ -3,6 +3,7 @@
 #include "CsvReader.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
+#include "WeightUnits.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(page.find<QListWidget>("inch")->selectedItems().isEmpty());
         QCOMPARE(page.result(), QStringLiteral("0"));
         QCOMPARE(page.category(), QString());
-        for (const char* name : {"ft", "inch", "weight", "btnBMI"})
+        for (const char* name : {"ft", "inch", "weight", "btnBMI", "btnSaveWeight", "cm", "kg"})
             QVERIFY2(!page.find<QWidget>(name)->accessibleName().isEmpty(), name);
         QCOMPARE(page.find<QSpinBox>("weight")->accessibleName(), QStringLiteral("pounds"));
     }
@@ -261,6 +262,45 @@ private Q_SLOTS:
         QCOMPARE(page.seams.prompter.shown.size(), 1);
         QCOMPARE(page.result(), QStringLiteral("21"));
         QCOMPARE(page.category(), QStringLiteral("Desirable"));
+    }
+
+    // With kilograms chosen the page takes centimetres and kilograms into
+    // its own rule, and refuses what it refuses in pounds and inches.
+    void metricMeasures_data()
+    {
+        QTest::addColumn<QString>("kilograms");
+        QTest::addColumn<QString>("centimetres");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<Cells>("marks");
+        QTest::newRow("70 kg at 178 cm, marked at 70 in") << "70" << "178" << QStringList() << "22" << Cells{{rowOf(70), 4}};
+        QTest::newRow("68 kg at 178 cm, about 150 lb at 5 ft 10") << "68" << "178" << QStringList() << "21" << Cells{{rowOf(70), 3}};
+        QTest::newRow("no weight") << "" << "178" << QStringList{"Please enter a valid weight!"} << "0" << Cells{};
+        QTest::newRow("below the lists' heights") << "70" << "30" << QStringList{"Please select a valid height!"} << "0" << Cells{};
+    }
+    void metricMeasures()
+    {
+        QFETCH(QString, kilograms);
+        QFETCH(QString, centimetres);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, result);
+        QFETCH(Cells, marks);
+        Page page;
+        WeightUnits::choose(WeightUnit::kilograms);
+        page.page->showInChosenUnit();
+        QVERIFY(!page.find<QWidget>("weight")->isVisibleTo(page.page.get()));
+        const auto typeInto = [&](const char* box, const QString& text) {
+            auto* edit = page.find<QAbstractSpinBox>(box)->findChild<QLineEdit*>();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        };
+        typeInto("kg", kilograms);
+        typeInto("cm", centimetres);
+        page.find<QPushButton>("btnBMI")->click();
+        QCOMPARE(page.seams.prompter.texts(), messages);
+        QCOMPARE(page.result(), result);
+        QCOMPARE(page.marks(), marks);
     }
 };
 

@@ -2,9 +2,15 @@
 #include "AppErrorOf.h"
 #include "JpegResource.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QResource>
 #include <QSet>
 #include <QTest>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +67,40 @@ int distinctColours(const QImage& image)
     return int(colours.size());
 }
 
+// The pages lying wholly inside the compiled-in pictures' bytes. Finding
+// them reads every picture's length, which maps those pages.
+QSet<quintptr> picturePages()
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    QSet<quintptr> pages;
+    QDirIterator pictures(QStringLiteral(":/jpeg"));
+    while (pictures.hasNext()) {
+        const QResource picture(pictures.next());
+        const auto start = quintptr(picture.data());
+        for (quintptr at = (start + page - 1) & ~(page - 1); at + page <= start + quintptr(picture.size()); at += page)
+            pages.insert(at);
+    }
+    return pages;
+}
+
+// How many of `pages` are in the process's memory: the present bit of
+// /proc/self/pagemap, read without touching them.
+int pagesInMemory(const QSet<quintptr>& pages)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    std::FILE* map = std::fopen("/proc/self/pagemap", "rb");
+    if (!map)
+        return -1;
+    int present = 0;
+    for (const quintptr at : pages) {
+        quint64 entry = 0;
+        if (std::fseek(map, long(at / page * sizeof entry), SEEK_SET) == 0 && std::fread(&entry, sizeof entry, 1, map) == 1
+            && (entry >> 63) != 0)
+            ++present;
+    }
+    std::fclose(map);
+    return present;
+}
 }
 
 class TestJpegResource : public QObject {
@@ -76,6 +116,7 @@ private slots:
     void coloursAsQtReadsThem();
     void everyExerciseHasBothPictures_data();
     void everyExerciseHasBothPictures();
+    void readPicturesLeaveMemory();
 };
 
 void TestJpegResource::loadsByNameInAnyCase_data()
@@ -169,6 +210,20 @@ void TestJpegResource::everyExerciseHasBothPictures()
     QCOMPARE(smallPicture.size(), small);
     QCOMPARE(bigPicture.size(), small * 2);
     QVERIFY2(distinctColours(smallPicture) > 40, "the small picture is nearly blank");
+}
+
+// The pages of the pictures' bytes, each picture's and its neighbours' that
+// the kernel maps along with it, go once a picture has been read; a lookup
+// by name reads none.
+void TestJpegResource::readPicturesLeaveMemory()
+{
+    const QSet<quintptr> pages = picturePages();
+    QVERIFY(pagesInMemory(pages) > 0);
+    LoadJpegResource(QStringLiteral("FLAT_BENCH_PRESS_SMALL"));
+    QCOMPARE(jpegResourceSize(QStringLiteral("EASYON")), QSize(199, 32));
+    QVERIFY(hasJpegResource(QStringLiteral("FLAT_BENCH_PRESS_BIG")));
+    requireJpegResource(QStringLiteral("easyon"));
+    QCOMPARE(pagesInMemory(pages), 0);
 }
 
 QTEST_GUILESS_MAIN(TestJpegResource)

@@ -75,6 +75,32 @@ private Q_SLOTS:
         QVERIFY(hasOverflowIcon);
         QVERIFY(isPrintShownAfterOverflow);
     }
+
+    // Ctrl+P prints wherever Print is: the print starts with its printer set-up.
+    void previewPrintsOnCtrlP()
+    {
+        QTemporaryDir folder;
+        const std::unique_ptr<QPrinter> printer =
+            PrinterModule::current().newPrinter(QStringLiteral("pass"), folder.filePath(QStringLiteral("pass.pdf")));
+        QWidget* printStart = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && QTest::qWaitForWindowActive(dialog));
+            dialog->resize(682, 500);
+            QTimer::singleShot(0, this, [&, dialog] {
+                if (QTest::qWaitFor([dialog] { return QApplication::activeModalWidget() != dialog; })) {
+                    printStart = QApplication::activeModalWidget();
+                    QMetaObject::invokeMethod(printStart, "reject", Qt::QueuedConnection);
+                }
+                QTimer::singleShot(0, dialog, [dialog] { QMetaObject::invokeMethod(dialog, "reject"); });
+            });
+            QTest::keyClick(dialog, Qt::Key_P, Qt::ControlModifier);
+        });
+
+        PrinterModule::current().preview(*printer, nullptr, [](QPrinter&) {});
+
+        QVERIFY(printStart);
+    }
 };
 
 QTEST_MAIN(tst_ProgramStyle)

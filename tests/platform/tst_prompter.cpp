@@ -84,6 +84,39 @@ private Q_SLOTS:
         QCOMPARE(DialogPrompter().showErrorOffering(QStringLiteral("The job could not be printed"), QStringLiteral("Save as PDF")),
                  offerTaken);
     }
+
+    // The keyboard starts on the default button, so a screen reader reads
+    // it and Return or Space answers at once.
+    void boxesFocusTheirDefaultButton_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("message") << "message" << "OK";
+        QTest::newRow("error offering") << "offering" << "OK";
+        QTest::newRow("question") << "question" << "Yes";
+    }
+    void boxesFocusTheirDefaultButton()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, focused);
+        QString focusedText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box && QTest::qWaitForWindowActive(box));
+            if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()))
+                focusedText = button->text().remove(QLatin1Char('&'));
+            QCOMPARE(QApplication::focusWidget(), box->defaultButton());
+            QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+        });
+        DialogPrompter prompter;
+        if (kind == QLatin1String("message"))
+            prompter.showMessage(QStringLiteral("Saved"));
+        else if (kind == QLatin1String("offering"))
+            prompter.showErrorOffering(QStringLiteral("Not printed"), QStringLiteral("Save as PDF"));
+        else
+            prompter.askYesNo(QStringLiteral("Delete it?"));
+        QCOMPARE(focusedText, focused);
+    }
 };
 
 QTEST_MAIN(TestPrompter)

@@ -1,6 +1,7 @@
 #include "CrashSteps.h"
 
 #include "AppError.h"
+#include "BodyWeight.h"
 #include "CustomWorkout.h"
 #include "ExerciseChanges.h"
 #include "Generation.h"
@@ -40,6 +41,7 @@ const QStringList dumpQueries = {
     QStringLiteral("SELECT * FROM Totals ORDER BY WorkOutID"),
     QStringLiteral("SELECT * FROM NOtes ORDER BY NoteID"),
     QStringLiteral("SELECT * FROM CalCounter ORDER BY ItemID"),
+    QStringLiteral("SELECT * FROM BodyWeight ORDER BY WeighDate"),
 };
 
 // The files beside the store that actions write; a missing one digests as
@@ -239,6 +241,7 @@ QList<CrashSteps::Step> stepsOfDay(int index)
         {named("substitution"), [=](Tdm1& store, const QString&) { substituteFirstExercise(store, today); }},
         {named("intensity changed"), [=](Tdm1& store, const QString&) { nextIntensity(store, today); }},
         {named("diary save"), [=](Tdm1& store, const QString&) { saveDiary(store, today, index); }},
+        {named("body weight saved"), [=](Tdm1& store, const QString&) { BodyWeight::save(store, {today, 180.5 - index, 70}); }},
         {named("sign-up closed"), [=](Tdm1&, const QString& folder) { PassOffer::countClosing(regkey(folder)); }},
     });
     if (index % 2 == 1) {

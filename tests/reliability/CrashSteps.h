@@ -12,7 +12,7 @@ class Tdm1;
 // A fixed run of the store work of every user action that writes, over a
 // program folder: days planned, reviewed both ways, redrawn, their goal
 // changed, exercises stored and substituted, the intensity level changed,
-// notes written and edited, meal diary days and custom days saved, the
+// notes written and edited, meal diary days, body weights and custom days saved, the
 // sign-up dialog's closings counted and the pass picture downloaded (from the
 // reference sign-up service that regkey1.ini's [URLS] points at), the exports,
 // a backup, the raise option switched and a restore. Each step

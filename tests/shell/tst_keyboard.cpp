@@ -87,7 +87,8 @@ struct ProgramOnSheet {
     {
         form().showMainWindow();
         form().tabs().setCurrentPage(page(name));
-        return QTest::qWaitForWindowActive(&form());
+        // Active, and the first showing's page handed to the browser.
+        return QTest::qWaitForWindowActive(&form()) && QTest::qWaitFor([this] { return !seams.shell.opened.isEmpty(); });
     }
 
     Seams seams;
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void tabLeavesEveryGrid();
     void tabKeepsTheSelectedDay();
     void noteBoxPassesTab();
+    void calorieChartIsNoTabStop();
     void enterOpensTheExercise_data();
     void enterOpensTheExercise();
     void tabsAreOneStop();
@@ -127,7 +129,8 @@ void TestKeyboard::tabLeavesEveryGrid_data()
     QTest::newRow("sheet") << "TabSheet1" << "dbgrd1" << "btnChangeGoal" << "TabSheet1Tab";
     QTest::newRow("days") << "TabSheet2" << "DBAdvStringGrid1" << "DBAdvStringGrid2" << "TabSheet2Tab";
     QTest::newRow("history exercises") << "TabSheet2" << "DBAdvStringGrid2" << "DBMemo1" << "DBAdvStringGrid1";
-    QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "cbxPortion" << "btnFind";
+    // The food's values come next, each a Tab stop.
+    QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "dbeEnerg_Kcal" << "btnFind";
     QTest::newRow("heart-rate zones") << "TabSheet10" << "grdH" << "edtHR" << "TabSheet10Tab";
     QTest::newRow("calorie history") << "TabSheet9" << "grdCAL" << "btnPrint" << "TabSheet9Tab";
 }
@@ -198,6 +201,22 @@ void TestKeyboard::noteBoxPassesTab()
     QCOMPARE(note->toPlainText(), QStringLiteral("ok"));
 }
 
+// The chart only draws the table above it: Tab never stops on it in silence.
+void TestKeyboard::calorieChartIsNoTabStop()
+{
+    ProgramOnSheet program;
+    QVERIFY(program.showPage(QStringLiteral("TabSheet9")));
+    QTRY_VERIFY(program.form().findChild<QWidget*>(QStringLiteral("chtCalories")));
+    program.form().findChild<QWidget*>(QStringLiteral("grdCAL"))->setFocus(Qt::TabFocusReason);
+    Keyboard keys;
+    QStringList stops;
+    for (int i = 0; i < 8; ++i) {
+        keys.press(Qt::Key_Tab);
+        stops << focusName();
+    }
+    QVERIFY2(!stops.contains(QStringLiteral("chtCalories")), qPrintable(stops.join(QLatin1Char(' '))));
+}
+
 // Enter and Space on a sheet row open that row's exercise, as a double click does.
 void TestKeyboard::enterOpensTheExercise_data()
 {
@@ -259,11 +278,11 @@ void TestKeyboard::menuShortcuts()
         titles << title->iconText();
         names << QAccessible::queryAccessibleInterface(bar)->child(int(titles.size()) - 1)->text(QAccessible::Name);
     }
-    QCOMPARE(titles, (QStringList{"File", "Intensity", "About", "Disclaimer", "Help"}));
+    QCOMPARE(titles, (QStringList{"File", "Intensity", "Tools", "About", "Disclaimer", "Help"}));
     QCOMPARE(names, titles);
 
     Keyboard keys;
-    for (const auto& [key, menu] : {std::pair{Qt::Key_F, 0}, std::pair{Qt::Key_I, 1}, std::pair{Qt::Key_A, 2}}) {
+    for (const auto& [key, menu] : {std::pair{Qt::Key_F, 0}, std::pair{Qt::Key_I, 1}, std::pair{Qt::Key_T, 2}, std::pair{Qt::Key_A, 3}}) {
         keys.press(key, Qt::AltModifier);
         QTRY_COMPARE(QApplication::activePopupWidget(), bar->actions().at(menu)->menu());
         keys.press(Qt::Key_Escape);

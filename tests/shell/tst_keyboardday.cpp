@@ -1,6 +1,8 @@
 #include "AppWindows.h"
 #include "ClickArea.h"
+#include "BmiChartGrid.h"
 #include "PictureTabs.h"
+#include "WebAddresses.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "WorkoutSheetGrid.h"
@@ -9,11 +11,13 @@
 #include "frmAbout.h"
 #include "frmExercise.h"
 #include "frmMain.h"
+#include "frmPrint.h"
 #include "frmYesterday.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -46,6 +50,7 @@ public:
 
     AppWindows& windows() { return *m_windows; }
     Tdm1& store() { return *m_windows->dm1; }
+    const QStringList& opened() const { return m_seams.shell.opened; }
     TForm1& form() { return *m_windows->Form1; }
     template <typename Widget = QWidget>
     Widget* control(const QString& name) { return form().findChild<Widget*>(name); }
@@ -100,9 +105,38 @@ public:
         return focusName() == name;
     }
 
+    // Shift+Tab back to the page tabs, then the arrows to page `index` (0 the
+    // first), which Space shows.
+    bool showPage(PictureTabs& tabs, int index)
+    {
+        for (int i = 0; i < 40 && !isTab(tabs, QApplication::focusWidget()); ++i)
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        if (!isTab(tabs, QApplication::focusWidget()))
+            return false;
+        press(Qt::Key_Home);
+        for (int i = 0; i < index; ++i)
+            press(Qt::Key_Right);
+        press(Qt::Key_Space);
+        return true;
+    }
+    // The arrow `key` until the grid's current cell no longer moves.
+    void moveToEnd(const QAbstractItemView& grid, Qt::Key key)
+    {
+        QModelIndex before;
+        do {
+            before = grid.currentIndex();
+            press(key);
+        } while (grid.currentIndex() != before);
+    }
+
     int presses = 0;
 
 private:
+    static bool isTab(PictureTabs& tabs, QWidget* widget)
+    {
+        return widget && widget == tabs.tabOf(tabs.currentPage());
+    }
+
     static QWindow* target()
     {
         QWindow* focused = QGuiApplication::focusWindow();
@@ -149,11 +183,13 @@ private Q_SLOTS:
 
 private:
     bool keyboardDay(Program& program, Keyboard& keys);
+    bool keyboardExtras(Program& program, Keyboard& keys);
     bool mouseDay(Program& program);
 };
 
 // Start screen, goal, review, a first weight, a note and a meal: with the
-// keys alone, and with the mouse.
+// keys alone, and with the mouse. The keys then also go through the BMI
+// chart, open the sheet's offer and print the free pass.
 void TestKeyboardDay::keyboardDayStoresWhatTheMouseDayStores()
 {
     QStringList byKeyboard;
@@ -235,6 +271,38 @@ bool TestKeyboardDay::keyboardDay(Program& program, Keyboard& keys)
     if (!keys.tabTo(QStringLiteral("btnSave"), false))
         return stopped(226);
     keys.press(Qt::Key_Space);
+    return keyboardExtras(program, keys);
+}
+
+// The BMI chart to its last row and column, the sheet's offer, the free pass
+// printed: what changes no store.
+bool TestKeyboardDay::keyboardExtras(Program& program, Keyboard& keys)
+{
+    PictureTabs& tabs = program.form().tabs();
+    if (!keys.showPage(tabs, 5) || !keys.tabTo(QStringLiteral("grdMain")))
+        return stopped(__LINE__);
+    auto* chart = program.control<BmiChartGrid>(QStringLiteral("grdMain"));
+    keys.moveToEnd(*chart, Qt::Key_Down);
+    keys.moveToEnd(*chart, Qt::Key_Right);
+    const QAbstractItemModel& cells = *chart->model();
+    if (chart->currentIndex() != cells.index(cells.rowCount() - 1, cells.columnCount() - 1))
+        return stopped(__LINE__);
+
+    if (!keys.showPage(tabs, 0) || !keys.tabTo(QStringLiteral("dbgrd1")))
+        return stopped(__LINE__);
+    keys.press(Qt::Key_Home, Qt::ControlModifier);
+    keys.moveToEnd(*program.control<QAbstractItemView>(QStringLiteral("dbgrd1")), Qt::Key_Right);
+    const qsizetype openedBefore = program.opened().size();
+    keys.press(Qt::Key_Return);
+    if (program.opened().mid(openedBefore) != QStringList{WebAddresses::shop()})
+        return stopped(__LINE__);
+
+    TfmPrint& pass = *program.windows().fmPrint;
+    if (!keys.showPage(tabs, 4) || !isActive(&pass) || !keys.tabTo(QStringLiteral("Image4")))
+        return stopped(__LINE__);
+    keys.press(Qt::Key_Return);
+    if (!pass.findChild<QLabel*>(QStringLiteral("lblPrintResult"))->text().startsWith(QStringLiteral("No printer found: saved")))
+        return stopped(__LINE__);
     return true;
 }
 

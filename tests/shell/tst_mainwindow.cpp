@@ -42,6 +42,27 @@ const QStringList pageOrder{"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5", 
 // Five body-building exercises of the first muscle-group day, all at weight 1.
 const QList<int> fiveExercises{1, 2, 3, 8, 6};
 
+// Notes how many texts the shell had been handed at each paint of a window.
+class OpenedAtPaints final : public QObject {
+public:
+    OpenedAtPaints(QWidget& window, const RecordingShell& shell) : QObject(&window), m_shell(shell)
+    {
+        window.installEventFilter(this);
+    }
+    QList<qsizetype> counts;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            counts << m_shell.opened.size();
+        return false;
+    }
+
+private:
+    const RecordingShell& m_shell;
+};
+
 }
 
 class TestMainWindow final : public QObject {
@@ -144,10 +165,13 @@ void TestMainWindow::clickCell(int row, int column, bool twice)
 void TestMainWindow::firstShowingOpensTheInteractivePage()
 {
     QVERIFY(!(form().windowFlags() & Qt::WindowMaximizeButtonHint));
+    const auto* paints = new OpenedAtPaints(form(), m_seams->shell);
     showForm();
     QCOMPARE(form().minimumSize(), QSize(792, 546 + form().menuBar()->sizeHint().height()));
 
-    QCOMPARE(m_seams->shell.opened, QStringList{interactivePage});
+    // The browser starts once the window has painted, not before.
+    QTRY_COMPARE(m_seams->shell.opened, QStringList{interactivePage});
+    QCOMPARE(paints->counts.value(0, -1), 0);
     QCOMPARE(form().tabs().currentPage()->objectName(), QStringLiteral("TabSheet4"));
     QCOMPARE(grid().rowCount(), 0);
     for (int i = 0; i < pageOrder.size(); ++i) {
@@ -157,11 +181,22 @@ void TestMainWindow::firstShowingOpensTheInteractivePage()
     QCOMPARE(form().statusBar()->height(), 19);
     QCOMPARE(form().isMaximized(), TForm1::opensMaximized(form().screen()->size()));
     QVERIFY(m_seams->prompter.shown.isEmpty());
+
+    // Each showing opens the page once more, after its own paint.
+    form().hide();
+    QTRY_VERIFY(!form().windowHandle()->isExposed());
+    const auto* secondPaints = new OpenedAtPaints(form(), m_seams->shell);
+    showForm();
+    QTRY_COMPARE(m_seams->shell.opened, (QStringList{interactivePage, interactivePage}));
+    QCOMPARE(secondPaints->counts.value(0, -1), 1);
+    QTest::qWait(50);
+    QCOMPARE(m_seams->shell.opened.size(), 2);
 }
 
 void TestMainWindow::tabsRunTheirStepEachTimeTheyAreShown()
 {
     showForm();
+    QTRY_COMPARE(m_seams->shell.opened, QStringList{interactivePage});
     const QString mail = QStringLiteral(
         "mailto:?subject=FREE SOFTWARE - BrawnQuest v2.2&body=A friend has sent you the following link to a revolutionary "
         "free workout software. \r\n\r\nClick here to download:     \r\n https://www.brawnquest.example/download.html");

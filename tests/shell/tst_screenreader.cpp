@@ -1,9 +1,13 @@
 #include "AccessibleTree.h"
 #include "AppWindows.h"
+#include "PictureLabel.h"
 #include "PictureTabs.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
+#include "BodyWeight.h"
 #include "frmAbout.h"
+#include "frmBodyWeight.h"
+#include "frmCalendar.h"
 #include "frmCustom.h"
 #include "frmDis.h"
 #include "frmExercise.h"
@@ -62,6 +66,8 @@ private Q_SLOTS:
         ProgramFolder::setPath(m_copy.path());
         m_windows = std::make_unique<AppWindows>(m_copy.path());
         Fixture::addDay(*m_windows->dm1, QDate(2026, 12, 20), 1, 1);
+        BodyWeight::save(*m_windows->dm1, {QDate(2026, 12, 19), 182, 70});
+        BodyWeight::save(*m_windows->dm1, {QDate(2026, 12, 20), 181, 70});
     }
     void cleanupTestCase() { m_windows.reset(); }
 
@@ -74,6 +80,9 @@ private Q_SLOTS:
     void tabsArePageTabs();
     void gridCellsSpeak();
     void splashCheckBox();
+    void drawnBoxesAreNoWindows();
+    void picturesOfTextCarryTheirText_data();
+    void picturesOfTextCarryTheirText();
 
 private:
     // Every window a user can meet, each page of the main window as the current one.
@@ -94,7 +103,8 @@ QList<std::pair<QString, QWidget*>> TestScreenReader::everyWindow()
     return {{"splash", &m_splash},        {"start screen", w.AboutBox}, {"sign-up", w.fmRegWeb},
             {"goal window", w.foGoal},     {"custom builder", w.fmCustom}, {"review", w.Form2},
             {"main window", w.Form1},      {"exercise view", w.fmExercise}, {"disclaimer", w.fmDis},
-            {"free pass", w.fmPrint},      {"pulse counter", w.Form4}};
+            {"free pass", w.fmPrint},      {"pulse counter", w.Form4},     {"calendar", &w.calendar()},
+            {"body weight", &w.bodyWeight()}};
 }
 
 QList<std::pair<QString, QMenu*>> TestScreenReader::everyMenu()
@@ -157,6 +167,10 @@ void TestScreenReader::showWindow(QWidget* window)
 {
     if (window == m_windows->fmExercise)
         m_windows->fmExercise->openForExercise(1, {QStringLiteral("1")});
+    else if (window == &m_windows->calendar())
+        m_windows->calendar().openOnToday();
+    else if (window == &m_windows->bodyWeight())
+        m_windows->bodyWeight().showEntries();
     else
         window->show();
 }
@@ -175,24 +189,31 @@ QWidget* TestScreenReader::shownPage(const QString& name)
 void TestScreenReader::menusArePublished_data()
 {
     QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("File") << "&File"
+    QTest::newRow("File") << "&File" << "File"
                           << QStringList{"Back Up Database...", "Restore Database...", "", "Export Workouts (CSV)...",
-                                         "Export Food Diary (CSV)...", "", "Exit"};
-    QTest::newRow("Intensity") << "&Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
+                                         "Export Food Diary (CSV)...", "Export Body Weight (CSV)...", "", "Exit"};
+    QTest::newRow("Intensity") << "&Intensity" << "Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
                                                               "Show Weights in Kilograms"};
-    QTest::newRow("About") << "&About" << QStringList{"About..."};
-    QTest::newRow("line edit") << "" << QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"};
+    QTest::newRow("Tools") << "&Tools" << "Tools" << QStringList{"Calendar...", "Body Weight..."};
+    QTest::newRow("About") << "&About" << "About" << QStringList{"About..."};
+    // Named after the box it is for, its items without their shortcuts.
+    QTest::newRow("line edit") << "" << "Notes" << QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"};
 }
 
 void TestScreenReader::menusArePublished()
 {
     QFETCH(QString, menu);
+    QFETCH(QString, name);
     QFETCH(QStringList, items);
     QLineEdit edit;
+    edit.setAccessibleName(QStringLiteral("Notes"));
     std::unique_ptr<QMenu> contextMenu;
     QMenu* shown = nullptr;
     if (menu.isEmpty()) {
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowActive(&edit));
         contextMenu.reset(edit.createStandardContextMenu());
         shown = contextMenu.get();
     } else {
@@ -205,13 +226,18 @@ void TestScreenReader::menusArePublished()
 
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(shown);
     QCOMPARE(node->role(), QAccessible::PopupMenu);
+    QCOMPARE(node->text(QAccessible::Name), name);
     QStringList names;
+    QStringList shortcuts;
     for (int child = 0; child < node->childCount(); ++child) {
         QAccessibleInterface* item = node->child(child);
         QCOMPARE(item->role(), item->text(QAccessible::Name).isEmpty() ? QAccessible::Separator : QAccessible::MenuItem);
-        names << item->text(QAccessible::Name).section(QLatin1Char('\t'), 0, 0);
+        names << item->text(QAccessible::Name);
+        shortcuts << item->text(QAccessible::Accelerator);
     }
     QCOMPARE(names, items);
+    if (menu.isEmpty())
+        QCOMPARE(shortcuts.at(items.indexOf(QStringLiteral("Cut"))), QKeySequence(QKeySequence::Cut).toString(QKeySequence::NativeText));
     shown->hide();
 }
 
@@ -222,7 +248,7 @@ void TestScreenReader::firstMet_data()
     QTest::addColumn<Met>("met");
     using R = QAccessible::Role;
     QTest::newRow("splash") << "splash" << Met{{R::Dialog, "Welcome to BrawnQuest"}, {R::Graphic, "Welcome to BrawnQuest!"},
-                                               {R::Border, "Do Not Show Again: off"}, {R::CheckBox, "Do Not Show Again"},
+                                               {R::Graphic, "Do Not Show Again: off"}, {R::CheckBox, "Do Not Show Again"},
                                                {R::StaticText, "Do Not Show Again"}, {R::Link, "CONTINUE >>"}};
     QTest::newRow("start screen") << "start screen" << Met{{R::Window, "BrawnQuest V3.0"}, {R::Graphic, "Train with a partner!"},
                                                            {R::StaticText, "Free pass picture"}, {R::Button, "Print free 7 day pass"},
@@ -235,16 +261,16 @@ void TestScreenReader::firstMet_data()
                                                {R::Graphic, "Did you complete yesterday's workout?"}};
     QTest::newRow("main window") << "main window" << Met{{R::Window, "BrawnQuest v2.2"}, {R::MenuBar, "Menu bar"},
                                                          {R::MenuItem, "File"}, {R::MenuItem, "Intensity"},
-                                                         {R::MenuItem, "About"}, {R::MenuItem, "Disclaimer"},
+                                                         {R::MenuItem, "Tools"}, {R::MenuItem, "About"}, {R::MenuItem, "Disclaimer"},
                                                          {R::MenuItem, "Help"}, {R::PageTabList, "Pages"},
                                                          {R::PageTab, "Today's Workout"}, {R::PageTab, "My Workouts"}};
     QTest::newRow("exercise view") << "exercise view" << Met{{R::Dialog, "Exercise View"}, {R::StaticText, "Flat Bench Press"},
-                                                             {R::Border, "Exercise picture"}, {R::Graphic, "Flat Bench Press"},
+                                                             {R::Graphic, "Exercise picture"}, {R::Graphic, "Flat Bench Press"},
                                                              {R::StaticText, "Reps"}, {R::ComboBox, "10"}, {R::EditableText, "Reps"},
                                                              {R::StaticText, "Weight"}, {R::SpinBox, "Weight"}};
     QTest::newRow("disclaimer") << "disclaimer" << Met{{R::Dialog, "Legal Disclaimer"}, {R::StaticText, "Legal disclaimer"},
                                                        {R::ScrollBar, "Scroll the disclaimer"}};
-    QTest::newRow("free pass") << "free pass" << Met{{R::Dialog, "Print Free Pass"}, {R::Border, "Free 7 day gym pass"},
+    QTest::newRow("free pass") << "free pass" << Met{{R::Dialog, "Print Free Pass"}, {R::Heading, "Free 7 day gym pass"},
                                                      {R::StaticText, "Your free 7 day gym pass appears here once you have signed up."},
                                                      {R::Graphic, "Terms of the free pass"}, {R::Button, "Back"},
                                                      {R::Button, "Print the free pass"}};
@@ -360,6 +386,51 @@ void TestScreenReader::splashCheckBox()
     QVERIFY(!node->state().checked);
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(node->state().checked);
+}
+
+// A window role inside a window is announced as a window of its own (a
+// border reaches screen readers as a frame).
+void TestScreenReader::drawnBoxesAreNoWindows()
+{
+    QStringList windowsWithin;
+    for (const auto& [name, window] : everyWindow()) {
+        showWindow(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        AccessibleTree::walk(root, silent, [&, name = name](QAccessibleInterface* node) {
+            const bool isWindowRole = node->role() == QAccessible::Window || node->role() == QAccessible::Border;
+            if (isWindowRole && node->object() != window)
+                windowsWithin << name + QStringLiteral(": ") + node->text(QAccessible::Name);
+        });
+        window->hide();
+    }
+    QVERIFY2(windowsWithin.isEmpty(), qPrintable(windowsWithin.join(QLatin1Char('\n'))));
+}
+
+void TestScreenReader::picturesOfTextCarryTheirText_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("pass terms") << "PASSBAR" << "Limit one guest pass per person per year.";
+    QTest::newRow("zones") << "HRZONES" << "80-90% Anaerobic: hard effort for speed and power.";
+    QTest::newRow("quick tips") << "TIPS" << "3. Rest for one minute between sets.";
+    QTest::newRow("interactive") << "INTERACTIVE" << "Health and Fitness Forums";
+    QTest::newRow("mail a friend") << "MAILFRIEND" << "Tell your friends about BrawnQuest!";
+}
+
+void TestScreenReader::picturesOfTextCarryTheirText()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, words);
+    m_windows->fmPrint->show();
+    QList<PictureLabel*> labels = m_windows->Form1->findChildren<PictureLabel*>();
+    labels += m_windows->fmPrint->findChildren<PictureLabel*>();
+    m_windows->fmPrint->hide();
+    const auto found = std::find_if(labels.cbegin(), labels.cend(),
+                                    [&](const PictureLabel* label) { return label->pictureName() == picture; });
+    QVERIFY(found != labels.cend());
+    QVERIFY2(QAccessible::queryAccessibleInterface(*found)->text(QAccessible::Description).contains(words),
+             qPrintable((*found)->accessibleDescription()));
 }
 
 QTEST_MAIN(TestScreenReader)

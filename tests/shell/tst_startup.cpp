@@ -28,12 +28,33 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <unistd.h>
 
 namespace {
 
 const QDate today(2026, 12, 20);
+
+// Notes, when a window is first shown, whether another window still held its
+// native window, and with it its pixel buffer. A window system may paint a
+// window as soon as it is shown.
+class HeldAtShowing final : public QObject {
+public:
+    HeldAtShowing(QWidget& window, const QWidget& other) : QObject(&window), m_other(other) { window.installEventFilter(this); }
+    std::optional<bool> otherHeld;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !otherHeld)
+            otherHeld = m_other.testAttribute(Qt::WA_WState_Created);
+        return false;
+    }
+
+private:
+    const QWidget& m_other;
+};
 
 void click(QWidget& window, QPoint point)
 {
@@ -357,6 +378,9 @@ void tst_StartUp::startTodaysWorkout()
     m_windows->start();
     m_seams->prompter.clear();
     QSignalSpy end(m_windows->AboutBox, &TAboutBox::programEndWanted);
+    std::map<QString, const HeldAtShowing*> nextWindows;
+    for (QWidget* window : std::initializer_list<QWidget*>{m_windows->Form1, m_windows->foGoal})
+        nextWindows[window->objectName()] = new HeldAtShowing(*window, *m_windows->AboutBox);
 
     click(*m_windows->AboutBox, {618, 349});
 
@@ -366,6 +390,11 @@ void tst_StartUp::startTodaysWorkout()
         if (window->isVisible())
             visible << window->objectName();
     QCOMPARE(visible, visibleWindow.isEmpty() ? QStringList{} : QStringList{visibleWindow});
+    // The window that follows is shown once the start screen has given back its buffer.
+    if (const auto next = nextWindows.find(visibleWindow); next != nextWindows.end()) {
+        QTRY_VERIFY(next->second->otherHeld);
+        QCOMPARE(*next->second->otherHeld, false);
+    }
     QCOMPARE(m_seams->prompter.texts(), messages);
     QCOMPARE(end.count(), messages.isEmpty() ? 0 : 1);
     if (!messages.isEmpty())
@@ -385,6 +414,11 @@ void tst_StartUp::readOnlyStoreOpensTheLastDay()
 {
     // Root writes any file regardless: the check runs as nobody, in a process of its own.
     if (::geteuid() == 0) {
+#ifdef __SANITIZE_THREAD__
+        // Once a program has run through QProcess, ThreadSanitizer takes this
+        // process for a forked child and stops it at its next thread.
+        QSKIP("runs as nobody in a process of its own, which the thread check cannot follow");
+#endif
         QProcess asNobody;
         asNobody.setProcessChannelMode(QProcess::MergedChannels);
         asNobody.start(QStringLiteral("setpriv"),

@@ -46,7 +46,7 @@ private Q_SLOTS:
         for (const QAction* action : file->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"Back Up Database...", "Restore Database...", "", "Export Workouts (CSV)...",
-                                        "Export Food Diary (CSV)...", "", "Exit"}));
+                                        "Export Food Diary (CSV)...", "Export Body Weight (CSV)...", "", "Exit"}));
     }
 
     void backUpWritesTheChosenFileAndSaysWhere()
@@ -61,9 +61,9 @@ private Q_SLOTS:
 
     void cancelledChoosersDoNothing()
     {
-        for (const char* command : {"BackUp1", "Restore1", "ExportWorkouts1", "ExportFoodDiary1"})
+        for (const char* command : {"BackUp1", "Restore1", "ExportWorkouts1", "ExportFoodDiary1", "ExportBodyWeight1"})
             trigger(command);
-        QCOMPARE(m_seams->prompter.texts(), (QStringList{"Back Up Database", "Restore Database", "Export Workouts", "Export Food Diary"}));
+        QCOMPARE(m_seams->prompter.texts(), (QStringList{"Back Up Database", "Restore Database", "Export Workouts", "Export Food Diary", "Export Body Weight"}));
     }
 
     void restoreStartsOverOnTheRestoredStore()
@@ -106,11 +106,14 @@ private Q_SLOTS:
     {
         const QString workouts = m_out.filePath(QStringLiteral("w.csv"));
         const QString diary = m_out.filePath(QStringLiteral("d.csv"));
-        m_seams->prompter.fileAnswers << workouts << diary;
+        const QString weights = m_out.filePath(QStringLiteral("b.csv"));
+        m_seams->prompter.fileAnswers << workouts << weights << diary;
         trigger("ExportWorkouts1");
+        trigger("ExportBodyWeight1");
         trigger("ExportFoodDiary1");
-        QVERIFY(QFile::exists(workouts) && QFile::exists(diary));
-        QVERIFY(m_seams->prompter.filesOffered.at(1).endsWith(QStringLiteral("/brawnquest-food-diary-2026-12-21.csv")));
+        QVERIFY(QFile::exists(workouts) && QFile::exists(diary) && QFile::exists(weights));
+        QVERIFY(m_seams->prompter.filesOffered.at(1).endsWith(QStringLiteral("/brawnquest-body-weight-2026-12-21.csv")));
+        QVERIFY(m_seams->prompter.filesOffered.at(2).endsWith(QStringLiteral("/brawnquest-food-diary-2026-12-21.csv")));
         QCOMPARE(m_seams->prompter.texts().constLast(), QStringLiteral("The file \"%1\" was written.").arg(diary));
     }
 

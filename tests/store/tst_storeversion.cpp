@@ -112,7 +112,7 @@ private Q_SLOTS:
 
         const auto store = program.openStore();
         QVERIFY2(store->isOpen(), qPrintable(store->openError()));
-        QCOMPARE(layoutOf(*store), 2);
+        QCOMPARE(layoutOf(*store), StoreVersion::programLayout());
         QCOMPARE(everyRow(*store), before);
         QCOMPARE(before.value(QStringLiteral("CalCounter")).size(), 40);
         QCOMPARE(indexColumns(*store, QStringLiteral("CalCounter_DayMealCalories")),

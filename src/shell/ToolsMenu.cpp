@@ -1,0 +1,12 @@
+#include "ToolsMenu.h"
+
+#include <QAction>
+#include <QMenu>
+
+ToolsMenu::ToolsMenu(QMenu& menu) : QObject(&menu), m_menu(menu) {}
+
+void ToolsMenu::addCommand(const QString& caption, const QString& objectName, const std::function<void()>& handler)
+{
+    QAction* action = m_menu.addAction(caption, this, handler);
+    action->setObjectName(objectName);
+}
