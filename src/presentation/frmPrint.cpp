@@ -1,5 +1,6 @@
 #include "frmPrint.h"
 
+#include "Announcer.h"
 #include "ClickArea.h"
 #include "DrawnBox.h"
 #include "PictureLabel.h"
@@ -78,6 +79,7 @@ void TfmPrint::showPrintResult(const QString& text)
         return;
     m_printResult->setText(text);
     m_printResult->show();
+    Announcer::say(*m_printResult, text);
 }
 
 // The hint's margin goes: the picture fills the area to its edges, stretched
