@@ -15,7 +15,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libjpeg62-turbo-d
 configure=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 build=build
 case "$mode" in
-  test) ;;
+  # The focus events are checked once more on a desktop of their own, with the screen reader bus.
+  test) packages+=(xvfb xauth openbox at-spi2-core) ;;
   # A newer compiler's new warnings do not stop a user's build.
   run) configure+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF) ;;
   package)

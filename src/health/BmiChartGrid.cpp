@@ -40,7 +40,7 @@ const QColor ivory(255, 255, 240);
 
 }
 
-BmiChartGrid::BmiChartGrid(QWidget* parent) : QTableView(parent), m_model(new BmiChartModel(this))
+BmiChartGrid::BmiChartGrid(QWidget* parent) : FocusTrueTable(parent), m_model(new BmiChartModel(this))
 {
     setObjectName(QStringLiteral("grdMain"));
     setAccessibleName(QStringLiteral("BMI chart"));

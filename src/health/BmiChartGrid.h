@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bmi.h"
+#include "FocusTrueTable.h"
 
 #include <QTableView>
 
@@ -11,7 +12,7 @@ class QLabel;
 // they are the view's header sections, so they stay in view while the chart
 // scrolls. Rows and columns are addressed as in t1.csv (row 0 the headings,
 // row 1 the caption, column 0 the heights), headers included.
-class BmiChartGrid final : public QTableView {
+class BmiChartGrid final : public FocusTrueTable<QTableView> {
     Q_OBJECT
 public:
     explicit BmiChartGrid(QWidget* parent = nullptr);

@@ -49,10 +49,10 @@ void HeartRatePage::buildControls()
     picture->setAccessibleName(QStringLiteral("About the training zones"));
     picture->setFixedSize(250, 420);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_zones = new ZoneGrid(this);
-
     auto* right = new QVBoxLayout;
     right->addWidget(createInputs());
+    // Made after the inputs above it, so Tab reaches it after them.
+    m_zones = new ZoneGrid(this);
     right->addWidget(m_zones, 1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

@@ -21,7 +21,7 @@ const QColor lightBlue(223, 239, 255);
 
 }
 
-ZoneGrid::ZoneGrid(QWidget* parent) : QTableWidget(parent)
+ZoneGrid::ZoneGrid(QWidget* parent) : FocusTrueTable(parent)
 {
     setObjectName(QStringLiteral("grdH"));
     setAccessibleName(QStringLiteral("Heart-rate zones"));

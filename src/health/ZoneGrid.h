@@ -1,12 +1,14 @@
 #pragma once
 
+#include "FocusTrueTable.h"
+
 #include <QStringList>
 #include <QTableWidget>
 
 // The zone table grdH: a header row and seven columns, the age column styled
 // as a fixed heading. Row n of the table (from 1) is model row n - 1; the
 // columns keep their designed proportions at any width.
-class ZoneGrid final : public QTableWidget {
+class ZoneGrid final : public FocusTrueTable<QTableWidget> {
     Q_OBJECT
 public:
     explicit ZoneGrid(QWidget* parent = nullptr);

@@ -36,6 +36,7 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
 
     auto* startArea = new ClickArea(QStringLiteral("Calculate"), QRect(176, 300, 150, 36), this);
     startArea->setObjectName(QStringLiteral("startArea"));
+    startArea->setOpensFocused(true);
     connect(startArea, &ClickArea::clicked, this, &TForm4::startAreaClick);
 
     m_counter = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "frmBodyWeight.h"
 
 #include "ChartDrawing.h"
+#include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "NumberFormat.h"
@@ -46,7 +47,7 @@ BodyWeightWindow::BodyWeightWindow(QWidget* parent) : QDialog(parent)
     m_empty->setObjectName(QStringLiteral("lblNoBodyWeights"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
-    m_list = new QTableWidget(0, 3, this);
+    m_list = new FocusTrueTable<QTableWidget>(0, 3, this);
     m_list->setObjectName(QStringLiteral("grdBodyWeights"));
     m_list->setAccessibleName(tr("Saved weights"));
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);

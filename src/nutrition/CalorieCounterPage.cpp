@@ -1,5 +1,6 @@
 #include "CalorieCounterPage.h"
 
+#include "Announcer.h"
 #include "BusyCursor.h"
 #include "Clock.h"
 #include "FoodGrid.h"
@@ -464,6 +465,7 @@ void CalorieCounterPage::addClick(int meal)
             throw NumberFormat::invalidFloat(portion);
         m_meals.append(meal, std::move(entry));
         showMeals();
+        Announcer::say(*m_total, m_total->accessibleName());
     });
 }
 
@@ -480,6 +482,7 @@ void CalorieCounterPage::removeClick(int meal)
             return;
         m_meals.removeAt(meal, list->row(selected.first()));
         showMeals();
+        Announcer::say(*m_total, m_total->accessibleName());
     });
 }
 

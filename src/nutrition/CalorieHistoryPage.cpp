@@ -4,6 +4,7 @@
 #include "CalorieHistoryModel.h"
 #include "Clock.h"
 #include "DailyGoals.h"
+#include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "PrintTarget.h"
@@ -27,9 +28,9 @@ constexpr int historyRowHeight = 21;
 
 // grdCAL: the columns keep their initial proportions and stretch to fill
 // the page's width, so it never scrolls sideways and its first column stays.
-class CalorieHistoryGrid final : public QTableView {
+class CalorieHistoryGrid final : public FocusTrueTable<QTableView> {
 public:
-    explicit CalorieHistoryGrid(QWidget* parent) : QTableView(parent)
+    explicit CalorieHistoryGrid(QWidget* parent) : FocusTrueTable(parent)
     {
         setObjectName(QStringLiteral("grdCAL"));
         setAccessibleName(QStringLiteral("Calorie history"));
@@ -118,6 +119,8 @@ const QList<CalorieHistory::Day>& CalorieHistoryPage::days() const
 void CalorieHistoryPage::addBelowTable(QWidget* widget)
 {
     m_layout->insertWidget(m_layout->indexOf(m_grid) + 1, widget);
+    // Tab follows the screen: what is below the table comes before PRINT under it.
+    setTabOrder(m_grid, widget);
 }
 
 void CalorieHistoryPage::TabSheet9Show()

@@ -44,7 +44,7 @@ protected:
 
 }
 
-FoodGrid::FoodGrid(FoodSearch& search, QWidget* parent) : QTableView(parent), m_search(search)
+FoodGrid::FoodGrid(FoodSearch& search, QWidget* parent) : FocusTrueTable(parent), m_search(search)
 {
     setObjectName(QStringLiteral("grdFood"));
     setAccessibleName(QStringLiteral("Foods found"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FocusTrueTable.h"
+
 #include <QTableView>
 
 class FoodSearch;
@@ -8,7 +10,7 @@ class FoodSearch;
 // current row, then the food's description under "Description", in rows 35
 // pixels high where long descriptions wrap. Shows only the description of
 // the model's many columns.
-class FoodGrid final : public QTableView {
+class FoodGrid final : public FocusTrueTable<QTableView> {
     Q_OBJECT
 public:
     explicit FoodGrid(FoodSearch& search, QWidget* parent = nullptr);

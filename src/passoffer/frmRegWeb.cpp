@@ -63,6 +63,9 @@ void TfmRegWeb::buildControls()
     auto* submit = new ClickArea(QStringLiteral("Submit"), QRect(100, 148, 100, 30), this);
     submit->setObjectName(QStringLiteral("imgSubmit"));
     connect(submit, &ClickArea::clicked, this, &TfmRegWeb::imgSubmitClick);
+    // Submit is the window's default: Return in either field submits.
+    for (QLineEdit* field : {m_edtEmail, m_edtZip})
+        connect(field, &QLineEdit::returnPressed, submit, &ClickArea::click);
     setTabOrder(m_edtEmail, m_edtZip);
     setTabOrder(m_edtZip, submit);
 }

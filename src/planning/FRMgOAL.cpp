@@ -74,6 +74,7 @@ void TfoGoal::buildControls()
         connect(area, &ClickArea::clicked, this, [this, type = region.goalType] { goalClick(type); });
         m_goalAreas[i] = area;
     }
+    focusFirstAvailableGoal();
     ClickArea* custom = addCustomLink(this);
     connect(custom, &ClickArea::clicked, this, [this] {
         Q_EMIT customBuilderWanted(m_isChangeMode ? CustomWorkout::ExistingDay::makeCustom : CustomWorkout::ExistingDay::keep);
@@ -93,6 +94,7 @@ std::optional<int> TfoGoal::chooseNewGoal(int oldGoalType)
     ensureBuilt();
     for (std::size_t i = 0; i < goalRegions.size(); ++i)
         m_goalAreas[i]->setAvailable(goalRegions[i].goalType != oldGoalType);
+    focusFirstAvailableGoal();
     centreOverOwner(*this);
     exec();
     return m_chosenGoal;
@@ -150,4 +152,14 @@ void TfoGoal::setAllGoalsAvailable()
 {
     for (ClickArea* area : m_goalAreas)
         area->setAvailable(true);
+    focusFirstAvailableGoal();
+}
+
+void TfoGoal::focusFirstAvailableGoal()
+{
+    bool isFirst = true;
+    for (ClickArea* area : m_goalAreas) {
+        area->setOpensFocused(isFirst && area->isAvailable());
+        isFirst = isFirst && !area->isAvailable();
+    }
 }

@@ -46,6 +46,8 @@ private:
     void startNewDay(int goalType);
     void handOver(bool isReviewDue);
     void setAllGoalsAvailable();
+    // Each opening puts the keyboard on the first goal that can be chosen.
+    void focusFirstAvailableGoal();
 
     // Made at the first showing; every way to close the window passes one.
     std::array<ClickArea*, 3> m_goalAreas {};

@@ -8,7 +8,9 @@
 #include "WindowPlacement.h"
 #include "data1.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QShortcut>
 
 namespace {
 
@@ -42,6 +44,17 @@ QLabel* makeExplanation(QWidget* window)
     return text;
 }
 
+ClickArea* addAnswer(QWidget* window, const QString& name, const QRect& geometry, Qt::Key key)
+{
+    auto* area = new ClickArea(name, geometry, window);
+    const QKeySequence keys(key);
+    const QString keyText = QCoreApplication::translate("TForm2", "Key: %1").arg(keys.toString(QKeySequence::NativeText));
+    area->setAccessibleDescription(keyText);
+    area->setToolTip(name + QLatin1Char('\n') + keyText);
+    QObject::connect(new QShortcut(keys, window), &QShortcut::activated, area, &ClickArea::click);
+    return area;
+}
+
 }
 
 TForm2::TForm2(QWidget* parent) : BufferGivenBackWhenHidden(parent)
@@ -53,18 +66,16 @@ TForm2::TForm2(QWidget* parent) : BufferGivenBackWhenHidden(parent)
     setFixedSize(400, 373);
     buildControls();
 
-    m_nothingToReviewTimer.setInterval(200);
-    m_nothingToReviewTimer.setSingleShot(true);
-    connect(&m_nothingToReviewTimer, &QTimer::timeout, this, &TForm2::closeAndShowMainWindow);
 }
 
 void TForm2::buildControls()
 {
     makeBackground(this);
     makeExplanation(this);
-    auto* yes = new ClickArea(QStringLiteral("Yes, yesterday's workout was completed"), QRect(73, 86, 106, 48), this);
+    // No default answer: Return alone records nothing, each answer has a key of its own.
+    auto* yes = addAnswer(this, QStringLiteral("Yes, yesterday's workout was completed"), QRect(73, 86, 106, 48), Qt::Key_Y);
     yes->setObjectName(QStringLiteral("YesArea"));
-    auto* no = new ClickArea(QStringLiteral("No, yesterday's workout was not completed"), QRect(221, 83, 108, 52), this);
+    auto* no = addAnswer(this, QStringLiteral("No, yesterday's workout was not completed"), QRect(221, 83, 108, 52), Qt::Key_N);
     no->setObjectName(QStringLiteral("NoArea"));
     connect(yes, &ClickArea::clicked, this, &TForm2::YesClick);
     connect(no, &ClickArea::clicked, this, &TForm2::NoClick);
@@ -74,10 +85,11 @@ void TForm2::openReview()
 {
     m_reviewedDay.reset();
     guarded([&] { m_reviewedDay = Review::findDayToReview(Tdm1::current(), Clock::current().today()); });
-    bringUpCentred(*this);
-    // A failed search leaves nothing to answer either: the window still hands over.
-    if (!m_reviewedDay)
-        m_nothingToReviewTimer.start();
+    // Nothing to answer (a failed search neither): the main window comes without the question.
+    if (m_reviewedDay)
+        bringUpCentred(*this);
+    else
+        Q_EMIT mainWindowWanted();
 }
 
 void TForm2::YesClick()
@@ -105,7 +117,6 @@ void TForm2::answer(void (*record)(Tdm1&, const Review::ReviewedDay&, QDate, Rai
 
 void TForm2::reject()
 {
-    m_nothingToReviewTimer.stop();
     m_reviewedDay.reset();
     QDialog::reject();
     Q_EMIT mainWindowWanted();
@@ -113,7 +124,6 @@ void TForm2::reject()
 
 void TForm2::closeAndShowMainWindow()
 {
-    m_nothingToReviewTimer.stop();
     hide();
     Q_EMIT mainWindowWanted();
 }

@@ -5,12 +5,11 @@
 #include "BufferGivenBackWhenHidden.h"
 
 #include <QDialog>
-#include <QTimer>
 
 #include <optional>
 
 // Yesterday's review: asks whether yesterday's workout was done and applies
-// the weight progression; closes itself when there is nothing to review.
+// the weight progression; never shows when there is nothing to review.
 // Every way out of the window, the close box included, asks for the main
 // window, so the user is never left without one.
 class TForm2 final : public BufferGivenBackWhenHidden<QDialog> {
@@ -20,7 +19,7 @@ public:
     Q_DISABLE_COPY_MOVE(TForm2)
 
     // Finds yesterday's unreviewed day and shows the question; with nothing
-    // to review the window closes itself within 200 ms.
+    // to review only asks for the main window.
     void openReview();
 
     // The close box and Escape: nothing is recorded.
@@ -37,5 +36,4 @@ private:
     void closeAndShowMainWindow();
 
     std::optional<Review::ReviewedDay> m_reviewedDay;  // empty: nothing to review
-    QTimer m_nothingToReviewTimer;
 };

@@ -95,6 +95,15 @@ void ClickArea::click()
         Q_EMIT clicked();
 }
 
+void ClickArea::setAvailable(bool available)
+{
+    m_available = available;
+    setFocusPolicy(available ? Qt::TabFocus : Qt::NoFocus);
+    if (!available && hasFocus())
+        focusNextChild();
+    update();
+}
+
 void ClickArea::setChecked(bool checked)
 {
     if (m_checked == checked)
@@ -156,8 +165,13 @@ void ClickArea::focusOutEvent(QFocusEvent* event)
 void ClickArea::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        orderForReading(*window());
+    if (event->spontaneous())
+        return;
+    orderForReading(*window());
+    if (m_opensFocused && m_available) {
+        m_isFocusChosen = true;
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ClickArea::hideEvent(QHideEvent* event)
@@ -173,10 +187,12 @@ void ClickArea::hideEvent(QHideEvent* event)
 
 void ClickArea::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
+    if (!m_available)
+        painter.fillRect(rect(), QColor(128, 128, 128, 160));
     if (!hasFocus())
         return;
     // Light under dark dashes, so the frame shows on any picture.
-    QPainter painter(this);
     const QRect frame = rect().adjusted(0, 0, -1, -1);
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(frame);

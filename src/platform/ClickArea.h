@@ -10,16 +10,19 @@
 //
 // Keyboard: Tab and Backtab walk a window's areas in reading order (rows from
 // the top, left to right within a row), Space or Enter clicks the focused
-// one, and a focused area draws a focus frame. A window never opens with an
-// area focused: only the user's Tab gives an area the focus, so a stray Enter
-// cannot answer for them.
+// one, and a focused area draws a focus frame. A window opens with the area
+// marked as its first control focused, so Return or Space acts at once; a
+// window with none marked opens with no area focused, so a stray Enter cannot
+// answer for the user. An unavailable area takes no focus and is drawn greyed.
 class ClickArea final : public QWidget {
     Q_OBJECT
 public:
     ClickArea(const QString& accessibleName, const QRect& geometry, QWidget* parent);
 
     bool isAvailable() const { return m_available; }
-    void setAvailable(bool available) { m_available = available; }
+    void setAvailable(bool available);
+    // The window's first control: every opening of the window puts the keyboard here.
+    void setOpensFocused(bool opensFocused) { m_opensFocused = opensFocused; }
     // A text link rather than a drawn button, for screen readers.
     bool isLink() const { return m_isLink; }
     void setLink(bool isLink) { m_isLink = isLink; }
@@ -54,6 +57,7 @@ protected:
 
 private:
     bool m_available = true;
+    bool m_opensFocused = false;
     bool m_isLink = false;
     std::optional<bool> m_checked;
     int m_readingRank = 0;

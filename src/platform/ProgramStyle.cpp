@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyleOption>
 
 namespace {
@@ -16,6 +17,12 @@ bool isMenuBarOverflow(QStyle::StandardPixmap icon, const QStyleOption* option, 
     return asking && (qobject_cast<const QMenuBar*>(asking) || qobject_cast<const QMenuBar*>(asking->parent()));
 }
 
+bool isMenuBarKeyboardItem(QStyle::ControlElement element, const QStyleOption* option, const QWidget* widget)
+{
+    return element == QStyle::CE_MenuBarItem && (option->state & QStyle::State_Selected)
+        && !(option->state & QStyle::State_Sunken) && qobject_cast<const QMenuBar*>(widget) && widget->hasFocus();
+}
+
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
@@ -23,6 +30,19 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
     if (isMenuBarOverflow(standardIcon, option, widget))
         return {};
     return QProxyStyle::standardIcon(standardIcon, option, widget);
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!isMenuBarKeyboardItem(element, option, widget))
+        return;
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::WindowText), 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(1, 1, -2, -2));
+    painter->restore();
 }
 
 void ProgramStyle::install()

@@ -2,7 +2,13 @@
 
 #include <QProxyStyle>
 
-// The application's style, the platform's own, with one change. A menu bar
+// The application's style, the platform's own, with two changes.
+//
+// A menu bar that has the keyboard (Alt alone) frames its current item in
+// the text colour: the platform's style shows that item only while its menu
+// is open, so the keyboard's place on the bar could not be seen.
+//
+// A menu bar
 // asks for the icon of its overflow button as it is made, and Qt reads that
 // icon from a PNG file, which loads the image plugins and the PNG library.
 // The program's menus always fit their bar, so that button never shows: its
@@ -14,6 +20,8 @@ public:
     using QProxyStyle::QProxyStyle;
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 
     // Installs the style on the application, once per run.
     static void install();

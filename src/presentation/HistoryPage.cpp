@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DaysListPrinting.h"
+#include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "JpegResource.h"
@@ -79,7 +80,7 @@ QList<RowTableModel<Exercise>::Column> exerciseColumns()
 // and the window colour, every row of the same height.
 QTableView* grid(const QString& name, QAbstractItemModel* model, const QList<int>& widths, const QColor& band, QWidget* parent)
 {
-    auto* view = new QTableView(parent);
+    auto* view = new FocusTrueTable<QTableView>(parent);
     view->setObjectName(name);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -122,6 +123,11 @@ void HistoryPage::buildControls()
     buildGrids();
     buildNoteBox();
     buildToolbar();
+    // Tab follows the screen: the days, the note beside them, PRINT below, then the exercises.
+    auto* print = findChild<QPushButton*>(QStringLiteral("btnPrint"));
+    setTabOrder(m_daysGrid, m_noteBox);
+    setTabOrder(m_noteBox, print);
+    setTabOrder(print, m_exerciseGrid);
 }
 
 void HistoryPage::buildGrids()

@@ -1,7 +1,6 @@
 #include "SheetCellDelegate.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,6 +10,7 @@ constexpr int textFlags = Qt::AlignCenter | Qt::TextWordWrap;
 constexpr int textMargin = 2;     // left and right of the wrapped text
 constexpr int verticalMargin = 4; // above and below the content
 constexpr int pictureGap = 2;     // between picture and text
+const QColor focusFrameColour(0x10, 0x20, 0x50);
 
 int picturePadding(int column)
 {
@@ -67,14 +67,14 @@ void SheetCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(fontOf(index));
     painter->drawText(layout.text, textFlags, index.data(Qt::DisplayRole).toString());
     painter->restore();
-    // The sheet selects nothing: the focus frame is all that shows the keyboard's cell.
+    // The sheet selects nothing: the focus frame is all that shows the keyboard's
+    // cell, so it is drawn solid and dark, well seen on the white sheet.
     if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = option.rect.adjusted(2, 2, -2, -2);
-        focus.backgroundColor = option.palette.base().color();
-        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        painter->save();
+        painter->setPen(QPen(focusFrameColour, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(2, 2, -2, -2));
+        painter->restore();
     }
 }
 

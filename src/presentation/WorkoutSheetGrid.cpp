@@ -30,7 +30,7 @@ bool isActivationKey(int key)
 
 }
 
-WorkoutSheetGrid::WorkoutSheetGrid(QWidget* parent) : QTableWidget(parent)
+WorkoutSheetGrid::WorkoutSheetGrid(QWidget* parent) : FocusTrueTable(parent)
 {
     setObjectName(QStringLiteral("dbgrd1"));
     setAccessibleName(QStringLiteral("Today's workout"));
@@ -57,6 +57,7 @@ WorkoutSheetGrid::WorkoutSheetGrid(QWidget* parent) : QTableWidget(parent)
 void WorkoutSheetGrid::beginBuild()
 {
     setUpdatesEnabled(false);
+    m_keptPlace = {currentRow(), currentColumn()};
     setRowCount(0);
 }
 
@@ -85,6 +86,9 @@ void WorkoutSheetGrid::appendRow(const SheetRow& row, const QImage& smallPicture
 void WorkoutSheetGrid::endBuild()
 {
     fitRowHeights();
+    // The user comes back to the row they edited, not to the first.
+    if (m_keptPlace.row >= 0 && m_keptPlace.row < rowCount())
+        setCurrentCell(m_keptPlace.row, m_keptPlace.column, QItemSelectionModel::NoUpdate);
     setUpdatesEnabled(true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FocusTrueTable.h"
+
 #include <QTableWidget>
 
 class QImage;
@@ -8,7 +10,7 @@ struct SheetRow;
 // The grid dbgrd1 of the workout tab: one display-only row per exercise of
 // today, in four columns (picture and name, sets, weight, promotions and the
 // first-day hint). Cells are centred and wrap; rows fit their content.
-class WorkoutSheetGrid final : public QTableWidget {
+class WorkoutSheetGrid final : public FocusTrueTable<QTableWidget> {
     Q_OBJECT
 public:
     // The resource name of a cell's picture, for whoever needs to tell them apart.
@@ -17,7 +19,8 @@ public:
     explicit WorkoutSheetGrid(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(WorkoutSheetGrid)
 
-    // Empties the grid and holds back repainting until endBuild().
+    // Empties the grid and holds back repainting until endBuild(), which
+    // makes the current cell current again when its row is still there.
     void beginBuild();
     // Appends the row with its loaded pictures (a null promo picture for none).
     void appendRow(const SheetRow& row, const QImage& smallPicture, const QImage& promoPicture);
@@ -37,4 +40,10 @@ private:
     bool isOfferCell(int row, int column) const;
     void fitRowHeights();
     void setCell(int row, int column, const QString& text, int pointSize, const QColor& colour);
+
+    struct Place {
+        int row = -1;
+        int column = -1;
+    };
+    Place m_keptPlace;
 };

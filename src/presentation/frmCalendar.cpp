@@ -2,6 +2,7 @@
 
 #include "CalendarMonthModel.h"
 #include "Clock.h"
+#include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "SpokenValue.h"
@@ -50,7 +51,7 @@ CalendarWindow::CalendarWindow(QWidget* parent) : QDialog(parent)
     setFont(QFont(QStringLiteral("Verdana"), 8));
 
     m_model = new CalendarMonthModel(this);
-    m_grid = new QTableView(this);
+    m_grid = new FocusTrueTable<QTableView>(this);
     m_grid->setObjectName(QStringLiteral("grdCalendar"));
     m_grid->setAccessibleName(tr("Workout days"));
     m_grid->setModel(m_model);

@@ -1,5 +1,6 @@
 #include "frmPrint.h"
 
+#include "Announcer.h"
 #include "ClickArea.h"
 #include "DrawnBox.h"
 #include "PictureLabel.h"
@@ -45,6 +46,7 @@ void TfmPrint::buildControls()
     back->setObjectName(QStringLiteral("Image5"));
     auto* print = new ClickArea(QStringLiteral("Print the free pass"), QRect(225, 341, 120, 28), this);
     print->setObjectName(QStringLiteral("Image4"));
+    print->setOpensFocused(true);
     connect(back, &ClickArea::clicked, this, &TfmPrint::reject);
     connect(print, &ClickArea::clicked, this, &TfmPrint::passPreviewWanted);
     if (!m_pass.isNull())
@@ -77,6 +79,7 @@ void TfmPrint::showPrintResult(const QString& text)
         return;
     m_printResult->setText(text);
     m_printResult->show();
+    Announcer::say(*m_printResult, text);
 }
 
 // The hint's margin goes: the picture fills the area to its edges, stretched

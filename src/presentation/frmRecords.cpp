@@ -2,6 +2,7 @@
 
 #include "BusyCursor.h"
 #include "Clock.h"
+#include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "HandlerGuard.h"
 #include "PrintTarget.h"
@@ -50,7 +51,7 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
     setFont(QFont(QStringLiteral("Verdana"), 8));
     resize(660, 420);
 
-    m_grid = new QTableView(this);
+    m_grid = new FocusTrueTable<QTableView>(this);
     m_grid->setObjectName(QStringLiteral("grdRecords"));
     m_grid->setAccessibleName(tr("Records"));
     m_grid->setModel(m_model);

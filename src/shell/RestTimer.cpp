@@ -1,5 +1,6 @@
 #include "RestTimer.h"
 
+#include "Announcer.h"
 #include "DesktopNotifications.h"
 #include "SpokenValue.h"
 
@@ -7,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 
@@ -18,6 +20,8 @@ const QString idleStyle = QStringLiteral("color: #1b2a41; padding: 0 6px;");
 const QString runningStyle = QStringLiteral("color: #1b2a41; font-weight: bold; padding: 0 6px;");
 const QString flashStyle = QStringLiteral("color: white; background: #fc7c1f; font-weight: bold; padding: 0 6px;");
 constexpr int flashes = 6;  // on and off, three times
+// The times left a screen reader is told; every second would drown the day.
+const QStringList spokenMarks{QStringLiteral("0:30"), QStringLiteral("0:10")};
 
 }
 
@@ -30,7 +34,8 @@ RestTimer::RestTimer(QWidget* parent, std::chrono::milliseconds length) : QWidge
     m_countdown->setMinimumWidth(96);
     m_button = new QPushButton(startCaption, this);
     m_button->setObjectName(QStringLiteral("btnRest"));
-    m_button->setAccessibleName(QStringLiteral("Start or stop the rest between sets"));
+    // Named by its caption, which tells whether a rest runs.
+    m_button->setAccessibleDescription(QStringLiteral("Start or stop the rest between sets"));
     m_button->setFixedSize(112, 25);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 6, 0);
@@ -64,7 +69,12 @@ QString RestTimer::shownText() const
 
 void RestTimer::toggle()
 {
-    isRunning() ? stop() : start();
+    if (!isRunning()) {
+        start();
+        return;
+    }
+    stop();
+    Announcer::say(*this, tr("Rest stopped"));
 }
 
 void RestTimer::start()
@@ -75,6 +85,7 @@ void RestTimer::start()
     m_button->setText(stopCaption);
     m_countdown->setStyleSheet(runningStyle);
     showLeft();
+    Announcer::say(*this, tr("Rest started: %1").arg(shownText()));
 }
 
 void RestTimer::stop()
@@ -92,7 +103,10 @@ void RestTimer::showLeft()
         finish();
         return;
     }
-    showCountdown(countdownText(left));
+    const QString text = countdownText(left);
+    if (text != shownText() && spokenMarks.contains(text))
+        Announcer::say(*this, tr("Rest: %1 left").arg(text));
+    showCountdown(text);
 }
 
 void RestTimer::finish()
@@ -100,6 +114,7 @@ void RestTimer::finish()
     m_tick.stop();
     m_button->setText(startCaption);
     showCountdown(QStringLiteral("Rest over!"));
+    Announcer::say(*this, shownText());
     QApplication::beep();
     DesktopNotifications::send(QStringLiteral("Rest over"), QStringLiteral("Time for your next set"));
     m_flashesLeft = flashes;

@@ -78,6 +78,7 @@ void TAboutBox::buildControls()
     freePass->setObjectName(QStringLiteral("imgFreePass"));
     auto* start = new ClickArea(QStringLiteral("Start today's workout"), QRect(558, 337, 121, 25), this);
     start->setObjectName(QStringLiteral("imgStart"));
+    start->setOpensFocused(true);
     m_actionAreas = {freePass, start};
     connect(freePass, &ClickArea::clicked, this, &TAboutBox::imgFreePassClick);
     connect(start, &ClickArea::clicked, this, &TAboutBox::imgStartClick);

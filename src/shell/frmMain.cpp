@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "AfterFirstPaint.h"
+#include "Announcer.h"
 #include "AppWindows.h"
 #include "BmiPage.h"
 #include "BusyCursor.h"
@@ -230,6 +231,7 @@ void TForm1::createStatusBar()
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setAccessibleName(QStringLiteral("Status bar"));
+    Announcer::sayMessagesOf(*bar);
     bar->setFixedHeight(19);
     bar->setSizeGripEnabled(false);
     auto* first = new QLabel(bar);

@@ -57,6 +57,7 @@ void TfmSplash::buildControls()
     m_noShow = addLink(this, QStringLiteral("lblNoShow"), QStringLiteral("Do Not Show Again"), QPoint(29, 397), font());
     m_noShow->setChecked(false);
     ClickArea* next = addLink(this, QStringLiteral("lblContinue"), QStringLiteral("CONTINUE >>"), QPoint(568, 397), continueFont);
+    next->setOpensFocused(true);
     connect(m_noShow, &ClickArea::clicked, this, &TfmSplash::lblNoShowClick);
     connect(next, &ClickArea::clicked, this, &TfmSplash::lblContinueClick);
 }

@@ -1,6 +1,7 @@
 #include "AppWindows.h"
 #include "CalorieCounterPage.h"
 #include "FoodSearch.h"
+#include "HeardNotifications.h"
 #include "PictureTabs.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
@@ -308,6 +309,7 @@ void TestCalorieCounterPage::removeFromAList()
     QCOMPARE(m_seams->prompter.texts(), QStringList{"You cannot delete an empty list!"});
     QCOMPARE(m_seams->prompter.shown.first().kind, QStringLiteral("message"));
 
+    HeardNotifications heard;
     find(butter);
     add(1, QStringLiteral("150"));
     add(1, QStringLiteral("7"));
@@ -322,6 +324,9 @@ void TestCalorieCounterPage::removeFromAList()
     click(button(QStringLiteral("Remove from Lunch")));
     QCOMPARE(total(), QStringLiteral("0"));
     QCOMPARE(m_seams->prompter.texts().size(), 1);
+    // Each new total is said where the keyboard is, on the button.
+    QCOMPARE(heard.texts(), QStringList({"TOTAL CALORIES: 1075.5", "TOTAL CALORIES: 1125.69", "TOTAL CALORIES: 1075.5",
+                                         "TOTAL CALORIES: 0"}));
 }
 
 void TestCalorieCounterPage::saveWritesTheDayAndEmptiesTheResult()

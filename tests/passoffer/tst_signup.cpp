@@ -51,6 +51,8 @@ private Q_SLOTS:
 
     void validation_data();
     void validation();
+    void returnInAFieldSubmits_data();
+    void returnInAFieldSubmits();
     void requestAsSent();
     void decisions_data();
     void decisions();
@@ -151,6 +153,26 @@ void tst_SignUp::validation()
     QCOMPARE(m_seams->prompter.shown.first().icon, std::optional(Prompter::Icon::Error));
     QVERIFY(m_dialog->isVisible());
     QVERIFY(m_server->requests().isEmpty());
+}
+
+// Submit is the window's default: Return in either field submits.
+void tst_SignUp::returnInAFieldSubmits_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("e-mail") << "edtEmail";
+    QTest::newRow("zip") << "edtZip";
+}
+
+void tst_SignUp::returnInAFieldSubmits()
+{
+    QFETCH(QString, field);
+    openDialog();
+    m_dialog->findChild<QLineEdit*>(QStringLiteral("edtEmail"))->setText(QStringLiteral("ann@mail.example"));
+    auto* typedIn = m_dialog->findChild<QLineEdit*>(field);
+
+    QTest::keyClick(typedIn, Qt::Key_Return);
+
+    QCOMPARE(m_seams->prompter.texts(), QStringList{"Please enter a zip code!"});
 }
 
 void tst_SignUp::requestAsSent()

@@ -2,6 +2,7 @@
 #include "FRMgOAL.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void storeErrorKeepsTheWindow();
     void changeMode_data();
     void changeMode();
+    void unavailableGoalInChangeMode();
 
 private:
     Tdm1& store() { return m_fresh->store(); }
@@ -194,6 +196,36 @@ void tst_GoalWindow::changeMode()
     QCOMPARE(closedWithoutChoice.count() + review.count(), 0);
     for (ClickArea* area : m_window->findChildren<ClickArea*>())
         QVERIFY2(area->isAvailable(), qPrintable(area->objectName()));
+}
+
+// The old goal takes no focus and is drawn unlike the others; the window
+// opens on the first goal that can be chosen.
+void tst_GoalWindow::unavailableGoalInChangeMode()
+{
+    Fixture::addDay(store(), today, 1, 2);
+    m_window->openForNewDay();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* bodyBuilding = m_window->findChild<ClickArea*>(QStringLiteral("imgBodyBuilding"));
+    QCOMPARE(QApplication::focusWidget(), bodyBuilding);
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+    const QImage available = m_window->grab(bodyBuilding->geometry()).toImage();
+    m_window->reject();
+    QStringList reached;
+    QImage unavailable;
+    QTimer::singleShot(0, m_window.get(), [&] {
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        unavailable = m_window->grab(bodyBuilding->geometry()).toImage();
+        for (int i = 0; i < 6; ++i) {
+            reached << QApplication::focusWidget()->objectName();
+            QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+        }
+        m_window->close();
+    });
+
+    m_window->chooseNewGoal(1);
+
+    QCOMPARE(reached, (QStringList{"imgWeightLoss", "imgFitness", "lblCustom", "imgWeightLoss", "imgFitness", "lblCustom"}));
+    QVERIFY(unavailable != available);
 }
 
 QTEST_MAIN(tst_GoalWindow)

@@ -3,6 +3,7 @@
 #include "frmYesterday.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSqlRecord>
@@ -35,12 +36,14 @@ class TestYesterday final : public QObject {
 
 private Q_SLOTS:
     void looksAsDescribed();
-    void nothingToReviewClosesItself();
+    void nothingToReviewIsNeverShown();
     void answerRecordsAndHandsOver_data();
     void answerRecordsAndHandsOver();
     void failedAnswerKeepsWindowOpen();
     void closeBoxRecordsNothing();
     void keyboardAnswersOnlyAfterTab();
+    void answerKeys_data();
+    void answerKeys();
 };
 
 void TestYesterday::looksAsDescribed()
@@ -63,7 +66,7 @@ void TestYesterday::looksAsDescribed()
     QCOMPARE(text->palette().color(QPalette::Window), QColor(252, 124, 31));
 }
 
-void TestYesterday::nothingToReviewClosesItself()
+void TestYesterday::nothingToReviewIsNeverShown()
 {
     Seams seams;
     FreshStore fresh;
@@ -76,8 +79,12 @@ void TestYesterday::nothingToReviewClosesItself()
 
     window.openReview();
 
-    QTRY_COMPARE(mainWindowWanted.count(), 1);
+    // Never shown, so a screen reader never announces a question.
+    QCOMPARE(mainWindowWanted.count(), 1);
     QVERIFY(!window.isVisible());
+    QTest::qWait(250);
+    QVERIFY(!window.isVisible());
+    QCOMPARE(mainWindowWanted.count(), 1);
     QCOMPARE(reviewTablesDump(fresh.store()), before);
 }
 
@@ -184,6 +191,36 @@ void TestYesterday::keyboardAnswersOnlyAfterTab()
 
     QCOMPARE(mainWindowWanted.count(), 1);
     QVERIFY(Fixture::value(fresh.store(), QStringLiteral("SELECT Complete FROM MyWorkOuts WHERE ID = ?"), {day}).toBool());
+}
+
+// Each answer has a key of its own, said in its description.
+void TestYesterday::answerKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<bool>("complete");
+    QTest::newRow("Y") << Qt::Key_Y << "YesArea" << true;
+    QTest::newRow("N") << Qt::Key_N << "NoArea" << false;
+}
+
+void TestYesterday::answerKeys()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, area);
+    QFETCH(bool, complete);
+    Seams seams;
+    FreshStore fresh;
+    const qint64 day = addDayToReview(fresh.store(), seams.clock.yesterday());
+    TForm2 window;
+    QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
+    window.openReview();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.findChild<QWidget*>(area)->accessibleDescription().contains(QKeySequence(key).toString()));
+
+    QTest::keyClick(window.windowHandle(), key);
+
+    QCOMPARE(mainWindowWanted.count(), 1);
+    QCOMPARE(Fixture::value(fresh.store(), QStringLiteral("SELECT Complete FROM MyWorkOuts WHERE ID = ?"), {day}).toBool(), complete);
 }
 
 QTEST_MAIN(TestYesterday)

@@ -128,11 +128,11 @@ void TestKeyboard::tabLeavesEveryGrid_data()
     QTest::addColumn<QString>("next");
     QTest::addColumn<QString>("previous");
     QTest::newRow("sheet") << "TabSheet1" << "dbgrd1" << "btnChangeGoal" << "TabSheet1Tab";
-    QTest::newRow("days") << "TabSheet2" << "DBAdvStringGrid1" << "DBAdvStringGrid2" << "TabSheet2Tab";
-    QTest::newRow("history exercises") << "TabSheet2" << "DBAdvStringGrid2" << "DBMemo1" << "DBAdvStringGrid1";
+    QTest::newRow("days") << "TabSheet2" << "DBAdvStringGrid1" << "DBMemo1" << "TabSheet2Tab";
+    QTest::newRow("history exercises") << "TabSheet2" << "DBAdvStringGrid2" << "TabSheet2Tab" << "btnPrint";
     // The food's values come next, each a Tab stop.
     QTest::newRow("foods found") << "TabSheet8" << "grdFood" << "dbeEnerg_Kcal" << "btnRecent";
-    QTest::newRow("heart-rate zones") << "TabSheet10" << "grdH" << "edtHR" << "TabSheet10Tab";
+    QTest::newRow("heart-rate zones") << "TabSheet10" << "grdH" << "TabSheet10Tab" << "btnPulse";
     QTest::newRow("calorie history") << "TabSheet9" << "grdCAL" << "btnPrint" << "TabSheet9Tab";
 }
 
@@ -198,7 +198,7 @@ void TestKeyboard::noteBoxPassesTab()
     QCOMPARE(focusName(), QStringLiteral("btnPrint"));
     keys.press(Qt::Key_Backtab, Qt::ShiftModifier);
     keys.press(Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(focusName(), QStringLiteral("DBAdvStringGrid2"));
+    QCOMPARE(focusName(), QStringLiteral("DBAdvStringGrid1"));
     QCOMPARE(note->toPlainText(), QStringLiteral("ok"));
 }
 
@@ -350,9 +350,10 @@ void TestKeyboard::goalWindowReadsTheGoalsFirst()
     TfoGoal goal;
     goal.openForNewDay();
     QVERIFY(QTest::qWaitForWindowActive(&goal));
+    // The window opens on the first goal.
+    QStringList order{QApplication::focusWidget()->accessibleName()};
     Keyboard keys;
-    QStringList order;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
         keys.press(Qt::Key_Tab);
         order << QApplication::focusWidget()->accessibleName();
     }

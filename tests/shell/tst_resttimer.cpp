@@ -1,4 +1,5 @@
 // The rest timer of the workout tab.
+#include "HeardNotifications.h"
 #include "RestTimer.h"
 #include "WorkoutTab.h"
 
@@ -94,6 +95,23 @@ private Q_SLOTS:
         QCOMPARE(button->text(), QStringLiteral("START REST"));
         // The flash ends and leaves the label plain.
         QTRY_VERIFY_WITH_TIMEOUT(!timer.findChild<QLabel*>()->styleSheet().contains(QStringLiteral("background")), 5000);
+    }
+
+    void theRestIsSaidAndItsButtonNamedByItsCaption()
+    {
+        RestTimer timer(nullptr, 1200ms);
+        timer.show();
+        HeardNotifications heard;
+        auto* button = timer.findChild<QPushButton*>(QStringLiteral("btnRest"));
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("START REST"));
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("STOP REST"));
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("START REST"));
+        finishRest(timer);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("START REST"));
+        QCOMPARE(heard.texts(), QStringList({"Rest started: 0:02", "Rest stopped", "Rest started: 0:02", "Rest over!"}));
     }
 
     void restOverIsSentToTheDesktop()
