@@ -15,3 +15,8 @@ void ToolsMenu::addAction(QAction* action)
 {
     m_menu.addAction(action);
 }
+
+void ToolsMenu::addSeparator()
+{
+    m_menu.addSeparator();
+}

@@ -145,6 +145,7 @@ void TForm1::createMenus()
     tools->addCommand(tr("Calendar..."), QStringLiteral("Calendar1"), [this] { m_windows.calendar().openOnToday(); });
     tools->addCommand(tr("Body Weight..."), QStringLiteral("BodyWeight1"), [this] { m_windows.bodyWeight().showEntries(); });
     tools->addCommand(tr("Records..."), QStringLiteral("Records1"), [this] { m_windows.records().showRecords(); });
+    tools->addSeparator();
     m_nutritionCommands = new NutritionCommands(this);
     tools->addAction(m_nutritionCommands->showMacros());
     tools->addCommand(tr("Daily Goals..."), QStringLiteral("DailyGoals1"), [this] { m_nutritionCommands->openGoals(this); });
