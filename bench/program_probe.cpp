@@ -17,11 +17,19 @@
 //                  review ("yes") of a store without today's day
 //   tab:NAME       as main; a second after the main window's paint clicks the
 //                  tab named NAME; prints "click_ms N" once its page has painted
+//   workouts       as main, then clicks the "My Workouts" tab; prints
+//                  "peak_kb N" once its page has painted
+//   calendar       as workouts, then opens "Calendar..." from the Tools menu
+//                  (the title clicked, then the item once the menu has
+//                  painted); prints "peak_kb N" once the calendar has painted
 #include "BenchPeak.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTimer>
@@ -50,10 +58,10 @@ QWidget* window(const QString& objectName)
     return nullptr;
 }
 
-// Posts a left click at the middle of `target`.
-void click(QWidget* target)
+// Posts a left click at the middle of `target`, or of `place` in it.
+void click(QWidget* target, const QRect& place = {})
 {
-    const QPointF at = QRectF(target->rect()).center();
+    const QPointF at = QRectF(place.isNull() ? target->rect() : place).center();
     const QPointF global = target->mapToGlobal(at);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
@@ -69,6 +77,16 @@ QWidget* area(const QString& windowName, const QString& areaName)
         std::_Exit(3);
     }
     return found;
+}
+
+template <typename Found>
+Found* found(Found* thing, const QString& name)
+{
+    if (!thing) {
+        std::fprintf(stderr, "program_probe: no %s\n", qPrintable(name));
+        std::_Exit(3);
+    }
+    return thing;
 }
 
 QWidget* tab(const QString& accessibleName)
@@ -124,14 +142,55 @@ std::function<QWidget*()> named(const QString& objectName)
     return [objectName] { return window(objectName); };
 }
 
+void printPeak()
+{
+    std::printf("peak_kb %ld\n", peakMemoryKb());
+    quit();
+}
+
 void printPeakAfterWorkoutTab()
 {
     QWidget* workoutTab = tab(QStringLiteral("Today's Workout"));
-    probe->afterPaint([] { return window(QStringLiteral("TForm1"))->findChild<QWidget*>(QStringLiteral("dbgrd1")); }, [] {
-        std::printf("peak_kb %ld\n", peakMemoryKb());
-        quit();
-    });
+    probe->afterPaint([] { return window(QStringLiteral("TForm1"))->findChild<QWidget*>(QStringLiteral("dbgrd1")); }, printPeak);
     click(workoutTab);
+}
+
+QStackedWidget* mainPages()
+{
+    return window(QStringLiteral("TForm1"))
+        ->findChild<QWidget*>(QStringLiteral("PageControl1"))
+        ->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The main window's page shown once it is another than the one shown now:
+// the page shown before a tab's click paints nothing that counts.
+std::function<QWidget*()> nextPage()
+{
+    return [pages = mainPages(), before = mainPages()->currentWidget()] {
+        QWidget* current = pages->currentWidget();
+        return current == before ? nullptr : current;
+    };
+}
+
+void showTab(const QString& name, Probe::Then then)
+{
+    QWidget* target = tab(name);
+    probe->afterPaint(nextPage(), std::move(then));
+    click(target);
+}
+
+// Clicks the Tools menu's title, then its item `objectName` once the menu has painted.
+void chooseTool(const QString& objectName)
+{
+    QMenuBar* bar = window(QStringLiteral("TForm1"))->findChild<QMenuBar*>();
+    QAction* title = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->menu() && action->text() == QStringLiteral("&Tools"))
+            title = action;
+    QMenu* tools = found(title, QStringLiteral("Tools menu"))->menu();
+    QAction* item = found(tools->findChild<QAction*>(objectName), objectName);
+    probe->afterPaint([tools] { return tools; }, [tools, item] { click(tools, tools->actionGeometry(item)); });
+    click(bar, bar->actionGeometry(title));
 }
 
 // The main thread's processor time in ms: beside the wall time, it shows
@@ -191,15 +250,17 @@ void plan()
         const QString name = QString::fromUtf8(asked.mid(4));
         probe->afterPaint(aboutBox, clickStart);
         probe->afterPaint(mainWindow, [name] {
-            QTimer::singleShot(1000, qApp, [name] {
-                auto* pages = window(QStringLiteral("TForm1"))
-                                  ->findChild<QWidget*>(QStringLiteral("PageControl1"))
-                                  ->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-                // The page shown before the click paints nothing that counts.
-                clickAndTime(tab(name), [pages, before = pages->currentWidget()] {
-                    QWidget* current = pages->currentWidget();
-                    return current == before ? nullptr : current;
-                });
+            QTimer::singleShot(1000, qApp, [name] { clickAndTime(tab(name), nextPage()); });
+        });
+    } else if (asked == "workouts" || asked == "calendar") {
+        const bool toCalendar = asked == "calendar";
+        probe->afterPaint(aboutBox, clickStart);
+        probe->afterPaint(mainWindow, [toCalendar] {
+            showTab(QStringLiteral("My Workouts"), [toCalendar] {
+                if (!toCalendar)
+                    return printPeak();
+                probe->afterPaint(named(QStringLiteral("CalendarWindow")), printPeak);
+                chooseTool(QStringLiteral("Calendar1"));
             });
         });
     } else {

@@ -3,7 +3,8 @@
 # same run: the shipped executable's start-up and peak memory against a bare
 # Qt window (xcb under Xvfb with openbox and a session bus, as on a desktop,
 # and offscreen), its tab clicks against a cheap tab's on the shipped, a
-# 10-year and a 30-year store, the store actions on the shipped and on a
+# 10-year and a 30-year store, its peak with the calendar shown against the
+# same run without it, the store actions on the shipped and on a
 # 10-year store against a one-row commit, today's sheet, the food search
 # against the sqlite3 shell, and every other benchmark in bench/.
 #   bench/run.sh [BUILD_DIR]
@@ -48,6 +49,9 @@ QT_QPA_PLATFORM=offscreen quiet bench/startup_vs_bare.sh "$build" 31
 
 section "Tab clicks on the shipped executable, to the page painted, against a Heart Rate click"
 quiet bench/on_desktop.sh bench/tabclicks_vs_cheap.sh "$build" 11
+
+section "Peak memory of the shipped executable with the calendar shown against the same run without it (goal: within 1 MB)"
+quiet bench/on_desktop.sh bench/calendar_vs_without.sh "$build" 15
 
 section "Store actions (medians; baseline: a commit of one changed row on the same store)"
 echo "shipped store:"; "$bench/bench_newday" 300 | sed 's/^/  /'

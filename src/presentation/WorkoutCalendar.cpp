@@ -1,11 +1,13 @@
 #include "WorkoutCalendar.h"
 
+#include "StoreRow.h"
 #include "data1.h"
 
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -15,26 +17,37 @@ const QString daysQuery = QStringLiteral(
     "WHERE ID IN (SELECT MAX(ID) FROM MyWorkOuts WHERE WorkOutDate BETWEEN ? AND ? GROUP BY WorkOutDate) "
     "ORDER BY WorkOutDate");
 
+// Every stored day, by date and each date's in the order made. Dates are ISO
+// text, so the bounds take every stored date (and leave out texts that look
+// like a number, which the column's affinity would make of them). Read
+// through the date index in its own order: no sorting, nothing held.
+const QString everyDayQuery = QStringLiteral(
+    "SELECT WorkOutDate, Complete, Updated IS NOT NULL FROM MyWorkOuts "
+    "WHERE WorkOutDate BETWEEN '0000-00-00' AND '9999-99-99' ORDER BY WorkOutDate, ID");
+
 constexpr int customGoal = 4;
+
+WorkoutCalendar::Review reviewOf(bool isReviewed, bool isComplete)
+{
+    using WorkoutCalendar::Review;
+    return !isReviewed ? Review::notReviewed : isComplete ? Review::done : Review::notDone;
+}
 
 void forEachDay(const Tdm1& store, const QString& first, const QString& last,
                 const std::function<void(const WorkoutCalendar::Day&)>& take)
 {
-    using WorkoutCalendar::Review;
     store.forEachRow(daysQuery, {first, last}, [&](const QSqlQuery& row) {
-        const Review review = !row.value(2).toBool() ? Review::notReviewed
-                              : row.value(1).toBool() ? Review::done
-                                                      : Review::notDone;
-        take({QDate::fromString(row.value(0).toString(), Qt::ISODate), review, row.value(3).toInt() == customGoal});
+        take({QDate::fromString(row.value(0).toString(), Qt::ISODate), reviewOf(row.value(2).toBool(), row.value(1).toBool()),
+              row.value(3).toInt() == customGoal});
     });
 }
 
-void count(WorkoutCalendar::Streaks& streaks, const WorkoutCalendar::Day& day)
+void count(WorkoutCalendar::Streaks& streaks, WorkoutCalendar::Review review)
 {
     using WorkoutCalendar::Review;
-    if (day.review == Review::notReviewed)
+    if (review == Review::notReviewed)
         return;
-    streaks.current = day.review == Review::done ? streaks.current + 1 : 0;
+    streaks.current = review == Review::done ? streaks.current + 1 : 0;
     streaks.longest = std::max(streaks.longest, streaks.current);
 }
 
@@ -51,16 +64,27 @@ WorkoutCalendar::Streaks WorkoutCalendar::streaksOf(const QList<Day>& daysInDate
 {
     Streaks streaks;
     for (const Day& day : daysInDateOrder)
-        count(streaks, day);
+        count(streaks, day.review);
     return streaks;
 }
 
 WorkoutCalendar::Streaks WorkoutCalendar::streaks(const Tdm1& store)
 {
-    // Dates are ISO text, so these bound every stored date (texts that look
-    // like no number, which the column's affinity would make of them). Counted
-    // as read: thirty years of days are never held.
+    // Thirty years of days are counted as read, each date once its last-made
+    // day is known, straight from SQLite: none are held, nor their pages.
     Streaks streaks;
-    forEachDay(store, QStringLiteral("0000-00-00"), QStringLiteral("9999-99-99"), [&](const Day& day) { count(streaks, day); });
+    std::string date;
+    Review review = Review::notReviewed;
+    store.forEachStoredRow(everyDayQuery, [&](const StoreRow& row) {
+        const QByteArrayView rowDate = row.text(0);
+        if (rowDate != QByteArrayView(date)) {
+            if (!date.empty())
+                count(streaks, review);
+            date.assign(rowDate.data(), std::size_t(rowDate.size()));
+        }
+        review = reviewOf(row.real(2) != 0, row.real(1) != 0);
+    }, Tdm1::PageCache::few);
+    if (!date.empty())
+        count(streaks, review);
     return streaks;
 }

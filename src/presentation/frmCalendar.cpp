@@ -21,6 +21,9 @@
 
 namespace {
 
+// A day's two lines and no more: the window's pixels are most of what it costs.
+constexpr QSize cellSize(48, 34);
+
 QPushButton* button(const QString& text, const QString& name, const QString& accessibleName, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -59,12 +62,12 @@ CalendarWindow::CalendarWindow(QWidget* parent) : QDialog(parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_grid->horizontalHeader()->setDefaultSectionSize(56);
-    m_grid->verticalHeader()->setDefaultSectionSize(40);
+    m_grid->horizontalHeader()->setDefaultSectionSize(cellSize.width());
+    m_grid->verticalHeader()->setDefaultSectionSize(cellSize.height());
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setFixedSize(7 * 56 + 2 * m_grid->frameWidth(),
-                         CalendarMonthModel::weekCount * 40 + m_grid->horizontalHeader()->sizeHint().height() + 2 * m_grid->frameWidth());
+    m_grid->setFixedSize(7 * cellSize.width() + 2 * m_grid->frameWidth(),
+                         CalendarMonthModel::weekCount * cellSize.height() + m_grid->horizontalHeader()->sizeHint().height() + 2 * m_grid->frameWidth());
     letTabLeave(*m_grid);
     m_grid->installEventFilter(this);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &CalendarWindow::followCurrentCell);

@@ -268,11 +268,43 @@ void Tdm1::forEachRow(const QString& sql, const QVariantList& values, const std:
         throw AppError(failureMessage(query.lastError()));
 }
 
-void Tdm1::forEachStoredRow(const QString& sql, const std::function<void(const StoreRow&)>& row) const
+namespace {
+
+// Holds the connection's page cache to a few pages while it lives.
+class FewCachedPages final {
+public:
+    FewCachedPages(sqlite3* db, bool isWanted) : m_db(isWanted ? db : nullptr)
+    {
+        if (!m_db)
+            return;
+        sqlite3_stmt* read = nullptr;
+        if (sqlite3_prepare_v2(m_db, "PRAGMA cache_size", -1, &read, nullptr) == SQLITE_OK && sqlite3_step(read) == SQLITE_ROW)
+            m_size = sqlite3_column_int(read, 0);
+        sqlite3_finalize(read);
+        setSize(16);
+    }
+    ~FewCachedPages()
+    {
+        if (m_db)
+            setSize(m_size);
+    }
+    Q_DISABLE_COPY_MOVE(FewCachedPages)
+
+private:
+    void setSize(int size) { sqlite3_exec(m_db, QByteArray("PRAGMA cache_size = " + QByteArray::number(size)).constData(), nullptr, nullptr, nullptr); }
+
+    sqlite3* m_db;
+    int m_size = -2000;
+};
+
+}
+
+void Tdm1::forEachStoredRow(const QString& sql, const std::function<void(const StoreRow&)>& row, PageCache cache) const
 {
     ensureOpen();
     const LockWaitScope wait(isWaitingForLock);
     sqlite3* db = *static_cast<sqlite3* const*>(dbConn().driver()->handle().data());
+    const FewCachedPages fewPages(db, cache == PageCache::few);
     sqlite3_stmt* prepared = nullptr;
     const int prepareResult = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &prepared, nullptr);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, &sqlite3_finalize);

@@ -61,7 +61,12 @@ public:
     // Hands each row of a select to `row` straight from SQLite, its texts
     // as the store's own UTF-8 without a copy: for reading a whole table at
     // the store's own speed (Qt converts every value of every row).
-    void forEachStoredRow(const QString& sql, const std::function<void(const StoreRow&)>& row) const;
+    // With `PageCache::few` the read keeps only a few pages cached (letting
+    // go of those cached before): for a scan over a whole table, whose pages
+    // would otherwise stay in memory for the rest of the run.
+    enum class PageCache { asIs, few };
+    void forEachStoredRow(const QString& sql, const std::function<void(const StoreRow&)>& row,
+                          PageCache cache = PageCache::asIs) const;
     std::optional<QSqlRecord> selectFirst(const QString& sql, const QVariantList& values = {}) const;
     // The first column of the first row; an invalid QVariant when there is no row.
     QVariant selectValue(const QString& sql, const QVariantList& values = {}) const;

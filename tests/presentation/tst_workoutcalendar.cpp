@@ -82,6 +82,11 @@ private Q_SLOTS:
         ::store(fresh.store(), daysOf(QDate(2026, 12, 1), "N"));
         ::store(fresh.store(), daysOf(QDate(2026, 12, 1), "C"));
         QCOMPARE(WorkoutCalendar::days(fresh.store(), QDate(2026, 12, 1), QDate(2026, 12, 1)), daysOf(QDate(2026, 12, 1), "C"));
+        QCOMPARE(WorkoutCalendar::streaks(fresh.store()), (WorkoutCalendar::Streaks{1, 1}));
+        // Made the other way round on the next date, the day not done counts.
+        ::store(fresh.store(), daysOf(QDate(2026, 12, 2), "D"));
+        ::store(fresh.store(), daysOf(QDate(2026, 12, 2), "N"));
+        QCOMPARE(WorkoutCalendar::streaks(fresh.store()), (WorkoutCalendar::Streaks{0, 1}));
     }
 };
 

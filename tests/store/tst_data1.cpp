@@ -154,6 +154,22 @@ private Q_SLOTS:
         }
     }
 
+    // A read that holds the page cache to a few pages gives the connection
+    // its cache size back, also when it fails.
+    void fewPagesReadRestoresCacheSize()
+    {
+        FreshStore fresh;
+        Tdm1& store = fresh.store();
+        const auto cacheSize = [&] { return store.selectValue(QStringLiteral("PRAGMA cache_size")).toInt(); };
+        const int before = cacheSize();
+        int rows = 0;
+        store.forEachStoredRow(QStringLiteral("SELECT ID FROM Workouts"), [&](const StoreRow&) { ++rows; }, Tdm1::PageCache::few);
+        QVERIFY(rows > 0);
+        QCOMPARE(cacheSize(), before);
+        QVERIFY(appErrorOf([&] { store.forEachStoredRow(QStringLiteral("SELECT Nope FROM Workouts"), [](const StoreRow&) {}, Tdm1::PageCache::few); }));
+        QCOMPARE(cacheSize(), before);
+    }
+
     void actionCommitsTogetherOrNotAtAll()
     {
         FreshStore fresh;
