@@ -32,11 +32,13 @@ void roundTrip(const QByteArray& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    for (void (*read)(const QByteArray&) : {+[](const QByteArray& b) { readWithSemicolons(b); }, &roundTrip}) {
-        try {
-            read(bytes);
-        } catch (const AppError&) {
-        }
+    try {
+        readWithSemicolons(bytes);
+    } catch (const AppError&) {
+    }
+    try {
+        roundTrip(bytes);
+    } catch (const AppError&) {
     }
     return 0;
 }
