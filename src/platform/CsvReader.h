@@ -9,8 +9,8 @@
 
 class QIODevice;
 
-// Separated text, one record per line (LF or CR LF); blank lines hold no
-// record, and a UTF-8 byte-order mark at the start is skipped. A field may be
+// Separated text, one record per line (LF or CR LF; a lone CR is part of its
+// field); blank lines hold no record, and a UTF-8 byte-order mark at the start is skipped. A field may be
 // enclosed in double quotes, which are removed; inside quotes the separator
 // and line breaks are part of the field and a doubled quote stands for one
 // quote. A quote anywhere else, or anything but a separator or the line's end
@@ -36,7 +36,8 @@ public:
     explicit Reader(QIODevice& device, Separator separator = Separator::comma);
 
     // The next record, nothing at the end. Throws AppError naming the line
-    // where the record began when its quoting is broken.
+    // where the record began when its quoting is broken, and with the
+    // device's text when it cannot be read.
     std::optional<QStringList> next();
     // The line (from 1) where the record last read began.
     qint64 recordLine() const { return m_recordLine; }
