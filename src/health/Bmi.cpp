@@ -4,6 +4,7 @@
 #include "CsvReader.h"
 #include "NumberFormat.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
@@ -29,6 +30,15 @@ QByteArray readAtMost(const QString& path, qint64 limit)
     if (bytes.size() > limit)
         cannotOpen(path, QStringLiteral("The file is larger than 1 MB."));
     return bytes;
+}
+
+std::optional<QStringList> nextRecord(Csv::Reader& reader, const QString& path)
+{
+    try {
+        return reader.next();
+    } catch (const AppError& error) {
+        cannotOpen(path, error.message());
+    }
 }
 
 }
@@ -64,13 +74,17 @@ qint64 Bmi::chartColumn(qint64 bmi)
 
 Bmi::Chart Bmi::readChart(const QString& path)
 {
+    QByteArray bytes = readAtMost(path, maxChartBytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Csv::Reader reader(buffer);
     Chart chart;
-    chart.rows = Csv::parse(QString::fromUtf8(readAtMost(path, maxChartBytes)));
-    for (qsizetype line = 0; line < chart.rows.size(); ++line) {
-        const qsizetype fields = chart.rows.at(line).size();
+    while (std::optional<QStringList> record = nextRecord(reader, path)) {
+        const qsizetype fields = record->size();
         if (fields > maxChartFields)
-            cannotOpen(path, QStringLiteral("Line %1 has more than %2 fields.").arg(line + 1).arg(maxChartFields));
+            cannotOpen(path, QStringLiteral("Line %1 has more than %2 fields.").arg(reader.recordLine()).arg(maxChartFields));
         chart.columnCount = std::max(chart.columnCount, int(fields));
+        chart.rows << std::move(*record);
     }
     return chart;
 }

@@ -127,7 +127,7 @@ private Q_SLOTS:
 
     void readsQuotedAndRaggedLines()
     {
-        const ChartFile file("BMI,\"19\",20\r\n\"Height, in\",WEIGHT\n70,\"133\"\n\n71,137,144,151,\"x\n");
+        const ChartFile file("BMI,\"19\",20\r\n\"Height, in\",WEIGHT\n70,\"133\"\n\n71,137,144,151,\"x\"\n");
         const Bmi::Chart chart = Bmi::readChart(file.path);
         QCOMPARE(chart.rows,
                  (QList<QStringList>{{"BMI", "19", "20"}, {"Height, in", "WEIGHT"}, {"70", "133"}, {"71", "137", "144", "151", "x"}}));
@@ -140,6 +140,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("2 MB") << QByteArray(2 * 1024 * 1024, '1') << "The file is larger than 1 MB.";
         QTest::newRow("201 fields") << QByteArray("BMI\n") + QByteArray(200, ',') << "Line 2 has more than 200 fields.";
+        QTest::newRow("unclosed quote") << QByteArray("BMI,19\r\n\r\n70,\"133\n71,137\n")
+                                        << "The record that begins on line 3 has a quote that is never closed.";
     }
     void unreadableCharts()
     {

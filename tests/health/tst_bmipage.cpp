@@ -24,6 +24,16 @@ const QByteArray shippedChart = [] {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }();
 
+// 64 KiB of random bytes, the same on every run.
+QByteArray binaryJunk()
+{
+    QRandomGenerator random(13);
+    QByteArray binary(64 * 1024, Qt::Uninitialized);
+    for (char& byte : binary)
+        byte = char(random.bounded(256));
+    return binary;
+}
+
 // A BMI page, shown, over a program folder holding `chart` as t1.csv (none when null).
 struct Page {
     Seams seams;
@@ -221,22 +231,21 @@ private Q_SLOTS:
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("2 MB") << QByteArray(2 * 1024 * 1024, '7');
         QTest::newRow("300 fields") << "BMI" + QByteArray(300, ',') + "\n70,1\n";
+        QTest::newRow("binary") << binaryJunk();
+        QTest::newRow("unclosed quote") << QByteArray("<html><body>\"unterminated, quote\n\n,,,\r\n70,1\n");
     }
 
-    // A chart of junk still reads as a chart, so nothing is said at opening;
+    // A chart of junk that quotes soundly still reads as a chart, so nothing is said at opening;
     // its first junk height cell ends each calculation with the conversion
     // error, as for any chart with a bad height, and nothing is marked.
     void junkChartEndsTheCalculation_data()
     {
         QTest::addColumn<QByteArray>("chart");
         QTest::addColumn<QString>("cell");
-        QRandomGenerator random(13);
-        QByteArray binary(64 * 1024, Qt::Uninitialized);
-        for (char& byte : binary)
-            byte = char(random.bounded(256));
+        const QByteArray binary = binaryJunk().replace('"', 'q');
         const QList<QStringList> rows = Csv::parse(QString::fromUtf8(binary));
         QTest::newRow("binary") << binary << rows.value(2).value(0);
-        QTest::newRow("text") << QByteArray("<html><body>\"unterminated, quote\n\n,,,\r\n\xe2\x80\xae'; DROP TABLE x; --\n")
+        QTest::newRow("text") << QByteArray("<html><body>\n\n,,,\r\n\xe2\x80\xae'; DROP TABLE x; --\n")
                               << QStringLiteral("\u202e'; DROP TABLE x; --");
     }
     void junkChartEndsTheCalculation()

@@ -1,5 +1,6 @@
 // The CSV exports, read back by Python's csv module as a spreadsheet would.
 #include "AppErrorOf.h"
+#include "CsvReader.h"
 #include "StoreExport.h"
 #include "TestSupport.h"
 #include "WeightUnits.h"
@@ -101,6 +102,18 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(dir.filePath(QStringLiteral("d.csv"))), fileBytes(QStringLiteral(BQ_STORE_FIXTURES "/awkward-food-diary.csv")));
     }
 
+    // The program's own reader reads every field of both files as a spreadsheet's does.
+    void ownReaderReadsTheExports()
+    {
+        FreshStore fresh;
+        fillAwkwardStore(fresh.store());
+        QTemporaryDir dir;
+        StoreExport::writeWorkouts(fresh.store(), dir.filePath(QStringLiteral("w.csv")));
+        StoreExport::writeFoodDiary(fresh.store(), dir.filePath(QStringLiteral("d.csv")));
+        for (const QString& name : {QStringLiteral("w.csv"), QStringLiteral("d.csv")})
+            QCOMPARE(Csv::readFile(dir.filePath(name)), readWithPython(dir.filePath(name)));
+    }
+
     void workoutsReadBackAsStored()
     {
         FreshStore fresh;
@@ -194,6 +207,8 @@ private Q_SLOTS:
         StoreExport::writeFoodDiary(store, dir.filePath(QStringLiteral("d.csv")));
         QCOMPARE(readWithPython(dir.filePath(QStringLiteral("w.csv"))), workouts);
         QCOMPARE(readWithPython(dir.filePath(QStringLiteral("d.csv"))), diary);
+        QCOMPARE(Csv::readFile(dir.filePath(QStringLiteral("w.csv"))), workouts);
+        QCOMPARE(Csv::readFile(dir.filePath(QStringLiteral("d.csv"))), diary);
     }
 
     // Timed exercises (-1) and those without load (0) have no weight to show.
