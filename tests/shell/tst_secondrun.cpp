@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -41,10 +42,14 @@ void startProgram(QProcess& program, const ProgramCopy& copy, const QStringList&
 }
 
 // The program says in the terminal which windows it shows.
-void tellShownWindows(QProcess& program)
+// The library is preloaded from the program's copy, which a program run as
+// nobody can read whatever folder the build lies in.
+void tellShownWindows(QProcess& program, const ProgramCopy& copy)
 {
+    const QString library = copy.file(QFileInfo(QStringLiteral(BQ_SHOWNWINDOWS)).fileName());
+    QFile::copy(QStringLiteral(BQ_SHOWNWINDOWS), library);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BQ_SHOWNWINDOWS));
+    environment.insert(QStringLiteral("LD_PRELOAD"), library);
     // Under the sanitizers their runtime no longer comes first in the process.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
@@ -222,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(copy.file(QStringLiteral("myworkouts.mdb")), readable | QFile::WriteOwner));
         QVERIFY(QFile::setPermissions(copy.path(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
         QProcess program;
-        tellShownWindows(program);
+        tellShownWindows(program, copy);
         startUnprivileged(program, copy);
         QString said = saidUntil(program, boxShown);
         const bool ended = program.state() == QProcess::NotRunning;

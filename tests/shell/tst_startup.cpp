@@ -421,6 +421,8 @@ void tst_StartUp::readOnlyStoreOpensTheLastDay()
         // process for a forked child and stops it at its next thread.
         QSKIP("runs as nobody in a process of its own, which the thread check cannot follow");
 #endif
+        if (!nobodyCanRead(QStringLiteral(BQ_PROGRAM_DIR "/") + Tdm1::fileName))
+            QSKIP("nobody cannot read the build's program folder, which the check as nobody copies");
         QProcess asNobody;
         asNobody.setProcessChannelMode(QProcess::MergedChannels);
         asNobody.start(QStringLiteral("setpriv"),

@@ -192,6 +192,10 @@ QStringList olderLayout(int layout);
 
 }
 
+// False when a process run as nobody cannot read `path`, as when the build
+// lies in a folder that only its owner may enter.
+bool nobodyCanRead(const QString& path);
+
 // The bytes of the file at `path`; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 // Writes `bytes` as the whole file at `path`; false when it cannot.
