@@ -19,7 +19,7 @@ class ChartDrawing : public ProgramModuleInterface<ChartDrawing> {
 public:
     static constexpr char moduleFile[] = "brawnquest-charts.so";
     static constexpr char moduleEntry[] = "brawnquestChartDrawing";
-    static constexpr char moduleFailure[] = "The charts cannot be drawn";
+    static constexpr char moduleFailure[] = QT_TRANSLATE_NOOP("ProgramModule", "The charts cannot be drawn");
 
     // Plain values of the interface's own: the module sees none of the
     // program's types, and the callers convert theirs.

@@ -20,7 +20,7 @@ class HttpModule : public ProgramModuleInterface<HttpModule> {
 public:
     static constexpr char moduleFile[] = "brawnquest-network.so";
     static constexpr char moduleEntry[] = "brawnquestHttp";
-    static constexpr char moduleFailure[] = "The network cannot be used";
+    static constexpr char moduleFailure[] = QT_TRANSLATE_NOOP("ProgramModule", "The network cannot be used");
 
     struct Request {
         QUrl url;

@@ -30,7 +30,7 @@ class PrinterModule : public ProgramModuleInterface<PrinterModule> {
 public:
     static constexpr char moduleFile[] = "brawnquest-printing.so";
     static constexpr char moduleEntry[] = "brawnquestPrinters";
-    static constexpr char moduleFailure[] = "Nothing can be printed";
+    static constexpr char moduleFailure[] = QT_TRANSLATE_NOOP("ProgramModule", "Nothing can be printed");
 
     virtual ~PrinterModule() = default;
 

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QLibrary>
 
-QFunctionPointer loadProgramModule(const QString& fileName, const char* entryName, const QString& failure)
+QFunctionPointer loadProgramModule(const QString& fileName, const char* entryName, const char* failure)
 {
     QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("modules/") + fileName));
     const QFunctionPointer entry = module.resolve(entryName);
     if (!entry)
-        throw AppError(QStringLiteral("%1: %2").arg(failure, module.errorString()));
+        throw AppError(QStringLiteral("%1: %2").arg(QCoreApplication::translate("ProgramModule", failure), module.errorString()));
     return entry;
 }

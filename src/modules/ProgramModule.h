@@ -11,15 +11,16 @@
 // is searched, so no library path decides what runs here.
 //
 // Returns the entry `entryName` that `fileName` exports; throws AppError
-// "`failure`: the loader's text" when the module is missing or broken.
-QFunctionPointer loadProgramModule(const QString& fileName, const char* entryName, const QString& failure);
+// "`failure`: the loader's text" when the module is missing or broken, with
+// `failure` translated in the context "ProgramModule".
+QFunctionPointer loadProgramModule(const QString& fileName, const char* entryName, const char* failure);
 
 // The base of the interface a module provides, which names its module:
 //
 //     class PrinterModule : public ProgramModuleInterface<PrinterModule> {
 //         static constexpr char moduleFile[] = "brawnquest-printing.so";
 //         static constexpr char moduleEntry[] = "brawnquestPrinters";  // returns PrinterModule*
-//         static constexpr char moduleFailure[] = "Nothing can be printed";
+//         static constexpr char moduleFailure[] = QT_TRANSLATE_NOOP("ProgramModule", "Nothing can be printed");
 template <typename Interface>
 class ProgramModuleInterface {
 public:
@@ -46,8 +47,7 @@ public:
 private:
     static QFunctionPointer load()
     {
-        return loadProgramModule(QString::fromLatin1(Interface::moduleFile), Interface::moduleEntry,
-                                 QString::fromLatin1(Interface::moduleFailure));
+        return loadProgramModule(QString::fromLatin1(Interface::moduleFile), Interface::moduleEntry, Interface::moduleFailure);
     }
 
     static inline std::future<QFunctionPointer> loading;

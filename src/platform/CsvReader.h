@@ -49,7 +49,6 @@ private:
     bool atLineEnd();
     bool atFieldEnd();
     void takeLineEnd();
-    void skipBlankLines();
     QString quotedField();
     QString plainField();
     [[noreturn]] void broken(const char* what) const;
