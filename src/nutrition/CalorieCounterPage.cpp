@@ -343,21 +343,23 @@ bool CalorieCounterPage::eventFilter(QObject* watched, QEvent* event)
 void CalorieCounterPage::TabSheet8Show()
 {
     ensureBuilt();
+    readNutritionOptions();
+    selectDay(Clock::current().today());
+}
+
+void CalorieCounterPage::readNutritionOptions()
+{
     guarded([&] {
         m_showMacros = ProgramOptions::showMacros();
         m_goals = DailyGoals::load();
     });
-    selectDay(Clock::current().today());
 }
 
 void CalorieCounterPage::showNutritionOptions()
 {
     if (!isBuilt())
         return;
-    guarded([&] {
-        m_showMacros = ProgramOptions::showMacros();
-        m_goals = DailyGoals::load();
-    });
+    readNutritionOptions();
     showSummary();
 }
 
