@@ -5,7 +5,6 @@
 #include "BodyWeight.h"
 #include "Clock.h"
 #include "HandlerGuard.h"
-#include "NumberFormat.h"
 #include "ProgramFolder.h"
 #include "SpokenValue.h"
 #include "WeightUnits.h"
@@ -258,9 +257,8 @@ void BmiPage::saveTodaysWeight()
             transaction.commit();
         }
         const WeightUnit unit = WeightUnits::chosen();
-        const double shown = unit == WeightUnit::kilograms ? measure->pounds * WeightUnits::kilogramsPerPound : measure->pounds;
         Prompter::current().showTyped(tr("Today's weight, %1 %2, was saved.")
-                                          .arg(NumberFormat::generalDecimal(std::round(shown * 10) / 10), WeightUnits::unitName(unit)),
+                                          .arg(BodyWeight::shownWeight(measure->pounds, unit), WeightUnits::unitName(unit)),
                                       Prompter::Icon::Information);
         Q_EMIT weightSaved();
     });

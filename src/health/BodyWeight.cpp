@@ -2,10 +2,13 @@
 
 #include "AppError.h"
 #include "Bmi.h"
+#include "NumberFormat.h"
 #include "data1.h"
 
 #include <QCoreApplication>
 #include <QSqlRecord>
+
+#include <cmath>
 
 void BodyWeight::save(Tdm1& store, const Entry& entry)
 {
@@ -36,4 +39,10 @@ void BodyWeight::remove(Tdm1& store, QDate day)
 qint64 BodyWeight::bmiOf(const Entry& entry)
 {
     return Bmi::bmiOf(entry.pounds, entry.inches);
+}
+
+QString BodyWeight::shownWeight(double pounds, WeightUnit unit)
+{
+    const double shown = unit == WeightUnit::kilograms ? pounds * WeightUnits::kilogramsPerPound : pounds;
+    return NumberFormat::generalDecimal(std::round(shown * 10) / 10);
 }

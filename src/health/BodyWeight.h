@@ -1,7 +1,10 @@
 #pragma once
 
+#include "WeightUnits.h"
+
 #include <QDate>
 #include <QList>
+#include <QString>
 
 class Tdm1;
 
@@ -32,5 +35,8 @@ void remove(Tdm1& store, QDate day);
 
 // The entry's body-mass index by the BMI page's own rule (whole numbers).
 qint64 bmiOf(const Entry& entry);
+
+// A weight as the windows show it, in `unit` to 0.1: 154.3236 lb -> "154.3" or "70".
+QString shownWeight(double pounds, WeightUnit unit);
 
 }

@@ -4,7 +4,6 @@
 #include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "HandlerGuard.h"
-#include "NumberFormat.h"
 #include "WeightUnits.h"
 #include "WindowPlacement.h"
 #include "data1.h"
@@ -18,15 +17,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
-
-QString shownWeight(double pounds, WeightUnit unit)
-{
-    const double shown = unit == WeightUnit::kilograms ? pounds * WeightUnits::kilogramsPerPound : pounds;
-    return NumberFormat::generalDecimal(std::round(shown * 10) / 10);
-}
 
 QTableWidgetItem* cell(const QString& text)
 {
@@ -108,7 +101,7 @@ void BodyWeightWindow::fillList()
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const BodyWeight::Entry& entry = m_entries.at(m_entries.size() - 1 - i);
         m_list->setItem(int(i), 0, cell(QLocale().toString(entry.day, QLocale::ShortFormat)));
-        m_list->setItem(int(i), 1, cell(shownWeight(entry.pounds, unit)));
+        m_list->setItem(int(i), 1, cell(BodyWeight::shownWeight(entry.pounds, unit)));
         m_list->setItem(int(i), 2, cell(QString::number(BodyWeight::bmiOf(entry))));
     }
     if (!m_entries.isEmpty())

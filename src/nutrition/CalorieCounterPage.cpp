@@ -57,7 +57,8 @@ QString goalCaption(int goal)
 // against its goal, the calories as exact as the total above them.
 void showAgainstGoal(QLabel& label, QProgressBar& bar, int goal, const NutrientSum& total, double target)
 {
-    const QString unit = goal == 0 ? QStringLiteral("kcal") : QStringLiteral("g");
+    const QString unit = goal == 0 ? QCoreApplication::translate("CalorieCounterPage", "kcal")
+                                   : QCoreApplication::translate("CalorieCounterPage", "g");
     const QString value =
         QCoreApplication::translate("CalorieCounterPage", "%1 of %2 %3")
             .arg(goal == 0 ? NumberFormat::generalDecimal(total.grams) : sumText(total), NumberFormat::generalDecimal(target), unit);
@@ -342,21 +343,23 @@ bool CalorieCounterPage::eventFilter(QObject* watched, QEvent* event)
 void CalorieCounterPage::TabSheet8Show()
 {
     ensureBuilt();
+    readNutritionOptions();
+    selectDay(Clock::current().today());
+}
+
+void CalorieCounterPage::readNutritionOptions()
+{
     guarded([&] {
         m_showMacros = ProgramOptions::showMacros();
         m_goals = DailyGoals::load();
     });
-    selectDay(Clock::current().today());
 }
 
 void CalorieCounterPage::showNutritionOptions()
 {
     if (!isBuilt())
         return;
-    guarded([&] {
-        m_showMacros = ProgramOptions::showMacros();
-        m_goals = DailyGoals::load();
-    });
+    readNutritionOptions();
     showSummary();
 }
 

@@ -60,6 +60,8 @@ private:
     // The grams of the portion box: a household measure's, or the typed number.
     QString portionGrams() const;
     void showSummary();
+    // "Show Macros" and the daily goals as options.ini holds them now.
+    void readNutritionOptions();
 
     void btnFindClick();
     void grdFoodRowChanged(int row);
