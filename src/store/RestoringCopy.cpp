@@ -21,24 +21,26 @@ QString tr(const char* text)
     return QCoreApplication::translate("RestoringCopy", text);
 }
 
+QString cannotCopyInto(const QFile& target)
+{
+    return tr("it cannot be copied into the data folder \"%1\" (%2)")
+        .arg(QDir::toNativeSeparators(QFileInfo(target.fileName()).absolutePath()), target.errorString());
+}
+
 // Copies the rest of `from` into a new file `to`; says which side failed and why.
 QString copyFile(QFile& from, const QString& to, const QString& whatIsRead)
 {
     QFile target(to);
     target.remove();
     if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return tr("it cannot be copied into the data folder \"%1\" (%2)")
-            .arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath()), target.errorString());
+        return cannotCopyInto(target);
     QByteArray chunk;
     while (!from.atEnd()) {
         chunk = from.read(copyChunk);
         if (chunk.isEmpty() && from.error() != QFileDevice::NoError)
             return tr("%1 cannot be read (%2)").arg(whatIsRead, from.errorString());
         if (!WholeFile::writeAll(target, chunk))
-            return target.error() == QFileDevice::ResourceError
-                ? RestoringCopy::noRoomFor(to)
-                : tr("it cannot be copied into the data folder \"%1\" (%2)")
-                      .arg(QDir::toNativeSeparators(QFileInfo(to).absolutePath()), target.errorString());
+            return target.error() == QFileDevice::ResourceError ? RestoringCopy::noRoomFor(to) : cannotCopyInto(target);
     }
     return {};
 }
