@@ -13,11 +13,14 @@
 #include <stdexcept>
 #include <vector>
 
+// The store file the program ships.
+inline const QString shippedStoreFile = QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb");
+
 // A writable copy of the shipped store (or of the store file `source`) in a
 // folder of its own.
 class ShippedStoreCopy final {
 public:
-    explicit ShippedStoreCopy(const QString& source = QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb"))
+    explicit ShippedStoreCopy(const QString& source = shippedStoreFile)
     {
         const QString copy = m_folder.filePath(Tdm1::fileName);
         if (!QFile::copy(source, copy))

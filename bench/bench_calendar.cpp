@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
-#include <QDialog>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -28,11 +27,6 @@ namespace {
 
 const QDate today(2026, 12, 20);
 constexpr int thirtyYears = 30 * 365;
-
-class FixedToday final : public Clock {
-public:
-    QDate today() const override { return ::today; }
-};
 
 // Fills a thirty-year store and runs the measuring run on it.
 int fillAndMeasure(const QString& program, int repeats)
@@ -78,7 +72,7 @@ int main(int argc, char** argv)
     const int repeats = argc > 1 ? std::atoi(argv[1]) : 30;
     if (argc < 3)
         return fillAndMeasure(QCoreApplication::applicationFilePath(), repeats);
-    FixedToday clock;
+    FixedClock clock(today);
     Clock::install(&clock);
     ShippedStoreCopy copy(QDir(QString::fromLocal8Bit(argv[2])).filePath(Tdm1::fileName));
 

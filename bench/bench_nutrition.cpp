@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
     try {
         if (args.value(0) == QLatin1String("memory"))
             return peakOfCounter(args.value(1) == QLatin1String("on"),
-                                 args.value(2, QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb")));
+                                 args.value(2, shippedStoreFile));
         if (args.isEmpty() && !qEnvironmentVariableIsEmpty("BQ_TENYEAR_STORE"))
             args << qEnvironmentVariable("BQ_TENYEAR_STORE");
         searchWithOwnFoods();

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString shippedStore = QStringLiteral(BQ_PROGRAM_DIR "/myworkouts.mdb");
-
 double mib(double kb)
 {
     return kb / 1024;
@@ -51,7 +49,7 @@ long restorePeakKb(const QString& candidate)
 {
     QTemporaryDir folder;
     const QString store = folder.filePath(Tdm1::fileName);
-    if (!QFile::copy(shippedStore, store) || !QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner))
+    if (!QFile::copy(shippedStoreFile, store) || !QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner))
         return -1;
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--restore"), folder.path(), candidate});
