@@ -8,6 +8,7 @@
 #include "WholeFile.h"
 #include "data1.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,6 +185,12 @@ void copyWithOnlineBackup(const QString& source, const QString& target)
     SqliteFile::copy(from.get(), to.get());
 }
 
+AppError backupFailure(const QString& target, const QString& why)
+{
+    return AppError(QCoreApplication::translate("StoreFiles", "The backup \"%1\" could not be written: %2")
+                        .arg(QDir::toNativeSeparators(target), why));
+}
+
 }
 
 namespace StoreFiles {
@@ -193,19 +200,17 @@ void backUp(const Tdm1& store, const QString& target)
     if (samePath(store.filePath(), target))
         throw AppError(QStringLiteral("A backup cannot be written over the database in use."));
     if (const QString problem = ChosenFile::kindProblem(target); !problem.isEmpty())
-        throw AppError(QStringLiteral("The backup \"%1\" could not be written: %2").arg(QDir::toNativeSeparators(target), problem));
+        throw backupFailure(target, problem);
     const BackupUnderWay record(QFileInfo(store.filePath()).absolutePath(), target);
     const TemporaryFile unfinished(target + unfinishedBackupSuffix);
     try {
         copyWithOnlineBackup(store.filePath(), unfinished.path());
     } catch (const AppError& error) {
-        throw AppError(QStringLiteral("The backup \"%1\" could not be written: %2")
-                           .arg(QDir::toNativeSeparators(target), error.message()));
+        throw backupFailure(target, error.message());
     }
     // One rename over an older backup: it stays until the new one is whole in its place.
     if (!replaceFile(unfinished.path(), target))
-        throw AppError(QStringLiteral("The backup \"%1\" could not be written: %2")
-                           .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(errno))));
+        throw backupFailure(target, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps)
