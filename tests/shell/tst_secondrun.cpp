@@ -221,6 +221,10 @@ private Q_SLOTS:
         const FolderLock missing(QStringLiteral("/nonexistent/brawnquest"));
         QCOMPARE(missing.state(), FolderLock::State::cannotBeMade);
 
+#ifdef __SANITIZE_THREAD__
+        if (!nobodyCanRead(QStringLiteral(BQ_PROGRAM)))
+            QSKIP("a program run as nobody cannot write the thread check's reports into a build only its owner may enter");
+#endif
         ProgramCopy copy;
         skipFirstRunWindows(copy);
         const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
