@@ -134,6 +134,62 @@ CREATE TABLE BodyWeight (
   Inches    DOUBLE NOT NULL CHECK (Inches > 0)
 );
 
+-- Workouts read from another tracker's export (File > Import Workouts...),
+-- one row per set, kept apart from the planner's own tables. SessionStart is
+-- local time 'YYYY-MM-DD HH:MM:SS' (00:00:00 where the file gives only the
+-- day); Weight is in Unit as the file had it; Meters and Seconds are the set's
+-- distance and duration. Exercise is the catalogue Description the name was
+-- mapped onto, NULL when unmapped. Position is the row's place among its
+-- session's sets (from 1), which tells identical sets apart when re-reading
+-- the same file adds nothing.
+CREATE TABLE ImportRuns (
+  RunID      INTEGER PRIMARY KEY AUTOINCREMENT,
+  Format     TEXT NOT NULL,
+  FileName   TEXT NOT NULL,
+  ImportedAt TEXT NOT NULL
+);
+
+CREATE TABLE ImportedSets (
+  SetID          INTEGER PRIMARY KEY AUTOINCREMENT,
+  RunID          INTEGER NOT NULL,
+  Format         TEXT NOT NULL,
+  SessionStart   TEXT NOT NULL,
+  SessionName    TEXT,
+  SessionSeconds INTEGER,
+  SessionNotes   TEXT,
+  Position       INTEGER NOT NULL,
+  SourceName     TEXT NOT NULL,
+  Exercise       VARCHAR(50),
+  SetNumber      INTEGER,
+  Kind           TEXT NOT NULL CHECK (Kind IN ('normal', 'warmup', 'failure', 'drop')),
+  Assisted       BOOLEAN NOT NULL DEFAULT 0,
+  Weight         DOUBLE,
+  Unit           TEXT NOT NULL CHECK (Unit IN ('lb', 'kg')),
+  Reps           INTEGER,
+  RPE            DOUBLE,
+  Meters         DOUBLE,
+  Seconds        INTEGER,
+  Notes          TEXT
+);
+CREATE UNIQUE INDEX ImportedSets_Once ON ImportedSets (Format, SessionStart, SourceName, IFNULL(SetNumber, -1), Position);
+CREATE INDEX ImportedSets_Run ON ImportedSets (RunID);
+CREATE INDEX ImportedSets_Exercise ON ImportedSets (Exercise, SessionStart);
+
+-- The catalogue exercise a name from an imported file stands for, as the
+-- user chose it; a NULL Exercise keeps the name unmapped.
+CREATE TABLE ExerciseMappings (
+  SourceName TEXT PRIMARY KEY,
+  Exercise   VARCHAR(50)
+);
+
+-- The imported sets the weight chart and the records count: weighted
+-- repetitions, warm-ups and assisted sets left out, weights in pounds.
+CREATE VIEW ImportedWorkingSets AS
+SELECT SetID, RunID, SessionStart, Exercise, SourceName, SetNumber, Reps,
+       CASE Unit WHEN 'kg' THEN Weight / 0.45359237 ELSE Weight END AS Pounds
+FROM ImportedSets
+WHERE Kind <> 'warmup' AND NOT Assisted AND Weight > 0 AND Reps > 0;
+
 -- For each goal type, the intensity row in force. Custom days (type 4) have
 -- no intensity row of their own and so no row here.
 CREATE VIEW qryInt AS
@@ -186,4 +242,4 @@ ORDER BY MyWorkOuts.ID, WorkoutHistory.HistoryID;
 
 -- The layout number of this schema (see src/store/StoreVersion.h): raise it
 -- with every change above, and add the step that upgrades older stores.
-PRAGMA user_version = 4;
+PRAGMA user_version = 5;

@@ -93,6 +93,27 @@ const StoreVersion::Upgrades& StoreVersion::upgrades()
             QStringLiteral("UPDATE CalCounter SET Grams = Calories * 100.0 / "
                            "(SELECT Energ_Kcal FROM NFDB WHERE CAST(NDB_No AS INTEGER) = CalCounter.Item_Code)"),
         },
+        // 4 -> 5: workouts imported from other trackers' exports, and the names mapped for them.
+        {
+            QStringLiteral("CREATE TABLE ImportRuns (RunID INTEGER PRIMARY KEY AUTOINCREMENT, Format TEXT NOT NULL, "
+                           "FileName TEXT NOT NULL, ImportedAt TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE ImportedSets (SetID INTEGER PRIMARY KEY AUTOINCREMENT, RunID INTEGER NOT NULL, "
+                           "Format TEXT NOT NULL, SessionStart TEXT NOT NULL, SessionName TEXT, SessionSeconds INTEGER, "
+                           "SessionNotes TEXT, Position INTEGER NOT NULL, SourceName TEXT NOT NULL, Exercise VARCHAR(50), "
+                           "SetNumber INTEGER, Kind TEXT NOT NULL CHECK (Kind IN ('normal', 'warmup', 'failure', 'drop')), "
+                           "Assisted BOOLEAN NOT NULL DEFAULT 0, Weight DOUBLE, "
+                           "Unit TEXT NOT NULL CHECK (Unit IN ('lb', 'kg')), Reps INTEGER, RPE DOUBLE, Meters DOUBLE, "
+                           "Seconds INTEGER, Notes TEXT)"),
+            QStringLiteral("CREATE UNIQUE INDEX ImportedSets_Once ON ImportedSets "
+                           "(Format, SessionStart, SourceName, IFNULL(SetNumber, -1), Position)"),
+            QStringLiteral("CREATE INDEX ImportedSets_Run ON ImportedSets (RunID)"),
+            QStringLiteral("CREATE INDEX ImportedSets_Exercise ON ImportedSets (Exercise, SessionStart)"),
+            QStringLiteral("CREATE TABLE ExerciseMappings (SourceName TEXT PRIMARY KEY, Exercise VARCHAR(50))"),
+            QStringLiteral("CREATE VIEW ImportedWorkingSets AS "
+                           "SELECT SetID, RunID, SessionStart, Exercise, SourceName, SetNumber, Reps, "
+                           "CASE Unit WHEN 'kg' THEN Weight / 0.45359237 ELSE Weight END AS Pounds "
+                           "FROM ImportedSets WHERE Kind <> 'warmup' AND NOT Assisted AND Weight > 0 AND Reps > 0"),
+        },
     };
     return steps;
 }

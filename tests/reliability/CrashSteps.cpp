@@ -44,6 +44,9 @@ const QStringList dumpQueries = {
     QStringLiteral("SELECT * FROM CalCounter ORDER BY ItemID"),
     QStringLiteral("SELECT * FROM UserFoods ORDER BY FoodID"),
     QStringLiteral("SELECT * FROM BodyWeight ORDER BY WeighDate"),
+    QStringLiteral("SELECT * FROM ImportRuns ORDER BY RunID"),
+    QStringLiteral("SELECT * FROM ImportedSets ORDER BY SetID"),
+    QStringLiteral("SELECT * FROM ExerciseMappings ORDER BY SourceName"),
 };
 
 // The files beside the store that actions write; a missing one digests as

@@ -123,6 +123,7 @@ private Q_SLOTS:
         QTest::newRow("layout 1") << 1;
         QTest::newRow("layout 2") << 2;
         QTest::newRow("layout 3") << 3;
+        QTest::newRow("layout 4") << 4;
     }
     void olderStoreGetsEveryStep()
     {

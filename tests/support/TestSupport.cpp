@@ -183,6 +183,9 @@ QVariant Fixture::value(const Tdm1& store, const QString& sql, const QVariantLis
 QStringList Fixture::olderLayout(int layout)
 {
     QStringList statements;
+    if (layout < 5)
+        statements << QStringLiteral("DROP VIEW ImportedWorkingSets") << QStringLiteral("DROP TABLE ImportedSets")
+                   << QStringLiteral("DROP TABLE ImportRuns") << QStringLiteral("DROP TABLE ExerciseMappings");
     if (layout < 4)
         statements << QStringLiteral("DROP VIEW FoodList") << QStringLiteral("DROP TABLE UserFoods")
                    << QStringLiteral("DROP INDEX NFDB_Code") << QStringLiteral("ALTER TABLE CalCounter DROP COLUMN Grams");
