@@ -153,6 +153,11 @@ private Q_SLOTS:
         const QStringList diaryAfter = after.take(QStringLiteral("CalCounter"));
         QCOMPARE(after, before);
         QCOMPARE(diaryAfter.size(), 42);
+        if (layout >= 4) {
+            // The diary already had its grams: later steps leave it alone.
+            QCOMPARE(diaryAfter, diaryBefore);
+            return;
+        }
         for (qsizetype row = 0; row < diaryAfter.size(); ++row)
             QVERIFY(diaryAfter.at(row).startsWith(diaryBefore.at(row) + QChar(0x1f)));
         const QList<QSqlRecord> grams = store->select(QStringLiteral("SELECT Grams FROM CalCounter ORDER BY ItemID"));
