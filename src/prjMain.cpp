@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "FolderLock.h"
 #include "ProgramFolder.h"
+#include "ProgramLanguage.h"
 #include "ProgramRun.h"
 #include "Prompter.h"
 #include "frmAbout.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
     // screen's closing ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(folder);
+    ProgramLanguage::install(ProgramLanguage::codeToUse());
     locking.join();
     if (lock->state() == FolderLock::State::heldByAnotherRun) {
         tellAtStart(lock->alreadyRunningMessage());

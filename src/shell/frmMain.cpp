@@ -17,6 +17,7 @@
 #include "HistoryPage.h"
 #include "IntensityLevels.h"
 #include "IntensityMenu.h"
+#include "LanguageMenu.h"
 #include "InteractiveTab.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
@@ -150,6 +151,8 @@ void TForm1::createMenus()
     tools->addAction(m_nutritionCommands->showMacros());
     tools->addCommand(tr("Daily Goals..."), QStringLiteral("DailyGoals1"), [this] { m_nutritionCommands->openGoals(this); });
     tools->addCommand(tr("New Food..."), QStringLiteral("NewFood1"), [this] { m_nutritionCommands->openNewFood(this); });
+    tools->addSeparator();
+    new LanguageMenu(tools->addSubmenu(tr("Language"), QStringLiteral("Language1")));
 
     QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));

@@ -1,0 +1,843 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BmiPage</name>
+    <message>
+        <source>centimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as Today&apos;s Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s weight, %1 %2, was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BodyWeight</name>
+    <message>
+        <source>A body weight is kept only from 50 to 1,000 lb (22.7 to 453.6 kg).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid height!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BodyWeightChart</name>
+    <message>
+        <source>Body weight chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body Weight and BMI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BodyWeightWindow</name>
+    <message>
+        <source>Body Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No weight saved yet: &quot;Save as Today&apos;s Weight&quot; on the Body Mass Index tab keeps one a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved weights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the chosen weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BMI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the weight saved on %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarMonthModel</name>
+    <message>
+        <source>no workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reviewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, custom workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalendarWindow</name>
+    <message>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workout days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✔ done    ✘ not done    ? not reviewed    C custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in My Workouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest streak:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalorieChart</name>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalorieCounterPage</name>
+    <message>
+        <source>Protein (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbohydrate (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fibre (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbohydrate goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The foods eaten in the last 14 days, the most frequent first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Food...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No food was eaten in the last 14 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from your foods? The diary keeps what you ate of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> calories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalorieHistoryModel</name>
+    <message>
+        <source>PROTEIN (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAT (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CARBOHYDRATE (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, over the goal of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, incomplete: a food has no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChosenFile</name>
+    <message>
+        <source>it is a folder, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>The record that begins on line %1 has a quote that is never closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record that begins on line %1 has text after a closing quote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record that begins on line %1 has a quote inside a field that does not begin with one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DailyGoals</name>
+    <message>
+        <source>g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie goal (kcal) is needed for goals as shares of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shares add up to %1 %, not 100 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EnteredValue</name>
+    <message>
+        <source>above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a number %2 up to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>the system gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BrawnQuest cannot make its lock file %1 in the data folder (%2), so it cannot keep a second copy of BrawnQuest from using the same workouts.
+
+BrawnQuest starts anyway: until the lock file can be made, run only one copy of BrawnQuest with this folder.
+
+Data folder: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FoodSearch</name>
+    <message>
+        <source>%1 (my food)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FoodWindow</name>
+    <message>
+        <source>Edit Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Food</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> per 100 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 slice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GoalsWindow</name>
+    <message>
+        <source>Daily Goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie goal (kcal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macros in grams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macros as % of the calorie goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbohydrate goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HttpModule</name>
+    <message>
+        <source>The answer from %1 was broken off: it is larger than %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>The settings file %1 is %2 MB, far larger than a settings file can be. BrawnQuest does not use it and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>The language changes when BrawnQuest is next started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NutritionCommands</name>
+    <message>
+        <source>Show Macros</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassOffer</name>
+    <message>
+        <source>The pass picture that was sent cannot be used: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PersonalRecords</name>
+    <message>
+        <source>Record: %1 on %2, one-rep max %3 %4 (Epley)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New record: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureTexts</name>
+    <message>
+        <source>Terms and conditions. Valid at participating gyms only. You must be 18 years of age or older. Not valid for current members or for guests of the club within the last 90 days. A club tour and presentation must be taken. Photo identification, signing of the guest register and a guest release are required. Hours may be restricted. Club rules apply. Some services carry an extra charge. Limit one guest pass per person per year. Not for sale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate minus your resting heart rate. Add that share to your resting rate to get the zone&apos;s pulse. 50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive (Internet). Get more out of every workout on the web. Click a link below to open it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to date: new tips and exercise guides are added online.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your mail program opens with a message about BrawnQuest ready to send: just add your friends&apos; addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlateLoading</name>
+    <message>
+        <source>%1 is below the %2 bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be loaded: %2 or %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plates a side: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlateOptions</name>
+    <message>
+        <source>The bar or plates in options.ini are not usable (a plate must weigh more than 0 and at most 100 lb, a bar at most 1,000 lb): the default bar and plates are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModule</name>
+    <message>
+        <source>The charts cannot be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-rep max, Epley (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestTimer</name>
+    <message>
+        <source>Rest stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest: %1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoringCopy</name>
+    <message>
+        <source>it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data folder &quot;%1&quot; is full (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreFileMenu</name>
+    <message>
+        <source>Export Body Weight (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Body Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreFiles</name>
+    <message>
+        <source>The backup &quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>The pass picture %1 is not shown: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only: %1 cannot be written, so no new day can start. This is your last workout, of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read only: %1 cannot be written, so no new day can start, and it holds no workout yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body Weight...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Goals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Food...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmDis</name>
+    <message>
+        <source>
+&lt;h2&gt;Disclaimer&lt;/h2&gt;
+&lt;p&gt;BrawnQuest is a planning aid for physical exercise. It is not medical advice. Before you begin this or any
+other exercise program, have a complete medical check-up and ask your physician whether the exercises, weights
+and durations the program suggests are suitable for you.&lt;/p&gt;
+&lt;p&gt;Do not use this program if you are pregnant or may be pregnant, if you have or have had heart disease, high
+blood pressure, chest pain, dizziness or fainting, breathing difficulties, diabetes, a bone, joint, back or muscle
+injury or condition that could be made worse by exercise, if you are recovering from an illness or operation, or
+if your physician has advised you to limit physical activity. Stop exercising at once and seek medical help if you
+feel pain, faintness, shortness of breath or discomfort of any kind.&lt;/p&gt;
+&lt;p&gt;Weight training and cardiovascular exercise carry an inherent risk of injury, including injury from lifting
+weights that are too heavy, from poor technique and from equipment. Use correct form, warm up before each
+workout, use a spotter for free weights and follow the instructions of the equipment&apos;s maker and of the staff of
+your gym. You take part in any exercise at your own risk.&lt;/p&gt;
+&lt;p&gt;Children and teenagers must not use this program or any exercise equipment without the supervision of a
+responsible adult.&lt;/p&gt;
+&lt;p&gt;The program and its information are provided &quot;as is&quot;, without warranties of any kind, express or implied,
+including but not limited to warranties of accuracy, completeness, merchantability or fitness for a particular
+purpose. No warranty is given that the program will meet your requirements or that its results will be achieved.&lt;/p&gt;
+&lt;p&gt;The statements made about this program and the products mentioned in it have not been evaluated by the U.S. Food
+and Drug Administration. They are not intended to diagnose, treat, cure or prevent any disease.&lt;/p&gt;
+&lt;p&gt;By using this program you agree to hold harmless its maker, distributors and their employees and agents from any
+claim, loss, injury or damage, direct or indirect, arising from your use of the program or of the exercises and
+information it contains.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legal Disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legal disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll the disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a translation: the English text is the one that holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the English Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmExercise</name>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight must be a number of kilograms from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight must be a whole number of pounds from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmPrint</name>
+    <message>
+        <source>Print result</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmRecords</name>
+    <message>
+        <source>Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records yet: a record is an exercise&apos;s heaviest weight on a workout reviewed as done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-rep max estimated by Epley&apos;s formula: weight × (1 + reps ÷ 30), with the exercise&apos;s reps in the catalogue. F2 to F6 sort by a column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserFoods</name>
+    <message>
+        <source>Energy (kcal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbohydrate (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fibre (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sugars (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That food is no longer in the store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
