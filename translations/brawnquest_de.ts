@@ -197,6 +197,10 @@
         <source>Goal</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calories of the last 31 diary days</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalorieCounterPage</name>
@@ -345,6 +349,10 @@
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DailyGoals</name>
@@ -388,6 +396,14 @@
 BrawnQuest starts anyway: until the lock file can be made, run only one copy of BrawnQuest with this folder.
 
 Data folder: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BrawnQuest is already running with this data folder.
+
+Switch to the BrawnQuest window that is open, or close it and start BrawnQuest again.
+
+Data folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -468,6 +484,29 @@ Data folder: %3</source>
     </message>
 </context>
 <context>
+    <name>HttpReplyReader</name>
+    <message>
+        <source>the connection was closed before the whole answer had arrived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not begin with an HTTP status line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a piece of the body is longer than it said</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its length &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the size of a piece of the body, &quot;%1&quot;, is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>The settings file %1 is %2 MB, far larger than a settings file can be. BrawnQuest does not use it and leaves it as it is.</source>
@@ -475,9 +514,81 @@ Data folder: %3</source>
     </message>
 </context>
 <context>
+    <name>IntensityMenu</name>
+    <message>
+        <source>Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise Weights Without a Rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Weights in Kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This change will only be reflected on your next workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InteractiveTab</name>
+    <message>
+        <source>Interactive (Internet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Exercise Descriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health and Fitness Forums</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JpegResource</name>
+    <message>
+        <source>Resource %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A picture of %1 x %2 pixels is larger than any this program shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>The language changes when BrawnQuest is next started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NumberFormat</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid amount</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -503,6 +614,13 @@ Data folder: %3</source>
     </message>
     <message>
         <source>New record: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureTabs</name>
+    <message>
+        <source>Pages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -556,6 +674,52 @@ Data folder: %3</source>
     </message>
 </context>
 <context>
+    <name>PrintJobWatch</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job could not be printed on %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sent to %1 (job %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the printing system aborted the job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintTarget</name>
+    <message>
+        <source>the pages could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer found, and &quot;%1&quot; could not be saved: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer found: saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgramModule</name>
     <message>
         <source>The charts cannot be drawn</source>
@@ -574,6 +738,45 @@ Data folder: %3</source>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtNetworkHttp</name>
+    <message>
+        <source>Connection timed out: no complete answer within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secure connections (https) cannot be made on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 sent the request on to a file on this computer, %2: that is not followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 sent the request on to another server, %2: only addresses on %1 are followed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server %1 sent the request on more than %2 times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer from %1 is broken: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -614,6 +817,38 @@ Data folder: %3</source>
         <source>Rest: %1 left</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>START REST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP REST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start or stop the rest between sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest over!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time for your next set</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RestoringCopy</name>
@@ -623,6 +858,49 @@ Data folder: %3</source>
     </message>
     <message>
         <source>the data folder &quot;%1&quot; is full (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be copied into the data folder &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; beside it cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file &quot;%1&quot; beside it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its journal &quot;%1&quot; belongs to a transaction over several databases, which BrawnQuest never writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreDefinitions</name>
+    <message>
+        <source>The program&apos;s own database layout cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not the one BrawnQuest defines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has an extra %1 %2, which BrawnQuest never makes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -636,11 +914,123 @@ Data folder: %3</source>
         <source>Export Body Weight</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>BrawnQuest databases (*.mdb);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Up Database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Database...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Workouts (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Food Diary (CSV)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Up Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database was backed up to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database was restored from &quot;%1&quot;. The replaced database was kept as &quot;%2&quot;.
+The program now starts over on the restored database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Workouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Food Diary</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoreFiles</name>
     <message>
         <source>The backup &quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it keeps a write-ahead log (WAL journal mode), which a BrawnQuest database never does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of BrawnQuest (store layout %1; this version knows layouts up to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be brought from store layout %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be restored: %2.
+The current database was not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A backup cannot be written over the database in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is the database in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the current database cannot be moved aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be put in place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreShape</name>
+    <message>
+        <source>%1 is not a BrawnQuest store: it has no %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersion</name>
+    <message>
+        <source>%1 was written by a newer version of BrawnQuest (store layout %2; this version knows layouts up to %3). It has been left unchanged: open it with the newer version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no copy of the old file could be written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be upgraded from store layout %2 to %3 and has been left unchanged: %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -656,6 +1046,34 @@ Data folder: %3</source>
     </message>
     <message>
         <source>Read only: %1 cannot be written, so no new day can start, and it holds no workout yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pass picture %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Train with a partner!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print a free 7-day gym pass for your friends and bring them along to a participating gym.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free pass picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print free 7 day pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start today&apos;s workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a problem with your software!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -689,11 +1107,154 @@ Data folder: %3</source>
         <source>Language</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Intensity: Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity: Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity: Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Disclaimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell your friends about BrawnQuest!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s Workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Workouts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print 7 Day Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body Mass Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email A Friend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie Counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tdm1</name>
+    <message>
+        <source>Your workouts can be read, but nothing you change can be stored. Give your user write permission on the store and its folder, or copy the folder to one you can write and start BrawnQuest with --data-dir on that copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data module has not been created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store %1 cannot be written (%2).
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store %1 cannot be written: its folder cannot be written (%2).
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store cannot be reopened inside a transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The store cannot be closed inside a transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The action was not completed and has been undone</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -810,6 +1371,37 @@ information it contains.&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>TfmSplash</name>
+    <message>
+        <source>Welcome to BrawnQuest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to BrawnQuest!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BrawnQuest recommends the exercises, the weights and the repetitions, and remembers each workout. Before your first workout, find out at your gym how much weight you can handle, or use your free 7-day pass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Not Show Again: off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Not Show Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONTINUE &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Not Show Again: on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserFoods</name>
     <message>
         <source>Energy (kcal)</source>
@@ -837,6 +1429,65 @@ information it contains.&lt;/p&gt;
     </message>
     <message>
         <source>That food is no longer in the store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebAddresses</name>
+    <message>
+        <source>FREE SOFTWARE - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A friend has sent you the following link to a revolutionary free workout software. <byte value="xd"/>
+<byte value="xd"/>
+Click here to download:     <byte value="xd"/>
+ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WeightChart</name>
+    <message>
+        <source>Weight chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workouts reviewed as done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutTab</name>
+    <message>
+        <source>Quick tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHANGE GOAL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHANGE EXERCISES</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
