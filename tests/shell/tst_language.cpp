@@ -2,6 +2,7 @@
 // menu, a German translation shown where it is in force, and English
 // whenever the translation cannot be had.
 #include "MainWindowDriver.h"
+#include "MarkedCatalogue.h"
 #include "ProgramLanguage.h"
 #include "frmDis.h"
 
@@ -9,9 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -19,20 +18,6 @@
 namespace {
 
 const QByteArray germanChoice = "[Language]\nCode=de\n";
-
-// brawnquest_de.qm in `folder`, with every text of the committed German
-// catalogue translated as "DE:" and its English.
-bool writeMarkedGerman(const QString& folder)
-{
-    QString catalogue = QString::fromUtf8(fileBytes(QStringLiteral(BQ_TRANSLATIONS "/brawnquest_de.ts")));
-    static const QRegularExpression unfinished(QStringLiteral("<source>(.*?)</source>(\\s*)<translation type=\"unfinished\"></translation>"),
-                                               QRegularExpression::DotMatchesEverythingOption);
-    catalogue.replace(unfinished, QStringLiteral("<source>\\1</source>\\2<translation>DE:\\1</translation>"));
-    const QString ts = QDir(folder).filePath(QStringLiteral("brawnquest_de.ts"));
-    if (!writeFileBytes(ts, catalogue.toUtf8()))
-        return false;
-    return QProcess::execute(QStringLiteral(BQ_LRELEASE), {QStringLiteral("-silent"), ts}) == 0;
-}
 
 QString menuTitles(const QMenuBar& bar)
 {
@@ -89,7 +74,7 @@ private Q_SLOTS:
     {
         Seams seams;
         QTemporaryDir qmFolder;
-        QVERIFY(writeMarkedGerman(qmFolder.path()));
+        QVERIFY(writeMarkedCatalogue(QStringLiteral("de"), qmFolder.path()));
         ProgramCopy copy;
         ProgramFolder::setPath(copy.path());
         QVERIFY(writeFileBytes(copy.file(QStringLiteral("options.ini")), germanChoice));
