@@ -23,6 +23,7 @@ QString stopCaption()
 {
     return QCoreApplication::translate("RestTimer", "STOP REST");
 }
+
 const QString idleStyle = QStringLiteral("color: #1b2a41; padding: 0 6px;");
 const QString runningStyle = QStringLiteral("color: #1b2a41; font-weight: bold; padding: 0 6px;");
 const QString flashStyle = QStringLiteral("color: white; background: #fc7c1f; font-weight: bold; padding: 0 6px;");
