@@ -301,11 +301,11 @@ void TestMainWindow::sheetBuild()
     QStringList column3;
     for (int row = 0; row < 5; ++row)
         column3 << grid().item(row, 3)->data(WorkoutSheetGrid::PictureNameRole).toString() + QLatin1Char('|')
-                       + (grid().item(row, 3)->text() == SheetTexts::firstDayHint ? QStringLiteral("hint") : QString());
+                       + (grid().item(row, 3)->text() == SheetTexts::firstDayHint() ? QStringLiteral("hint") : QString());
     QCOMPARE(column3, (QStringList{"ZESTMARCHSALE|", "|hint", "|hint", "|hint", "LUMENTIDESALE|"}));
     QVERIFY(grid().rowHeight(0) > 72 + 2);  // the picture and the name below it
     const QRect hintRoom(0, 0, grid().columnWidth(3) - 4, 10000);
-    const int hintHeight = QFontMetrics(QFont(QStringLiteral("Tahoma"), 8)).boundingRect(hintRoom, Qt::TextWordWrap, SheetTexts::firstDayHint).height();
+    const int hintHeight = QFontMetrics(QFont(QStringLiteral("Tahoma"), 8)).boundingRect(hintRoom, Qt::TextWordWrap, SheetTexts::firstDayHint()).height();
     QVERIFY(grid().rowHeight(1) >= hintHeight + 2);
 
     const ReportPage1& report = m_windows->fmQuick->page();
