@@ -83,7 +83,10 @@ Bmi::Chart Bmi::readChart(const QString& path)
     while (std::optional<QStringList> record = nextRecord(reader, path)) {
         const qsizetype fields = record->size();
         if (fields > maxChartFields)
-            cannotOpen(path, QCoreApplication::translate("Bmi", "Line %1 has more than %2 fields.").arg(reader.recordLine()).arg(maxChartFields));
+            cannotOpen(path,
+                       QCoreApplication::translate("Bmi", "Line %1 has more than %2 fields.")
+                           .arg(reader.recordLine())
+                           .arg(maxChartFields));
         chart.columnCount = std::max(chart.columnCount, int(fields));
         chart.rows << std::move(*record);
     }

@@ -63,8 +63,7 @@ void HeartRatePage::buildControls()
 QWidget* HeartRatePage::createInputs()
 {
     auto* area = new QWidget(this);
-    m_restingRate =
-        numberEdit(QStringLiteral("edtHR"), tr("ENTER YOUR CURRENT RHR"), QStringLiteral("65"), area);
+    m_restingRate = numberEdit(QStringLiteral("edtHR"), tr("ENTER YOUR CURRENT RHR"), QStringLiteral("65"), area);
     m_age = numberEdit(QStringLiteral("edtAge"), tr("AND AGE"), QStringLiteral("30"), area);
     auto* calculateZones = namedButton(QStringLiteral("btnHR"), tr("Calculate My Zones"), area);
     auto* countPulse = namedButton(QStringLiteral("btnPulse"), tr("Calculate"), area);

@@ -12,8 +12,8 @@ namespace {
 
 QStringList headers()
 {
-    return {ZoneGrid::tr("AGE"),          ZoneGrid::tr("maxHR"),          ZoneGrid::tr("Warm Up Zone"),
-            ZoneGrid::tr("Fitness Zone"), ZoneGrid::tr("Aerobic Zone"),   ZoneGrid::tr("Anaerobic Zone"),
+    return {ZoneGrid::tr("AGE"),          ZoneGrid::tr("maxHR"),        ZoneGrid::tr("Warm Up Zone"),
+            ZoneGrid::tr("Fitness Zone"), ZoneGrid::tr("Aerobic Zone"), ZoneGrid::tr("Anaerobic Zone"),
             ZoneGrid::tr("Red Zone")};
 }
 

@@ -31,8 +31,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent)
     setFixedSize(502, 402);
     QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("PULSE"), rect());
     picture->setAccessibleName(tr("Calculate Your BPM"));
-    picture->setAccessibleDescription(tr(
-        "Find your pulse at the wrist or at the neck. Click CALCULATE, then count every beat for 15 seconds."));
+    picture->setAccessibleDescription(
+        tr("Find your pulse at the wrist or at the neck. Click CALCULATE, then count every beat for 15 seconds."));
 
     auto* startArea = new ClickArea(tr("Calculate"), QRect(176, 300, 150, 36), this);
     startArea->setObjectName(QStringLiteral("startArea"));
@@ -61,8 +61,8 @@ void TForm4::openCounter()
 
 void TForm4::startAreaClick()
 {
-    const bool starts = Prompter::current().askYesNo(tr(
-        "Find a strong source of your pulse and start counting once you have clicked the button."));
+    const bool starts = Prompter::current().askYesNo(
+        tr("Find a strong source of your pulse and start counting once you have clicked the button."));
     // A second Yes during a count leaves the count running as it is.
     if (starts && !m_timer->isActive())
         m_timer->start();

@@ -274,8 +274,10 @@ QWidget* CalorieCounterPage::createMealList(int meal)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lists[meal] = list;
     const QString shortName = listNames[meal].mid(3);
-    QToolButton* add = pictureButton(QStringLiteral("btnAdd") + shortName, QStringLiteral("MEALADD"), tr("Add to %1").arg(name), block);
-    QToolButton* remove = pictureButton(QStringLiteral("btnRemove") + shortName, QStringLiteral("MEALREMOVE"), tr("Remove from %1").arg(name), block);
+    QToolButton* add = pictureButton(QStringLiteral("btnAdd") + shortName, QStringLiteral("MEALADD"),
+                                     tr("Add to %1").arg(name), block);
+    QToolButton* remove = pictureButton(QStringLiteral("btnRemove") + shortName, QStringLiteral("MEALREMOVE"),
+                                        tr("Remove from %1").arg(name), block);
     connect(add, &QToolButton::clicked, this, [this, meal] { addClick(meal); });
     connect(remove, &QToolButton::clicked, this, [this, meal] { removeClick(meal); });
 

@@ -13,9 +13,13 @@ namespace {
 
 QString heading(int column)
 {
-    const std::array<QString, CalorieHistoryModel::columns> classic{
-        QString(), CalorieHistoryModel::tr("DATE"), CalorieHistoryModel::tr("BREAKFAST"), CalorieHistoryModel::tr("LUNCH"),
-        CalorieHistoryModel::tr("DINNER"), CalorieHistoryModel::tr("SNACKS"), CalorieHistoryModel::tr("TOTAL CALORIES")};
+    const std::array<QString, CalorieHistoryModel::columns> classic{QString(),
+                                                                    CalorieHistoryModel::tr("DATE"),
+                                                                    CalorieHistoryModel::tr("BREAKFAST"),
+                                                                    CalorieHistoryModel::tr("LUNCH"),
+                                                                    CalorieHistoryModel::tr("DINNER"),
+                                                                    CalorieHistoryModel::tr("SNACKS"),
+                                                                    CalorieHistoryModel::tr("TOTAL CALORIES")};
 
     if (column < CalorieHistoryModel::columns)
         return classic.at(column);

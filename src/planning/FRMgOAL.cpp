@@ -7,9 +7,9 @@
 #include "GoalChoice.h"
 #include "HandlerGuard.h"
 #include "LinkLabel.h"
-#include "ShownNames.h"
 #include "PictureLabel.h"
 #include "Progression.h"
+#include "ShownNames.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 

@@ -46,7 +46,8 @@ ExerciseProgress readProgress(const Tdm1& store, int exerciseId)
     const auto row = store.selectFirst(
         QStringLiteral("SELECT Weight, Total2, WeightCalc, LastUsed FROM Workouts WHERE ID = ?"), {exerciseId});
     if (!row)
-        throw AppError(QCoreApplication::translate("Progression", "Exercise %1 is not in the catalogue").arg(exerciseId));
+        throw AppError(
+            QCoreApplication::translate("Progression", "Exercise %1 is not in the catalogue").arg(exerciseId));
     return {row->value(0).toInt(), row->value(1).toInt(), !row->value(2).toString().isEmpty(),
             QDate::fromString(row->value(3).toString(), Qt::ISODate)};
 }

@@ -99,12 +99,11 @@ TfmCustom::TfmCustom(QWidget* parent) : BuiltAtFirstShowing(parent)
 
 void TfmCustom::buildControls()
 {
-    m_listBox1 = addList(QStringLiteral("ListBox1"), tr("Exercises to choose from..."),
-                         tr("Exercises to choose from"), 8);
+    m_listBox1 =
+        addList(QStringLiteral("ListBox1"), tr("Exercises to choose from..."), tr("Exercises to choose from"), 8);
     addMoveButton(QStringLiteral("BitBtn1"), tr("Move to custom workout"), arrowIcon(Arrow::Right), 72,
                   &TfmCustom::BitBtn1Click);
-    addMoveButton(QStringLiteral("BitBtn2"), tr("Move back"), arrowIcon(Arrow::Left), 112,
-                  &TfmCustom::BitBtn2Click);
+    addMoveButton(QStringLiteral("BitBtn2"), tr("Move back"), arrowIcon(Arrow::Left), 112, &TfmCustom::BitBtn2Click);
     addMoveButton(QStringLiteral("BitBtn3"), tr("Move all back"), arrowIcon(Arrow::DoubleLeft), 272,
                   &TfmCustom::BitBtn3Click);
     m_listBox2 = addList(QStringLiteral("ListBox2"), tr("Custom Workout"), tr("Custom Workout"), 280);

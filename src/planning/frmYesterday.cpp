@@ -16,11 +16,10 @@ namespace {
 
 QString explanation()
 {
-    return TForm2::tr(
-        "This program is designed to add or subtract weight at the perfect time for maximum \n"
-        "results.In order to do this properly, you must provide accurate information about your \n"
-        "past workouts.If you did not complete yesterday's workout 100%, then please select \n"
-        "NO, if your workout was completed 100% please select YES.");
+    return TForm2::tr("This program is designed to add or subtract weight at the perfect time for maximum \n"
+                      "results.In order to do this properly, you must provide accurate information about your \n"
+                      "past workouts.If you did not complete yesterday's workout 100%, then please select \n"
+                      "NO, if your workout was completed 100% please select YES.");
 }
 
 QLabel* makeBackground(QWidget* window)

@@ -15,7 +15,6 @@ QString sign(const WorkoutCalendar::Day& day)
                                                            : QStringLiteral("?");
     // "C" as the legend under the grid explains it.
     return day.isCustom ? review + QLatin1Char(' ') + CalendarMonthModel::tr("C") : review;
-
 }
 
 QColor tint(Review review)

@@ -73,7 +73,8 @@ void drawPageTop(QPainter& painter, int pageWidth, const QString& printedAt, con
     titleFont.setPixelSize(font.pixelSize() * 2);
     titleFont.setBold(true);
     painter.setFont(titleFont);
-    painter.drawText(QRect(0, 0, pageWidth, titleHeight - 10), Qt::AlignHCenter | Qt::AlignTop, QCoreApplication::translate("DaysListPrinting", "Previous Workouts"));
+    painter.drawText(QRect(0, 0, pageWidth, titleHeight - 10), Qt::AlignHCenter | Qt::AlignTop,
+                     QCoreApplication::translate("DaysListPrinting", "Previous Workouts"));
     painter.setFont(font);
     painter.drawText(QRect(0, 0, pageWidth, titleHeight - 10), Qt::AlignRight | Qt::AlignTop, printedAt);
 }
@@ -104,7 +105,8 @@ void DaysListPrinting::print(QPrinter& printer, const QList<WorkoutHistory::Day>
         const qsizetype count = std::min<qsizetype>(rowsPerPage, days.size() - first);
         for (qsizetype i = 0; i < count; ++i) {
             const WorkoutHistory::Day& day = days.at(first + i);
-            drawRow(painter, left, titleHeight + rowHeight * int(i + 1), {shownDate(day.date), ShownNames::goal(day.goal), ShownNames::intensity(day.level), QString()},
+            drawRow(painter, left, titleHeight + rowHeight * int(i + 1),
+                    {shownDate(day.date), ShownNames::goal(day.goal), ShownNames::intensity(day.level), QString()},
                     day.isComplete);
         }
         painter.drawLine(left, titleHeight + rowHeight, left + gridWidth(), titleHeight + rowHeight);

@@ -54,9 +54,11 @@ typename RowTableModel<Row>::Column textColumn(const QString& heading, std::func
 QList<RowTableModel<Day>::Column> dayColumns()
 {
     return {
-        textColumn<Day>(HistoryPage::tr("Workout Date"), [](const Day& day) { return DaysListPrinting::shownDate(day.date); }),
+        textColumn<Day>(HistoryPage::tr("Workout Date"),
+                        [](const Day& day) { return DaysListPrinting::shownDate(day.date); }),
         textColumn<Day>(HistoryPage::tr("Fitness Goal"), [](const Day& day) { return ShownNames::goal(day.goal); }),
-        textColumn<Day>(HistoryPage::tr("Intensity Level"), [](const Day& day) { return ShownNames::intensity(day.level); }),
+        textColumn<Day>(HistoryPage::tr("Intensity Level"),
+                        [](const Day& day) { return ShownNames::intensity(day.level); }),
         {HistoryPage::tr("Completed Yesterday's Workout"),
          [](const Day& day, int role) {
              // The box alone says nothing to a screen reader that ignores check states.
@@ -70,9 +72,12 @@ QList<RowTableModel<Day>::Column> dayColumns()
 QList<RowTableModel<Exercise>::Column> exerciseColumns()
 {
     return {
-        textColumn<Exercise>(HistoryPage::tr("WorkOut Date"), [](const Exercise& row) { return DaysListPrinting::shownDate(row.date); }),
-        textColumn<Exercise>(HistoryPage::tr("Exercise Performed"), [](const Exercise& row) { return ShownNames::exercise(row.description); }),
-        textColumn<Exercise>(HistoryPage::tr("Intensity Type"), [](const Exercise& row) { return ShownNames::intensity(row.type); }),
+        textColumn<Exercise>(HistoryPage::tr("WorkOut Date"),
+                             [](const Exercise& row) { return DaysListPrinting::shownDate(row.date); }),
+        textColumn<Exercise>(HistoryPage::tr("Exercise Performed"),
+                             [](const Exercise& row) { return ShownNames::exercise(row.description); }),
+        textColumn<Exercise>(HistoryPage::tr("Intensity Type"),
+                             [](const Exercise& row) { return ShownNames::intensity(row.type); }),
         textColumn<Exercise>(HistoryPage::tr("Reps"), [](const Exercise& row) { return row.reps; }),
         textColumn<Exercise>(HistoryPage::tr("Weight"), [](const Exercise& row) { return row.weight; }),
     };

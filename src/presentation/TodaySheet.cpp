@@ -15,8 +15,8 @@ void describeAmount(SheetRow& row)
         row.setsText = QCoreApplication::translate("TodaySheet", "3 Sets of %1 reps each").arg(row.reps);
         if (row.weight > 0)
             row.weightText = WeightUnits::shownNumber(row.weight, row.unit)
-                             + (row.unit == WeightUnit::pounds ? QCoreApplication::translate("TodaySheet", " Lbs")
-                                                               : QCoreApplication::translate("TodaySheet", " kg"));
+                + (row.unit == WeightUnit::pounds ? QCoreApplication::translate("TodaySheet", " Lbs")
+                                                  : QCoreApplication::translate("TodaySheet", " kg"));
     } else {
         row.setsText = QCoreApplication::translate("TodaySheet", "%1 mins").arg(row.time);
     }

@@ -77,8 +77,7 @@ void WorkoutSheetGrid::appendRow(const SheetRow& row, const QImage& smallPicture
     setCell(at, 1, row.setsText, sheetPointSize, Qt::black);
     setCell(at, 2, row.weightText, sheetPointSize, row.isWeightRed ? Qt::red : Qt::black);
     if (row.hasFirstDayHint)
-        setCell(at, 3, SheetTexts::firstDayHint(),
- hintPointSize, Qt::red);
+        setCell(at, 3, SheetTexts::firstDayHint(), hintPointSize, Qt::red);
     else
         setCell(at, 3, QString(), promotionPointSize, Qt::black);
 

@@ -219,8 +219,8 @@ void TfmExercise::showRecord(int exerciseId)
         if (record->isNew) {
             const QString line = m_progressLine->text();
             showSpokenValue(*m_progressLine, progressionCaption(),
-                            PersonalRecords::newRecordLine(record->record, unit) +
-                                (line.isEmpty() ? QString() : QStringLiteral(". ") + line));
+                            PersonalRecords::newRecordLine(record->record, unit)
+                                + (line.isEmpty() ? QString() : QStringLiteral(". ") + line));
         }
     });
     showBands();

@@ -56,8 +56,8 @@ void TfmWeightChart::draw(const QString& description)
         m_view = drawing.newWeightChart(this);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_view, 1);
     }
-    drawing.drawWeights(*m_view, ShownNames::exercise(description), chartPoints(m_points), chartPoints(WeightHistory::steps(m_points)),
-                        WeightUnits::chosen());
+    drawing.drawWeights(*m_view, ShownNames::exercise(description), chartPoints(m_points),
+                        chartPoints(WeightHistory::steps(m_points)), WeightUnits::chosen());
     m_view->setVisible(!m_points.isEmpty());
     m_empty->setVisible(m_points.isEmpty());
 }

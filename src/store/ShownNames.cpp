@@ -7,6 +7,7 @@
 namespace {
 // Every name the shipped store holds, in the context its translations are
 // looked up in. A name missing here still shows, as stored.
+// clang-format off
 const char* const exercises[] = {
     QT_TRANSLATE_NOOP("Exercise", "Flat Bench Press"),
     QT_TRANSLATE_NOOP("Exercise", "Incline Bench Press"),
@@ -80,6 +81,7 @@ const char* const intensities[] = {
     QT_TRANSLATE_NOOP("Intensity", "Advanced Fitness"),
     QT_TRANSLATE_NOOP("Intensity", "Custom"),
 };
+// clang-format on
 
 QString shown(const char* context, const QString& stored)
 {

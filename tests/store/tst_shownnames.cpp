@@ -1,27 +1,10 @@
 // The translation table of the names the store keeps in English.
+#include "MarkingTranslator.h"
 #include "ShownNames.h"
 #include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QSqlRecord>
 #include <QTest>
-#include <QTranslator>
-
-namespace {
-// Answers one context with a marked text, as a loaded language would.
-class MarkingTranslator final : public QTranslator {
-public:
-    explicit MarkingTranslator(const char* context) : m_context(context) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        return qstrcmp(context, m_context) == 0 ? QStringLiteral("<%1>").arg(QString::fromUtf8(source)) : QString();
-    }
-
-private:
-    const char* m_context;
-};
-}
 
 class tst_ShownNames final : public QObject {
     Q_OBJECT
@@ -41,7 +24,8 @@ private:
     {
         QVERIFY(!stored.isEmpty());
         for (const QString& name : stored)
-            QVERIFY2(listed.contains(name), qPrintable(name + QStringLiteral(" has no entry in the translation table")));
+            QVERIFY2(listed.contains(name),
+                     qPrintable(name + QStringLiteral(" has no entry in the translation table")));
     }
 
 private Q_SLOTS:
@@ -50,28 +34,31 @@ private Q_SLOTS:
 
     void theTableHoldsEveryNameTheShippedStoreShows()
     {
-        verifyAllListed(column(QStringLiteral("SELECT DISTINCT Description FROM Workouts")), ShownNames::exerciseNames());
+        verifyAllListed(column(QStringLiteral("SELECT DISTINCT Description FROM Workouts")),
+                        ShownNames::exerciseNames());
         verifyAllListed(column(QStringLiteral("SELECT DISTINCT Name FROM Intensity")), ShownNames::intensityNames());
 
         // A day of every goal on every muscle group, to read the names the views give them.
         for (int goal = 1; goal <= 4; ++goal)
             for (int group = 1; group <= 4; ++group)
-                m_program->store().execute(QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID) "
-                                                "VALUES ('2026-01-01', ?, 0, ?, ?)"),
-                                 {goal, goal == 4 ? 1 : goal * 3 - 1, group});
+                m_program->store().execute(
+                    QStringLiteral("INSERT INTO MyWorkOuts (WorkOutDate, Wtype, Complete, Intensity, EID) "
+                                   "VALUES ('2026-01-01', ?, 0, ?, ?)"),
+                    {goal, goal == 4 ? 1 : goal * 3 - 1, group});
         verifyAllListed(column(QStringLiteral("SELECT DISTINCT Description FROM vwWorkOuts")), ShownNames::goalNames());
-        verifyAllListed(column(QStringLiteral("SELECT DISTINCT MuscleGroup FROM vwWorkOuts")), ShownNames::muscleGroupNames());
+        verifyAllListed(column(QStringLiteral("SELECT DISTINCT MuscleGroup FROM vwWorkOuts")),
+                        ShownNames::muscleGroupNames());
         verifyAllListed(column(QStringLiteral("SELECT DISTINCT Type FROM vwWorkOuts")), ShownNames::intensityNames());
     }
 
     void aNameIsShownInItsOwnContext()
     {
-        MarkingTranslator exercises("Exercise");
-        QCoreApplication::installTranslator(&exercises);
-        QCOMPARE(ShownNames::exercise(QStringLiteral("Flat Bench Press")), QStringLiteral("<Flat Bench Press>"));
-        QCOMPARE(ShownNames::exercise(QString()), QString());
-        QCOMPARE(ShownNames::goal(QStringLiteral("Fitness")), QStringLiteral("Fitness"));
-        QCoreApplication::removeTranslator(&exercises);
+        {
+            const MarkingTranslator exercises("Exercise");
+            QCOMPARE(ShownNames::exercise(QStringLiteral("Flat Bench Press")), QStringLiteral("<Flat Bench Press>"));
+            QCOMPARE(ShownNames::exercise(QString()), QString());
+            QCOMPARE(ShownNames::goal(QStringLiteral("Fitness")), QStringLiteral("Fitness"));
+        }
         QCOMPARE(ShownNames::exercise(QStringLiteral("Flat Bench Press")), QStringLiteral("Flat Bench Press"));
     }
 };
