@@ -547,7 +547,8 @@ void CalorieCounterPage::showSummary()
     for (int meal = 0; meal < int(m_mealTotals.size()); ++meal) {
         m_mealTotals[meal]->setVisible(m_showMacros);
         if (m_showMacros)
-            showSpokenValue(*m_mealTotals[meal], Meals::all[meal].shownCaption() + tr(" calories"),
+            showSpokenValue(*m_mealTotals[meal], tr("%1 calories").arg(Meals::all[meal].shownCaption()),
+
                             NumberFormat::generalDecimal(m_meals.mealTotal(meal)));
     }
     if (m_showMacros) {

@@ -14,9 +14,10 @@ void describeAmount(SheetRow& row)
     if (row.reps != QLatin1String("0")) {
         row.setsText = QCoreApplication::translate("TodaySheet", "3 Sets of %1 reps each").arg(row.reps);
         if (row.weight > 0)
-            row.weightText = WeightUnits::shownNumber(row.weight, row.unit)
-                + (row.unit == WeightUnit::pounds ? QCoreApplication::translate("TodaySheet", " Lbs")
-                                                  : QCoreApplication::translate("TodaySheet", " kg"));
+            row.weightText = (row.unit == WeightUnit::pounds ? QCoreApplication::translate("TodaySheet", "%1 Lbs")
+                                                             : QCoreApplication::translate("TodaySheet", "%1 kg"))
+                                 .arg(WeightUnits::shownNumber(row.weight, row.unit));
+
     } else {
         row.setsText = QCoreApplication::translate("TodaySheet", "%1 mins").arg(row.time);
     }
