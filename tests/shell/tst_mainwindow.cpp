@@ -458,6 +458,14 @@ void TestMainWindow::menuCommands()
     m_seams->shell.opened.clear();
     form().findChild<QAction*>(QStringLiteral("Help1"))->trigger();
     QCOMPARE(m_seams->shell.opened, QStringList{"help/default.htm"});
+    // In a language whose page is shipped, that page.
+    QFile(m_copy->file(QStringLiteral("help/default.htm"))).copy(m_copy->file(QStringLiteral("help/default_de.htm")));
+    const QLocale language;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    form().findChild<QAction*>(QStringLiteral("Help1"))->trigger();
+    QLocale::setDefault(language);
+    QCOMPARE(m_seams->shell.opened.last(), QStringLiteral("help/default_de.htm"));
+
 
     form().findChild<QAction*>(QStringLiteral("Disclaimer1"))->trigger();
     QVERIFY(m_windows->fmDis->isVisible());
