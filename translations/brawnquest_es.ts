@@ -2,6 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Bmi</name>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underweight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desirable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Health Risks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Obese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extremely Obese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has more than %2 fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BmiChartGrid</name>
+    <message>
+        <source>BMI chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BmiChartModel</name>
+    <message>
+        <source>BMI &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height (inches)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WEIGHT IN POUNDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BmiPage</name>
     <message>
         <source>centimetres</source>
@@ -25,6 +82,50 @@
     </message>
     <message>
         <source>Today&apos;s weight, %1 %2, was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate BMI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>According to the Panel on Energy, Obesity, and Body Weight Standards as published in American Journal of Clinical Nutrition, your category is:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid weight!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid height!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -129,6 +230,10 @@
     </message>
     <message>
         <source>%1, custom workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -277,7 +382,59 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> calories</source>
+        <source>Type Name Of Food Eaten Here... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL CALORIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Food search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info / 100g</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portion (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diary day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remember to save after modifying an entry...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No records were found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot delete an empty list!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 calories</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -301,6 +458,41 @@
     </message>
     <message>
         <source>%1, incomplete: a food has no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BREAKFAST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUNCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DINNER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SNACKS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL CALORIES</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CalorieHistoryPage</name>
+    <message>
+        <source>Calorie history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRINT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -368,6 +560,72 @@
         <source>The shares add up to %1 %, not 100 %.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Protein (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fat (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbohydrate (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calorie goal (kcal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DailyReport</name>
+    <message>
+        <source>3 Sets of %1 reps each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 - Custom workout from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily Workout from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Page 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Page 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DaysListPrinting</name>
+    <message>
+        <source>Workout Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitness Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed Yesterday&apos;s Workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Workouts</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnteredValue</name>
@@ -381,6 +639,192 @@
     </message>
     <message>
         <source>%1 must be a number %2 up to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>Flat Bench Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incline Bench Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline Bench Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dumbell Flat Bench Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dumbell Incline Bench Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dumbell Flat Bench Flys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tricep Cable Push Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tricep Kickback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tricep Behind The Back Curls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Lat Pull Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behind The Back Lat Pulldown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seated Cable Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T Bar Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing Curl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alternate Dumbbell Curl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Curls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forearm Reverse Curls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forearm Wrist Flexion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Squat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Leg Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Leg Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Leg Curls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Hip Adduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Calf Raises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Seated Calf Raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Crunches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leg Raises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Shoulder Press</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Dumbell Raises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front Dumbell Raises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barbell Upright Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dumbbell Shoulder Shrugs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dumbell Upright Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse Crunches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side Dumbell Bends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hanging Leg Raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Machine Dips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Minute Treadmill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliptical Machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25 Minute Treadmill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stair Stepper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing Forearm Reverse Curls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 Minute Treadmill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Minute Treadmill</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseChanges</name>
+    <message>
+        <source>Exercise %1 is not in the catalogue</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -408,9 +852,20 @@ Data folder: %1</source>
     </message>
 </context>
 <context>
+    <name>FoodGrid</name>
+    <message>
+        <source>Foods found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FoodSearch</name>
     <message>
         <source>%1 (my food)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -429,10 +884,6 @@ Data folder: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> per 100 g</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Serving (optional)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -442,6 +893,40 @@ Data folder: %1</source>
     </message>
     <message>
         <source>Serving (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 per 100 g</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Generation</name>
+    <message>
+        <source>Did not find exercises for today!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal was successfully changed from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Goal</name>
+    <message>
+        <source>Body Building</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Workout</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,6 +958,135 @@ Data folder: %1</source>
     </message>
     <message>
         <source>Carbohydrate goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeartRatePage</name>
+    <message>
+        <source>About the training zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ENTER YOUR CURRENT RHR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AND AGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate My Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESTING HEART RATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CURRENT HEART RATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age must be greater than 15 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current heart rate: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeartRateZones</name>
+    <message>
+        <source>&apos;%1&apos; is too large for a heart rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Workout Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitness Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed Yesterday&apos;s Workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WorkOut Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise Performed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Workout days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises of the selected workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Daily Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Notes for the selected workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRINT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -510,6 +1124,49 @@ Data folder: %1</source>
     <name>IniFile</name>
     <message>
         <source>The settings file %1 is %2 MB, far larger than a settings file can be. BrawnQuest does not use it and leaves it as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Intensity</name>
+    <message>
+        <source>Easy Bodybuilding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Bodybuilding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Bodybuilding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy Weight Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Weight Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Weight Loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy Fitness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Fitness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Fitness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -578,6 +1235,44 @@ Data folder: %1</source>
     </message>
 </context>
 <context>
+    <name>Meals</name>
+    <message>
+        <source>Breakfast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dinner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snacks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MuscleGroup</name>
+    <message>
+        <source>Chest and Triceps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back, Biceps and Forearms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legs and Abs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoulders and Abs</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NumberFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -593,6 +1288,49 @@ Data folder: %1</source>
     </message>
 </context>
 <context>
+    <name>NutrientPanel</name>
+    <message>
+        <source>Calories (Kcal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protein (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lipid Total [fat] (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carbohydrate (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fiber Tot (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sugars Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturated (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monounsat.(g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polyunsat. (g)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cholesterol (mg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NutritionCommands</name>
     <message>
         <source>Show Macros</source>
@@ -603,6 +1341,33 @@ Data folder: %1</source>
     <name>PassOffer</name>
     <message>
         <source>The pass picture that was sent cannot be used: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pass picture that was sent is not a GIF picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassPictureCheck</name>
+    <message>
+        <source>it is %1 × %2 pixels, more than %3 × %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it breaks off before its end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a frame of it reaches past %1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has more than %1 frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its frames together have more than %1 pixels</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -705,6 +1470,17 @@ Data folder: %1</source>
     </message>
 </context>
 <context>
+    <name>PrintTab</name>
+    <message>
+        <source>Your workout is being printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintTarget</name>
     <message>
         <source>the pages could not be written</source>
@@ -731,6 +1507,33 @@ Data folder: %1</source>
     </message>
     <message>
         <source>Nothing can be printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Progression</name>
+    <message>
+        <source>%1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise %1 is not in the catalogue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 reviewed workouts since the last raise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>raise due: the next workout done raises the weight to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>waiting for a rest of more than %1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no further automatic raise: change the weight by hand</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -800,6 +1603,13 @@ Data folder: %1</source>
     </message>
     <message>
         <source>One-rep max, Epley (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportPainting</name>
+    <message>
+        <source>GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -882,6 +1692,13 @@ Data folder: %1</source>
     </message>
     <message>
         <source>it is damaged (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetTexts</name>
+    <message>
+        <source>This program will automatically increase weight for you, but for the 1st day you must input the amount of weight you can comfortably lift for 10 reps. Please change the 1 to this weight amount, you only have to do this once.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1214,6 +2031,60 @@ The current database was not changed.</source>
         <source>Key: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This program is designed to add or subtract weight at the perfect time for maximum 
+results.In order to do this properly, you must provide accurate information about your 
+past workouts.If you did not complete yesterday&apos;s workout 100%, then please select 
+NO, if your workout was completed 100% please select YES.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did you complete yesterday&apos;s workout?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YESTERDAY&apos;S WORKOUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, yesterday&apos;s workout was completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, yesterday&apos;s workout was not completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Calculate Your BPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find your pulse at the wrist or at the neck. Click CALCULATE, then count every beat for 15 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a strong source of your pulse and start counting once you have clicked the button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HR CALC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the total now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds counted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tdm1</name>
@@ -1255,6 +2126,37 @@ The current database was not changed.</source>
     </message>
     <message>
         <source>The action was not completed and has been undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmCustom</name>
+    <message>
+        <source>Custom Workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises to choose from...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises to choose from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to custom workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move all back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SAVE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1331,11 +2233,83 @@ information it contains.&lt;/p&gt;
         <source>Weight must be a whole number of pounds from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Progression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Substitute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (kg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight in kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reps must be a whole number from 1 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a weight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfmPrint</name>
     <message>
         <source>Print result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Free Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free 7 day gym pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your free 7 day gym pass appears here once you have signed up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terms of the free pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the free pass</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1371,6 +2345,54 @@ information it contains.&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>TfmRegWeb</name>
+    <message>
+        <source>We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass 
+<byte value="xd"/>at any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free Gym Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free 7 day gym pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register now and we will find a participating gym near you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please make sure you are connected to the Internet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an email address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a zip code!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already registered</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfmSplash</name>
     <message>
         <source>Welcome to BrawnQuest</source>
@@ -1402,6 +2424,59 @@ information it contains.&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>TfmWeightChart</name>
+    <message>
+        <source>Weight Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timed exercise: no weight to chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No workout with this exercise yet: the chart fills as you train.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfoGoal</name>
+    <message>
+        <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose your goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scientifically designed workout routines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an exercise option below:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodaySheet</name>
+    <message>
+        <source>3 Sets of %1 reps each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Lbs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserFoods</name>
     <message>
         <source>Energy (kcal)</source>
@@ -1429,6 +2504,22 @@ information it contains.&lt;/p&gt;
     </message>
     <message>
         <source>That food is no longer in the store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name must not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name must not contain &quot;|&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving needs both its name and its grams, or neither.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serving (g)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1477,6 +2568,33 @@ Click here to download:     <byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>WorkoutSheetGrid</name>
+    <message>
+        <source>Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offers and hints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplement sale at the on-line shop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today&apos;s workout</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WorkoutTab</name>
     <message>
         <source>Quick tips</source>
@@ -1488,6 +2606,41 @@ Click here to download:     <byte value="xd"/>
     </message>
     <message>
         <source>CHANGE EXERCISES</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZoneGrid</name>
+    <message>
+        <source>AGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maxHR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm Up Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitness Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aerobic Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anaerobic Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart-rate zones</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
