@@ -23,13 +23,6 @@ IniFile optionsFile()
     return IniFile(ProgramFolder::file(QStringLiteral("options.ini")));
 }
 
-bool isOffered(const QString& code)
-{
-    const QList<ProgramLanguage::Language>& languages = ProgramLanguage::offered();
-    return std::any_of(languages.begin(), languages.end(),
-                       [&](const ProgramLanguage::Language& language) { return language.code == code; });
-}
-
 // "de_AT.UTF-8@euro" -> "de".
 QString languageOf(const QString& localeName)
 {
@@ -82,6 +75,12 @@ const QList<Language>& offered()
         {QStringLiteral("fr"), QStringLiteral("Français")},
     };
     return languages;
+}
+
+bool isOffered(const QString& code)
+{
+    const QList<Language>& languages = offered();
+    return std::any_of(languages.begin(), languages.end(), [&](const Language& language) { return language.code == code; });
 }
 
 QString desktopCode(const QProcessEnvironment& environment)

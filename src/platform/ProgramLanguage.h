@@ -21,6 +21,7 @@ struct Language {
 };
 // English first, in the menu's order.
 const QList<Language>& offered();
+bool isOffered(const QString& code);
 inline const QString english = QStringLiteral("en");
 
 // An offered code from LANGUAGE (its first offered entry), else from the

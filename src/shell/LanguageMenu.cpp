@@ -11,7 +11,7 @@ LanguageMenu::LanguageMenu(QMenu& menu) : QObject(&menu)
 {
     // A choice not yet in force is ticked over the language of this run.
     const QString chosen = ProgramLanguage::chosenCode();
-    const QString ticked = chosen.isEmpty() ? ProgramLanguage::inForce() : chosen;
+    const QString ticked = ProgramLanguage::isOffered(chosen) ? chosen : ProgramLanguage::inForce();
     auto* group = new QActionGroup(this);
     for (const ProgramLanguage::Language& language : ProgramLanguage::offered()) {
         QAction* action = menu.addAction(language.name);

@@ -123,14 +123,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("options");
         QTest::addColumn<QByteArray>("qm");  // brawnquest_de.qm in the folder read; none when empty
-        QTest::newRow("unknown code") << QByteArray("[Language]\nCode=tlh\n") << QByteArray("unused");
-        QTest::newRow("damaged translation") << germanChoice << QByteArray("\x3c\xb8\x64\x18\xca\xef\x9c\x95 and then nothing", 27);
-        QTest::newRow("no translation") << germanChoice << QByteArray();
+        QTest::addColumn<QString>("ticked");  // in Tools > Language: the choice when there is one
+        QTest::newRow("unknown code") << QByteArray("[Language]\nCode=tlh\n") << QByteArray("unused") << "Language_en";
+        // A catalogue's mark, then a block that claims more bytes than follow.
+        QTest::newRow("damaged translation") << germanChoice << QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd" "42ffffff7f0102")
+                                             << "Language_de";
+        QTest::newRow("no translation") << germanChoice << QByteArray() << "Language_de";
     }
     void fallbacksToEnglish()
     {
         QFETCH(QByteArray, options);
         QFETCH(QByteArray, qm);
+        QFETCH(QString, ticked);
         Seams seams;
         QTemporaryDir qmFolder;
         if (!qm.isEmpty())
@@ -145,6 +149,7 @@ private Q_SLOTS:
         AppWindows windows(copy.path());
         windows.Form1->showMainWindow();
         QCOMPARE(menuTitles(*windows.Form1->menuBar()), QStringLiteral("&File &Intensity &Tools &About &Disclaimer &Help"));
+        QVERIFY(windows.Form1->findChild<QAction*>(ticked)->isChecked());
         QCOMPARE(fileBytes(copy.file(QStringLiteral("options.ini"))), options);
         QVERIFY(seams.prompter.shown.isEmpty());
     }
