@@ -92,8 +92,9 @@ int main(int argc, char* argv[])
     // screen's closing ends the run.
     QApplication::setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(folder);
-    ProgramLanguage::install(ProgramLanguage::codeToUse());
     locking.join();
+    // Read from options.ini once the lock is taken; before the first message.
+    ProgramLanguage::install(ProgramLanguage::codeToUse());
     if (lock->state() == FolderLock::State::heldByAnotherRun) {
         tellAtStart(lock->alreadyRunningMessage());
         return 1;

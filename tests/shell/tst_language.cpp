@@ -97,7 +97,8 @@ private Q_SLOTS:
         QVERIFY(disclaimer.findChild<QLabel*>(QStringLiteral("TranslationNote"))->isVisible());
         auto* toggle = disclaimer.findChild<QPushButton*>(QStringLiteral("btnEnglish"));
         QCOMPARE(toggle->accessibleName(), QStringLiteral("DE:Show the English Text"));
-        toggle->setFocus();
+        QTest::keyClick(&disclaimer, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), toggle);
         QTest::keyClick(toggle, Qt::Key_Space);
         QVERIFY(text->toPlainText().startsWith(QStringLiteral("Disclaimer")));
         QCOMPARE(toggle->accessibleName(), QStringLiteral("DE:Show the Translation"));
