@@ -2,7 +2,9 @@
 // program does before its first window (its own catalogue and Qt's), German
 // beside English (which loads nothing), with the built-in catalogue and with
 // one whose every text is translated; and the bytes each language adds to
-// the program (its catalogue, built in) and reads from Qt's translations.
+// the program (its catalogue, built in) and reads from Qt's translations,
+// and the memory the language in force takes.
+#include "BenchPeak.h"
 #include "BenchSupport.h"
 #include "MarkedCatalogue.h"
 #include "ProgramLanguage.h"
@@ -38,8 +40,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_language: no marked catalogue could be made\n");
         return 1;
     }
+    const long englishPeak = peakMemoryKb();
     printLoad("German, built-in catalogue", QStringLiteral("de"), QStringLiteral(":/i18n"));
     printLoad("German, every text translated", QStringLiteral("de"), marked.path());
+    std::printf("peak memory (VmHWM) with German in force, every text translated: %ld kB beside %ld kB in English (goal: under 1 MB more)\n",
+                peakMemoryKb(), englishPeak);
 
     const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const ProgramLanguage::Language& language : ProgramLanguage::offered()) {
