@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The status bar&apos;s name for screen readers: its own, then the message it shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Bmi</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -1699,6 +1707,14 @@ Data folder: %1</source>
     <name>SheetTexts</name>
     <message>
         <source>This program will automatically increase weight for you, but for the 1st day you must input the amount of weight you can comfortably lift for 10 reps. Please change the 1 to this weight amount, you only have to do this once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpokenValue</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A value label&apos;s name for screen readers: its caption, then its value.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,8 +12,11 @@ bool writeMarkedCatalogue(const QString& language, const QString& folder)
     if (!committed.open(QIODevice::ReadOnly))
         return false;
     QString catalogue = QString::fromUtf8(committed.readAll());
-    static const QRegularExpression unfinished(QStringLiteral("<source>(.*?)</source>(\\s*)<translation type=\"unfinished\"></translation>"),
-                                               QRegularExpression::DotMatchesEverythingOption);
+    // Texts are escaped but for control characters (<byte value="xd"/>);
+    // comments may stand between a text and its translation.
+    static const QRegularExpression unfinished(
+        QStringLiteral("<source>((?:[^<]|<byte value=\"x[0-9a-f]+\"/>)*)</source>((?:\\s*<(comment|extracomment)>[^<]*</\\3>)*\\s*)"
+                       "<translation type=\"unfinished\"></translation>"));
     catalogue.replace(unfinished, QStringLiteral("<source>\\1</source>\\2<translation>%1:\\1</translation>").arg(language.toUpper()));
     const QString ts = QDir(folder).filePath(name);
     QFile marked(ts);
