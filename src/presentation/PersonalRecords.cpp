@@ -1,11 +1,13 @@
 #include "PersonalRecords.h"
 
+#include "ImportedSessions.h"
 #include "StoreRow.h"
 #include "data1.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -27,6 +29,24 @@ QString doneDaysQuery()
                           "ORDER BY MyWorkOuts.WorkOutDate, MyWorkOuts.ID, WorkoutHistory.HistoryID")
         .arg(firstDayWeight)
         .arg(byTime);
+}
+
+// Every imported working set of a weighed catalogue name, with its format.
+const QString importedSetsQuery = QStringLiteral(
+    "SELECT Working.Exercise, Working.SessionStart, Working.Pounds, Working.Reps, ImportRuns.Format "
+    "FROM ImportedWorkingSets AS Working JOIN ImportRuns ON ImportRuns.RunID = Working.RunID "
+    "WHERE Working.Exercise IN (SELECT Description FROM Workouts WHERE Weight <> %1)")
+                                        .arg(byTime);
+
+// One exercise name's imported working sets.
+const QString importedSetsOfQuery = QStringLiteral(
+    "SELECT Working.SessionStart, Working.Pounds, Working.Reps, ImportRuns.Format "
+    "FROM ImportedWorkingSets AS Working JOIN ImportRuns ON ImportRuns.RunID = Working.RunID "
+    "WHERE Working.Exercise = ?");
+
+QDate sessionDay(const QString& sessionStart)
+{
+    return QDate::fromString(sessionStart.left(10), Qt::ISODate);
 }
 
 QString tr(const char* text)
@@ -75,6 +95,19 @@ QList<Record> all(const Tdm1& store)
         else
             byName.insert(name.toByteArray(), record);
     });
+    // Imported sets come in no order of their own: a tie goes to the earlier day.
+    store.forEachRow(importedSetsQuery, {}, [&](const QSqlQuery& row) {
+        const QDate day = sessionDay(row.value(1).toString());
+        const int weight = static_cast<int>(std::lround(row.value(2).toDouble()));
+        if (!day.isValid() || weight < 1)
+            return;
+        const QString name = row.value(0).toString();
+        const auto found = byName.constFind(name.toUtf8());
+        if (found != byName.cend() && (found->weight > weight || (found->weight == weight && found->day <= day)))
+            return;
+        byName.insert(name.toUtf8(),
+                      Record{name, weight, day, row.value(3).toInt(), ImportedSessions::shownFormatName(row.value(4).toString())});
+    });
     QList<Record> records = byName.values();
     std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.name < b.name; });
     return records;
@@ -106,13 +139,19 @@ std::optional<ExerciseRecord> ofExercise(const Tdm1& store, int exerciseId)
             if (const QDate day = QDate::fromString(QString::fromUtf8(row.text(1)), Qt::ISODate); day.isValid())
                 days << DoneDay{day, static_cast<int>(row.real(2)), repsOfRow.value(static_cast<int>(row.real(0)))};
         });
+    store.forEachRow(importedSetsOfQuery, {name}, [&](const QSqlQuery& row) {
+        const QDate day = sessionDay(row.value(0).toString());
+        const int weight = static_cast<int>(std::lround(row.value(1).toDouble()));
+        if (day.isValid() && weight >= 1)
+            days << DoneDay{day, weight, row.value(2).toInt(), ImportedSessions::shownFormatName(row.value(3).toString())};
+    });
     // Sorted here: asked for in the query, the order makes SQLite walk the days by date.
     std::stable_sort(days.begin(), days.end(), [](const DoneDay& a, const DoneDay& b) { return a.day < b.day; });
     const auto best = heaviest(days);
     if (!best)
         return std::nullopt;
     const bool isNew = best->day == days.constLast().day && days.constFirst().day != best->day;
-    return ExerciseRecord{Record{name, best->weight, best->day, best->reps}, isNew};
+    return ExerciseRecord{Record{name, best->weight, best->day, best->reps, best->importedFrom}, isNew};
 }
 
 QString shownOneRepMax(const Record& record, WeightUnit unit)
@@ -122,10 +161,15 @@ QString shownOneRepMax(const Record& record, WeightUnit unit)
     return QString::number(std::lround(shown));
 }
 
+QString withSource(const Record& record, const QString& shownDate)
+{
+    return record.importedFrom.isEmpty() ? shownDate : tr("%1 (imported from %2)").arg(shownDate, record.importedFrom);
+}
+
 QString recordLine(const Record& record, WeightUnit unit)
 {
     return tr("Record: %1 on %2, one-rep max %3 %4 (Epley)")
-        .arg(shownWeight(record.weight, unit), record.day.toString(QStringLiteral("dd/MM/yyyy")),
+        .arg(shownWeight(record.weight, unit), withSource(record, record.day.toString(QStringLiteral("dd/MM/yyyy"))),
              shownOneRepMax(record, unit), WeightUnits::unitName(unit));
 }
 
