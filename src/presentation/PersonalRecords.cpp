@@ -31,12 +31,16 @@ QString doneDaysQuery()
         .arg(byTime);
 }
 
-// Every imported working set of a weighed catalogue name, with its format.
-const QString importedSetsQuery = QStringLiteral(
-    "SELECT Working.Exercise, Working.SessionStart, Working.Pounds, Working.Reps, ImportRuns.Format "
-    "FROM ImportedWorkingSets AS Working JOIN ImportRuns ON ImportRuns.RunID = Working.RunID "
-    "WHERE Working.Exercise IN (SELECT Description FROM Workouts WHERE Weight <> %1)")
-                                        .arg(byTime);
+// Each weighed catalogue name's heaviest imported working set, the earliest
+// of equal ones (to the pound, as records count), with its format: one pass
+// in SQLite, whose MAX() hands over the bare columns of the row it picks.
+// The key puts the pounds first and an earlier start above a later one.
+const QString importedRecordsQuery = QStringLiteral(
+    "SELECT Best.Exercise, Best.SessionStart, Best.Pounds, Best.Reps, ImportRuns.Format FROM "
+    "(SELECT Exercise, MAX(ROUND(Pounds) * 10000000 - julianday(SessionStart)), SessionStart, Pounds, Reps, RunID "
+    " FROM ImportedWorkingSets WHERE Exercise IN (SELECT Description FROM Workouts WHERE Weight <> %1) GROUP BY Exercise) AS Best "
+    "JOIN ImportRuns ON ImportRuns.RunID = Best.RunID")
+                                           .arg(byTime);
 
 // One exercise name's imported working sets.
 const QString importedSetsOfQuery = QStringLiteral(
@@ -95,18 +99,18 @@ QList<Record> all(const Tdm1& store)
         else
             byName.insert(name.toByteArray(), record);
     });
-    // Imported sets come in no order of their own: a tie goes to the earlier day.
-    store.forEachRow(importedSetsQuery, {}, [&](const QSqlQuery& row) {
-        const QDate day = sessionDay(row.value(1).toString());
-        const int weight = static_cast<int>(std::lround(row.value(2).toDouble()));
-        if (!day.isValid() || weight < 1)
+    // A tie with a workout day goes to the earlier day.
+    store.forEachStoredRow(importedRecordsQuery, [&](const StoreRow& row) {
+        const int weight = static_cast<int>(std::lround(row.real(2)));
+        const QByteArray name = row.text(0).toByteArray();
+        const auto found = byName.constFind(name);
+        if (weight < 1 || (found != byName.cend() && found->weight > weight))
             return;
-        const QString name = row.value(0).toString();
-        const auto found = byName.constFind(name.toUtf8());
-        if (found != byName.cend() && (found->weight > weight || (found->weight == weight && found->day <= day)))
+        const QDate day = sessionDay(QString::fromUtf8(row.text(1)));
+        if (!day.isValid() || (found != byName.cend() && found->weight == weight && found->day <= day))
             return;
-        byName.insert(name.toUtf8(),
-                      Record{name, weight, day, row.value(3).toInt(), ImportedSessions::shownFormatName(row.value(4).toString())});
+        byName.insert(name, Record{QString::fromUtf8(name), weight, day, static_cast<int>(row.real(3)),
+                                   ImportedSessions::shownFormatName(QString::fromUtf8(row.text(4)))});
     });
     QList<Record> records = byName.values();
     std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.name < b.name; });

@@ -25,7 +25,6 @@ QList<Day> readDays(const Tdm1& store)
     auto nextSession = sessions.cbegin();
     // Ten years are 3,650 rows: streamed, not copied into records.
     QList<Day> days;
-    days.reserve(sessions.size());
     store.forEachRow(QStringLiteral("SELECT ID, WorkOutDate, Description, Type, Complete FROM vwWorkOuts ORDER BY ID"), {},
                      [&](const QSqlQuery& row) {
                          const QDate date = QDate::fromString(row.value(1).toString(), Qt::ISODate);

@@ -172,8 +172,20 @@ private Q_SLOTS:
         Fixture::addImportedSet(store, {.sessionStart = QStringLiteral("2026-11-20 18:00:00"), .exercise = incline, .weight = 150, .reps = 6,
                                         .format = QStringLiteral("fitnotes")});
 
-        const QList<PersonalRecords::Record> records = PersonalRecords::all(store);
-        QCOMPARE(records.size(), 2);
+        // Of equal imported sets (to the pound) the earliest, whatever the order they were stored in.
+        const QString decline = QStringLiteral("Decline Bench Press");
+        Fixture::addImportedSet(store, {.sessionStart = session, .exercise = decline, .weight = 200, .reps = 5});
+        Fixture::addImportedSet(store, {.sessionStart = QStringLiteral("2024-03-01 09:00:00"), .exercise = decline, .weight = 199.6,
+                                        .reps = 4, .format = QStringLiteral("hevy")});
+
+        QList<PersonalRecords::Record> records = PersonalRecords::all(store);
+        QCOMPARE(records.size(), 3);
+        const PersonalRecords::Record declineRecord = records.takeFirst();
+        QCOMPARE(declineRecord.name, decline);
+        QCOMPARE(declineRecord.weight, 200);
+        QCOMPARE(declineRecord.day, QDate(2024, 3, 1));
+        QCOMPARE(declineRecord.reps, 4);
+        QCOMPARE(declineRecord.importedFrom, QStringLiteral("Hevy"));
         const PersonalRecords::Record& benchRecord = records.at(0);
         QCOMPARE(benchRecord.name, bench);
         QCOMPARE(benchRecord.weight, 226);
