@@ -131,13 +131,12 @@ void benchImportedSessions(int repeats)
     const ImportedYears::Counts imported = ImportedYears::fill(copy.store(), today, 30 * 365, 50000);
     const ThirtyYearTimes after = timeThirtyYears(copy.store(), repeats);
     std::printf("thirty years: %d days, then %d imported sets in %d sessions\n", counts.days, imported.sets, imported.sessions);
-    printTimings("30 years + 50,000 imported sets: every entry read", after.entries);
-    printTimings("baseline: 30 years without imported sets: every entry read", before.entries);
-    printTimings("30 years + 50,000 imported sets: history tab opened and painted", after.tab);
-    printTimings("baseline: 30 years without imported sets: history tab opened and painted", before.tab);
+    const char* with = "30 years + 50,000 imported sets";
+    const char* without = "30 years without imported sets";
+    printBesideBaseline("every entry read", with, after.entries, without, before.entries);
+    printBesideBaseline("history tab opened and painted", with, after.tab, without, before.tab);
+    printBesideBaseline("a workout day's exercises", with, after.workoutDay, without, before.workoutDay);
     printTimings("30 years + 50,000 imported sets: an imported session's exercises", after.session);
-    printTimings("30 years + 50,000 imported sets: a workout day's exercises", after.workoutDay);
-    printTimings("baseline: 30 years without imported sets: a workout day's exercises", before.workoutDay);
 }
 
 // Today's report for a day of 12 exercises: two pages.

@@ -85,12 +85,11 @@ void benchImportedSets(Tdm1& store, int repeats)
     const ImportedYears::Counts imported = ImportedYears::fill(store, today, 3 * TenYearStore::tenYears, 50000);
     const Reads after = timeReads(store, repeats);
     std::printf("then %d imported sets in %d sessions\n", imported.sets, imported.sessions);
-    printTimings("with 50,000 imported sets: every record read", after.records);
-    printTimings("baseline: without imported sets: every record read", before.records);
-    printTimings("with 50,000 imported sets: the record line's read alone", after.recordLine);
-    printTimings("baseline: without imported sets: the record line's read alone", before.recordLine);
-    printTimings("with 50,000 imported sets: the weight chart's points", after.chart);
-    printTimings("baseline: without imported sets: the weight chart's points", before.chart);
+    const char* with = "with 50,000 imported sets";
+    const char* without = "without imported sets";
+    printBesideBaseline("every record read", with, after.records, without, before.records);
+    printBesideBaseline("the record line's read alone", with, after.recordLine, without, before.recordLine);
+    printBesideBaseline("the weight chart's points", with, after.chart, without, before.chart);
 }
 
 }
