@@ -24,7 +24,7 @@
 namespace {
 
 // The date's column has room for "(imported from FitNotes)".
-const QList<int> columnWidths{200, 80, 160, 50, 150};
+const QList<int> columnWidths{190, 80, 230, 50, 150};
 
 PrintedTable printedTable(const RecordsModel& model)
 {
@@ -50,7 +50,7 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
     setObjectName(QStringLiteral("TfmRecords"));
     setWindowTitle(tr("Records"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
-    resize(660, 420);
+    resize(740, 420);
 
     m_grid = new FocusTrueTable<QTableView>(this);
     m_grid->setObjectName(QStringLiteral("grdRecords"));
