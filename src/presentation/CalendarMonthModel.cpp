@@ -10,12 +10,13 @@ using WorkoutCalendar::Review;
 
 QString sign(const WorkoutCalendar::Day& day)
 {
+    // "I" and "C" as the legend under the grid explains them.
     if (day.isImported)
-        return QStringLiteral("I");
+        return CalendarMonthModel::tr("I");
     const QString review = day.review == Review::done      ? QStringLiteral("\u2714")
                            : day.review == Review::notDone ? QStringLiteral("\u2718")
                                                            : QStringLiteral("?");
-    return day.isCustom ? review + QStringLiteral(" C") : review;
+    return day.isCustom ? review + QLatin1Char(' ') + CalendarMonthModel::tr("C") : review;
 }
 
 QColor tint(const WorkoutCalendar::Day& day)

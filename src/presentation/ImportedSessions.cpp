@@ -11,11 +11,6 @@
 
 namespace {
 
-QString tr(const char* text, int n = -1)
-{
-    return QCoreApplication::translate("ImportedSessions", text, nullptr, n);
-}
-
 // DISTINCT walks the covering index that starts with (Format, SessionStart);
 // the name is then one row's look-up per session. Of the ways tried with the
 // indexes the store has (a scan of the table kept at each session's first
@@ -74,9 +69,9 @@ QVariant shownWeight(const Summary& summary, WeightUnit unit)
 QString setsAndReps(const Summary& summary)
 {
     if (summary.sets == 0)
-        return tr("Warm-up only");
+        return QCoreApplication::translate("ImportedSessions", "Warm-up only");
     if (summary.repsDiffer || !summary.reps)
-        return tr("%n sets", summary.sets);
+        return QCoreApplication::translate("ImportedSessions", "%n sets", nullptr, summary.sets);
     return QStringLiteral("%1 x %2").arg(summary.sets).arg(*summary.reps);
 }
 
@@ -107,7 +102,7 @@ QList<WorkoutHistory::Day> read(const Tdm1& store)
         session.importedFormat = row.value(0).toString();
         session.sessionStart = row.value(1).toString();
         session.date = QDate::fromString(session.sessionStart.left(10), Qt::ISODate);
-        session.goal = tr("Imported (%1)").arg(shownFormatName(session.importedFormat));
+        session.goal = QCoreApplication::translate("ImportedSessions", "Imported (%1)").arg(shownFormatName(session.importedFormat));
         session.level = row.value(2).toString();
         session.isComplete = true;
         sessions.append(session);
@@ -130,7 +125,7 @@ QList<WorkoutHistory::Exercise> exercisesOf(const Tdm1& store, const WorkoutHist
     });
     QList<WorkoutHistory::Exercise> exercises;
     for (const Summary& summary : summaries)
-        exercises.append({0, session.date, summary.name, tr("Imported"), setsAndReps(summary), shownWeight(summary, unit)});
+        exercises.append({0, session.date, summary.name, QCoreApplication::translate("ImportedSessions", "Imported"), setsAndReps(summary), shownWeight(summary, unit)});
     return exercises;
 }
 

@@ -53,11 +53,6 @@ QDate sessionDay(const QString& sessionStart)
     return QDate::fromString(sessionStart.left(10), Qt::ISODate);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PersonalRecords", text);
-}
-
 QString shownWeight(int pounds, WeightUnit unit)
 {
     return QStringLiteral("%1 %2").arg(WeightUnits::shownNumber(pounds, unit), WeightUnits::unitName(unit));
@@ -167,19 +162,19 @@ QString shownOneRepMax(const Record& record, WeightUnit unit)
 
 QString withSource(const Record& record, const QString& shownDate)
 {
-    return record.importedFrom.isEmpty() ? shownDate : tr("%1 (imported from %2)").arg(shownDate, record.importedFrom);
+    return record.importedFrom.isEmpty() ? shownDate : QCoreApplication::translate("PersonalRecords", "%1 (imported from %2)").arg(shownDate, record.importedFrom);
 }
 
 QString recordLine(const Record& record, WeightUnit unit)
 {
-    return tr("Record: %1 on %2, one-rep max %3 %4 (Epley)")
+    return QCoreApplication::translate("PersonalRecords", "Record: %1 on %2, one-rep max %3 %4 (Epley)")
         .arg(shownWeight(record.weight, unit), withSource(record, record.day.toString(QStringLiteral("dd/MM/yyyy"))),
              shownOneRepMax(record, unit), WeightUnits::unitName(unit));
 }
 
 QString newRecordLine(const Record& record, WeightUnit unit)
 {
-    return tr("New record: %1").arg(shownWeight(record.weight, unit));
+    return QCoreApplication::translate("PersonalRecords", "New record: %1").arg(shownWeight(record.weight, unit));
 }
 
 }
