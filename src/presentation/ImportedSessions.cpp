@@ -102,7 +102,8 @@ QList<WorkoutHistory::Day> read(const Tdm1& store)
         session.importedFormat = row.value(0).toString();
         session.sessionStart = row.value(1).toString();
         session.date = QDate::fromString(session.sessionStart.left(10), Qt::ISODate);
-        session.goal = QCoreApplication::translate("ImportedSessions", "Imported (%1)").arg(shownFormatName(session.importedFormat));
+        session.goal =
+            QCoreApplication::translate("ImportedSessions", "Imported (%1)").arg(shownFormatName(session.importedFormat));
         session.level = row.value(2).toString();
         session.isComplete = true;
         sessions.append(session);
@@ -123,9 +124,10 @@ QList<WorkoutHistory::Exercise> exercisesOf(const Tdm1& store, const WorkoutHist
         const WeightUnit setUnit = row.value(4).toString() == QLatin1String("kg") ? WeightUnit::kilograms : WeightUnit::pounds;
         count(*found, row.value(1).toBool(), row.value(2).toBool(), row.value(3), setUnit, row.value(5));
     });
+    const QString type = QCoreApplication::translate("ImportedSessions", "Imported");
     QList<WorkoutHistory::Exercise> exercises;
     for (const Summary& summary : summaries)
-        exercises.append({0, session.date, summary.name, QCoreApplication::translate("ImportedSessions", "Imported"), setsAndReps(summary), shownWeight(summary, unit)});
+        exercises.append({0, session.date, summary.name, type, setsAndReps(summary), shownWeight(summary, unit)});
     return exercises;
 }
 

@@ -31,16 +31,17 @@ QString doneDaysQuery()
         .arg(byTime);
 }
 
-// Each weighed catalogue name's heaviest imported working set, the earliest
-// of equal ones (to the pound, as records count), with its format: one pass
-// in SQLite, whose MAX() hands over the bare columns of the row it picks.
-// The key puts the pounds first and an earlier start above a later one.
+// Each catalogue name done with a load: its heaviest imported working set,
+// the earliest of equal ones (to the pound, as records count), with its
+// format. One pass in SQLite, whose MAX() hands over the bare columns of the
+// row it picks; the key puts the pounds first and an earlier start above a
+// later one. Names done by time or without load have no record, whatever a
+// file says.
 const QString importedRecordsQuery = QStringLiteral(
     "SELECT Best.Exercise, Best.SessionStart, Best.Pounds, Best.Reps, ImportRuns.Format FROM "
     "(SELECT Exercise, MAX(ROUND(Pounds) * 10000000 - julianday(SessionStart)), SessionStart, Pounds, Reps, RunID "
-    " FROM ImportedWorkingSets WHERE Exercise IN (SELECT Description FROM Workouts WHERE Weight <> %1) GROUP BY Exercise) AS Best "
-    "JOIN ImportRuns ON ImportRuns.RunID = Best.RunID")
-                                           .arg(byTime);
+    " FROM ImportedWorkingSets WHERE Exercise IN (SELECT Description FROM Workouts WHERE Weight > 0) GROUP BY Exercise) AS Best "
+    "JOIN ImportRuns ON ImportRuns.RunID = Best.RunID");
 
 // One exercise name's imported working sets.
 const QString importedSetsOfQuery = QStringLiteral(
@@ -138,12 +139,15 @@ std::optional<ExerciseRecord> ofExercise(const Tdm1& store, int exerciseId)
             if (const QDate day = QDate::fromString(QString::fromUtf8(row.text(1)), Qt::ISODate); day.isValid())
                 days << DoneDay{day, static_cast<int>(row.real(2)), repsOfRow.value(static_cast<int>(row.real(0)))};
         });
-    store.forEachRow(importedSetsOfQuery, {name}, [&](const QSqlQuery& row) {
-        const QDate day = sessionDay(row.value(0).toString());
-        const int weight = static_cast<int>(std::lround(row.value(1).toDouble()));
-        if (day.isValid() && weight >= 1)
-            days << DoneDay{day, weight, row.value(2).toInt(), ImportedSessions::shownFormatName(row.value(3).toString())};
-    });
+    const bool isDoneWithLoad = catalogue->value(1).toInt() > 0;
+    if (isDoneWithLoad) {
+        store.forEachRow(importedSetsOfQuery, {name}, [&](const QSqlQuery& row) {
+            const QDate day = sessionDay(row.value(0).toString());
+            const int weight = static_cast<int>(std::lround(row.value(1).toDouble()));
+            if (day.isValid() && weight >= 1)
+                days << DoneDay{day, weight, row.value(2).toInt(), ImportedSessions::shownFormatName(row.value(3).toString())};
+        });
+    }
     // Sorted here: asked for in the query, the order makes SQLite walk the days by date.
     std::stable_sort(days.begin(), days.end(), [](const DoneDay& a, const DoneDay& b) { return a.day < b.day; });
     const auto best = heaviest(days);
@@ -162,7 +166,9 @@ QString shownOneRepMax(const Record& record, WeightUnit unit)
 
 QString withSource(const Record& record, const QString& shownDate)
 {
-    return record.importedFrom.isEmpty() ? shownDate : QCoreApplication::translate("PersonalRecords", "%1 (imported from %2)").arg(shownDate, record.importedFrom);
+    if (record.importedFrom.isEmpty())
+        return shownDate;
+    return QCoreApplication::translate("PersonalRecords", "%1 (imported from %2)").arg(shownDate, record.importedFrom);
 }
 
 QString recordLine(const Record& record, WeightUnit unit)

@@ -13,6 +13,7 @@ namespace {
 using Fixture::ImportedRow;
 
 constexpr int benchBodybuilding = 1;  // Flat Bench Press, 10 reps
+constexpr int legRaises = 27;         // done without load
 const QString bench = QStringLiteral("Flat Bench Press");
 const QString incline = QStringLiteral("Incline Bench Press");
 const QString session = QStringLiteral("2025-06-01 18:30:00");
@@ -168,6 +169,8 @@ private Q_SLOTS:
                                         .kind = QStringLiteral("warmup")});
         Fixture::addImportedSet(store, {.sessionStart = session, .exercise = incline, .weight = 300, .reps = 8, .isAssisted = true});
         Fixture::addImportedSet(store, {.sessionStart = session, .sourceName = QStringLiteral("Floor Press"), .weight = 400, .reps = 3});
+        // Done without load in the catalogue: no record, whatever the file says.
+        Fixture::addImportedSet(store, {.sessionStart = session, .exercise = QStringLiteral("Leg Raises"), .weight = 20, .reps = 12});
         // An equal weight later than the workout day's leaves the record to the day.
         Fixture::addImportedSet(store, {.sessionStart = QStringLiteral("2026-11-20 18:00:00"), .exercise = incline, .weight = 150, .reps = 6,
                                         .format = QStringLiteral("fitnotes")});
@@ -197,6 +200,7 @@ private Q_SLOTS:
         QCOMPARE(records.at(1).day, QDate(2026, 11, 2));
         QVERIFY(records.at(1).importedFrom.isEmpty());
 
+        QVERIFY(!PersonalRecords::ofExercise(store, legRaises));
         const auto ofBench = PersonalRecords::ofExercise(store, benchBodybuilding);
         QVERIFY(ofBench);
         QCOMPARE(ofBench->record.weight, 226);
