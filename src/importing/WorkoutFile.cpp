@@ -98,6 +98,7 @@ struct WorkoutFile::Reading {
     Columns columns;
     std::optional<WeightUnit> assumedUnit;
     ExportValues::DateReader dates;
+    ExportValues::DateReader endDates;  // its own, so that each keeps its last cell
     SkippedRows skipped;
     QDateTime session;
     int position = 0;
@@ -235,7 +236,7 @@ std::optional<ImportedSet> WorkoutFile::Reading::setOf(const QStringList& row)
     set.sessionNotes = text(columns.cell(row, Role::sessionNotes));
     set.sessionSeconds = ExportValues::seconds(columns.cell(row, Role::sessionDuration));
     if (columns.has(Role::endTime) && !columns.cell(row, Role::endTime).trimmed().isEmpty()) {
-        const qint64 lasted = set.sessionStart.secsTo(dates.dateTime(columns.cell(row, Role::endTime)));
+        const qint64 lasted = set.sessionStart.secsTo(endDates.dateTime(columns.cell(row, Role::endTime)));
         if (lasted > 0)
             set.sessionSeconds = int(lasted);
     }
