@@ -493,10 +493,15 @@ private slots:
         QCOMPARE(preview->sessions, 2);
         QVERIFY(!preview->headerUnit && !preview->unitsPerRow && !preview->mixedUnits);
 
-        WorkoutFile cancelled(path);
+        // Rows left out are rows too: a file of them can be cancelled.
+        WorkoutFile cancelled(fixtures.file(strongComma + "2027-07-23 19:16:49,Push,29m,Squat,1,100,5,,,,,\n"
+                                                          "2027-07-24 19:16:49,Push,29m,Squat,1,100,5,,,,,\n"
+                                                          "2025-07-24 19:16:49,Push,29m,Squat,1,100,5,,,,,\n"));
         int asked = 0;
         QVERIFY(!previewOf(cancelled, [&](qint64) { return ++asked < 2; }));
         QCOMPARE(asked, 2);
+        QCOMPARE(cancelled.skipped().total(), 1);
+        QVERIFY(!cancelled.next());
     }
 };
 
