@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         return runChild(arguments.at(2), arguments.at(3));
 
     // The files are large: beside the benchmark, not in the shared /tmp.
-    const QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench_import_read-XXXXXX")));
+    const QTemporaryDir dir(QDir(app.applicationDirPath()).filePath(QStringLiteral("bench_import_read-XXXXXX")));
     const QString path = dir.filePath(QStringLiteral("strong.csv"));
 
     for (const qint64 sets : {10000, 100000}) {
