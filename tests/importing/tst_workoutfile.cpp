@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 namespace {
 
 const QDate today(2026, 12, 20);
@@ -253,6 +255,21 @@ private slots:
         WorkoutFile file(fixtures.file(bytes));
         const QStringList sets = setsOf(file);
         QVERIFY(sets.last().contains(QStringLiteral("xxxxx\u00DC #1")));
+    }
+
+    // A session started in the hour the clocks skip is no unreadable date.
+    void readsATimeTheClocksSkipped()
+    {
+        const QByteArray zoneBefore = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        Fixtures fixtures;
+        WorkoutFile file(fixtures.file(strongSemicolon + "1;2025-03-30 02:30:00;A;60;Squat;1;100;5;;;;;\n"));
+        const std::optional<ImportedSet> set = file.next();
+        qputenv("TZ", zoneBefore);
+        tzset();
+        QVERIFY(set);
+        QCOMPARE(set->sessionStart.toString(Qt::ISODate), QStringLiteral("2025-03-30T03:30:00"));
     }
 
     // Month names are read in English and in the desktop's language.
