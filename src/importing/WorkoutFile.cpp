@@ -23,6 +23,8 @@ QString tr(const char* text)
 }
 
 constexpr qint64 headerPeek = 64 * 1024;
+// Far more than any set's row, notes included.
+constexpr qsizetype longestRow = 1024 * 1024;
 constexpr double metersPerMile = 1609.344;
 
 // The header's separator: the one it holds more of.
@@ -133,6 +135,7 @@ WorkoutFile::WorkoutFile(const QString& path) : m_reading(std::make_unique<Readi
     if (const std::optional<qint64> line = lineNotText(start))
         r.failNotText(*line);
     r.reader = std::make_unique<Csv::Reader>(r.file, separatorOf(start));
+    r.reader->setLongestRecord(longestRow);
     const std::optional<QStringList> header = r.nextRecord();
     std::optional<Columns> columns = header ? ExportLayouts::recognise(*header) : std::nullopt;
     if (!columns)

@@ -357,6 +357,9 @@ private slots:
         QTest::newRow("quote never closed")
             << strongSemicolon + row + "1;\"2025-07-23 19:16:49;A;60;Squat;1;100;5;;;;;\n" + row
             << "The record that begins on line 3 has a quote that is never closed.";
+        QTest::newRow("quote never closed in a long file")
+            << strongSemicolon + row + "1;\"2025-07-23 19:16:49;A;60;Squat;1;100;5;;;;;\n" + longFile.repeated(12)
+            << "The record that begins on line 3 is far longer than a record can be: a quote may never be closed.";
         QTest::newRow("text after a closing quote")
             << strongSemicolon + "1;\"2025-07-23\" 19:16:49;A;60;Squat;1;100;5;;;;;\n"
             << "The record that begins on line 2 has text after a closing quote.";
