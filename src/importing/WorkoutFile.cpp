@@ -257,8 +257,8 @@ std::optional<ImportedSet> WorkoutFile::Reading::setOf(const QStringList& row)
     set.sessionName = text(columns.cell(row, Role::sessionName));
     set.sessionNotes = text(columns.cell(row, Role::sessionNotes));
     set.sessionSeconds = ExportValues::seconds(columns.cell(row, Role::sessionDuration));
-    if (columns.has(Role::endTime) && !columns.cell(row, Role::endTime).trimmed().isEmpty()) {
-        const qint64 lasted = set.sessionStart.secsTo(endDates.dateTime(columns.cell(row, Role::endTime)));
+    if (const QString end = columns.cell(row, Role::endTime); !end.trimmed().isEmpty()) {
+        const qint64 lasted = set.sessionStart.secsTo(endDates.dateTime(end));
         if (lasted > 0)
             set.sessionSeconds = int(lasted);
     }
