@@ -244,6 +244,14 @@
         <source>C</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>imported workout</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalendarWindow</name>
@@ -261,10 +269,6 @@
     </message>
     <message>
         <source>Workout days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>✔ done    ✘ not done    ? not reviewed    C custom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -301,6 +305,10 @@
     </message>
     <message>
         <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✔ done    ✘ not done    ? not reviewed    C custom    I imported</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -551,6 +559,10 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The record that begins on line %1 is far longer than a record can be: a quote may never be closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1097,6 +1109,14 @@ Data folder: %1</source>
         <source>PRINT</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Imported, read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported workouts are read-only: they take no notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HttpModule</name>
@@ -1125,6 +1145,28 @@ Data folder: %1</source>
     </message>
     <message>
         <source>the size of a piece of the body, &quot;%1&quot;, is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportedSessions</name>
+    <message>
+        <source>Warm-up only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sets</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1387,6 +1429,10 @@ Data folder: %1</source>
     </message>
     <message>
         <source>New record: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (imported from %2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2344,10 +2390,6 @@ information it contains.&lt;/p&gt;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>One-rep max estimated by Epley&apos;s formula: weight × (1 + reps ÷ 30), with the exercise&apos;s reps in the catalogue. F2 to F6 sort by a column.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Print</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2357,6 +2399,10 @@ information it contains.&lt;/p&gt;
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-rep max estimated by Epley&apos;s formula: weight × (1 + reps ÷ 30), with the exercise&apos;s reps in the catalogue (an imported set&apos;s own). F2 to F6 sort by a column.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2580,6 +2626,61 @@ Click here to download:     <byte value="xd"/>
     <name>WholeFile</name>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkoutFile</name>
+    <message>
+        <source>unreadable number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreadable date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date before 1970</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date in the future</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong, Hevy, FitNotes, BrawnQuest&apos;s own workouts CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown set kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is not text (a NUL byte or invalid UTF-8).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its first line matches none of the formats known: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 has %2 fields where the header has %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no exercise named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty set (no weight, reps, distance or time)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
