@@ -601,7 +601,7 @@
     <name>DailyReport</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation>3 Sätze mit je %1 Wiederholungen</translation>
+        <translation>3 Sätze mit je %1 Wdh.</translation>
     </message>
     <message>
         <source>%1 mins</source>
@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>%1 - %2 - Custom workout from %3</source>
-        <translation>%1 - %2 - Eigenes Training vom %3</translation>
+        <translation>%1 - %2 - Eigenes Training von %3</translation>
     </message>
     <message>
         <source>Daily Workout from %1</source>
-        <translation>Tagestraining vom %1</translation>
+        <translation>Tagestraining von %1</translation>
     </message>
     <message>
         <source>%1 - Page 1</source>
@@ -2569,7 +2569,7 @@ Informationen entstehen.&lt;/p&gt;
     </message>
     <message>
         <source>%1 Lbs</source>
-        <translation>%1 lb</translation>
+        <translation>%1 lbs</translation>
     </message>
     <message>
         <source>%1 kg</source>
