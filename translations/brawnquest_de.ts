@@ -2546,7 +2546,7 @@ Informationen entstehen.&lt;/p&gt;
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation>HIER KLICKEN, UM EIN EIGENES TRAINING ZU ERSTELLEN!!</translation>
+        <translation>HIER KLICKEN FÜR EIN EIGENES TRAINING!!</translation>
     </message>
     <message>
         <source>Choose your goal</source>
