@@ -62,8 +62,11 @@ QString zones()
 QString webLinks()
 {
     QStringList parts {words(pictureWords::webIntro)};
-    for (const pictureWords::Titled& link : pictureWords::webLinks)
-        parts.append(titled(link.title, words(link.note)));
+    // "Link: what it is.", the note's sentence begun in small letters after the colon.
+    for (const pictureWords::Titled& link : pictureWords::webLinks) {
+        const QString note = words(link.note);
+        parts.append(words(link.title) + QStringLiteral(": ") + note.left(1).toLower() + note.mid(1));
+    }
     parts.append(words(pictureWords::webNote));
     return titled(pictureWords::webTitle, parts.join(QLatin1Char(' ')));
 }
