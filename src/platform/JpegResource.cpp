@@ -1,10 +1,11 @@
 #include "JpegResource.h"
 
 #include "AppError.h"
+#include "ProgramLanguage.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QResource>
 #include <QSet>
 
@@ -156,7 +157,7 @@ bool isStored(const QString& name)
 void requireStored(const QString& name)
 {
     if (!isStored(name))
-        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+        throw AppError(QCoreApplication::translate("JpegResource", "Resource %1 not found").arg(name));
 }
 
 // The language's picture before the one without words in it, and at a ratio
@@ -224,9 +225,9 @@ QImage decodeJpeg(const QByteArray& bytes)
         return true;
     });
     if (refused.isValid())
-        throw AppError(QStringLiteral("A picture of %1 x %2 pixels is larger than any this program shows").arg(refused.width()).arg(refused.height()));
+        throw AppError(QCoreApplication::translate("JpegResource", "A picture of %1 x %2 pixels is larger than any this program shows").arg(refused.width()).arg(refused.height()));
     if (!decoded)
-        throw AppError(QStringLiteral("Not enough memory for a picture"));
+        throw AppError(QCoreApplication::translate("JpegResource", "Not enough memory for a picture"));
     return image;
 }
 
@@ -262,7 +263,7 @@ qreal screenPictureRatio()
 
 QString pictureLanguage()
 {
-    return QLocale::languageToCode(QLocale().language());
+    return ProgramLanguage::inForce();
 }
 
 void setPictureDecodeListener(std::function<void(const QString& file)> listener)

@@ -27,7 +27,8 @@ qreal screenPictureRatio();
 // Printed pages use the high-density pictures.
 inline constexpr qreal printedPictureRatio = 2;
 
-// The language whose pictures are shown ("de"): the one in force.
+// The language whose pictures are shown ("de"): the program's in force
+// (ProgramLanguage::inForce).
 QString pictureLanguage();
 
 // Tests hear the stored file each decode reads ("de/TAB01@2x.jpg"), from

@@ -3,10 +3,10 @@
 #include "HeardDecodes.h"
 #include "JpegResource.h"
 #include "PictureTexts.h"
+#include "ProgramLanguage.h"
 
 #include <QDirIterator>
 #include <QFile>
-#include <QLocale>
 #include <QResource>
 #include <QSet>
 #include <QTest>
@@ -172,7 +172,7 @@ private slots:
     void descriptionsInTheLanguageOfThePictures_data();
     void descriptionsInTheLanguageOfThePictures();
 
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { ProgramLanguage::install(ProgramLanguage::english); }
 };
 
 void TestJpegResource::loadsByNameInAnyCase_data()
@@ -319,31 +319,31 @@ void TestJpegResource::appIconsAtTwiceTheirSize()
 
 void TestJpegResource::pictureForTheRatioAndLanguage_data()
 {
-    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("file");
-    QTest::newRow("1x") << QLocale::English << "EASYON" << 1.0 << "EASYON.jpg";
-    QTest::newRow("a little above 1") << QLocale::English << "EASYON" << 1.25 << "EASYON@2x.jpg";
-    QTest::newRow("1.5") << QLocale::English << "easyon" << 1.5 << "EASYON@2x.jpg";
-    QTest::newRow("2") << QLocale::English << "EASYON" << 2.0 << "EASYON@2x.jpg";
-    QTest::newRow("3") << QLocale::English << "EASYON" << 3.0 << "EASYON@2x.jpg";
-    QTest::newRow("German") << QLocale::German << "EASYON" << 1.0 << "de/EASYON.jpg";
-    QTest::newRow("German at 2") << QLocale::German << "TAB01" << 2.0 << "de/TAB01@2x.jpg";
-    QTest::newRow("Spanish badge") << QLocale::Spanish << "10_minute_treadmill_small" << 1.0 << "es/10_MINUTE_TREADMILL_SMALL.jpg";
-    QTest::newRow("French window") << QLocale::French << "TIPS" << 1.5 << "fr/TIPS@2x.jpg";
-    QTest::newRow("German, without words") << QLocale::German << "FLAT_BENCH_PRESS_BIG" << 2.0 << "FLAT_BENCH_PRESS_BIG@2x.jpg";
-    QTest::newRow("a language without pictures") << QLocale::Italian << "TAB01" << 2.0 << "TAB01@2x.jpg";
+    QTest::newRow("1x") << "en" << "EASYON" << 1.0 << "EASYON.jpg";
+    QTest::newRow("a little above 1") << "en" << "EASYON" << 1.25 << "EASYON@2x.jpg";
+    QTest::newRow("1.5") << "en" << "easyon" << 1.5 << "EASYON@2x.jpg";
+    QTest::newRow("2") << "en" << "EASYON" << 2.0 << "EASYON@2x.jpg";
+    QTest::newRow("3") << "en" << "EASYON" << 3.0 << "EASYON@2x.jpg";
+    QTest::newRow("German") << "de" << "EASYON" << 1.0 << "de/EASYON.jpg";
+    QTest::newRow("German at 2") << "de" << "TAB01" << 2.0 << "de/TAB01@2x.jpg";
+    QTest::newRow("Spanish badge") << "es" << "10_minute_treadmill_small" << 1.0 << "es/10_MINUTE_TREADMILL_SMALL.jpg";
+    QTest::newRow("French window") << "fr" << "TIPS" << 1.5 << "fr/TIPS@2x.jpg";
+    QTest::newRow("German, without words") << "de" << "FLAT_BENCH_PRESS_BIG" << 2.0 << "FLAT_BENCH_PRESS_BIG@2x.jpg";
+    QTest::newRow("a language without pictures") << "it" << "TAB01" << 2.0 << "TAB01@2x.jpg";
 }
 
 // Exactly the one file is decoded, with the ratio that gives it its 1x size.
 void TestJpegResource::pictureForTheRatioAndLanguage()
 {
-    QFETCH(QLocale::Language, language);
+    QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(qreal, ratio);
     QFETCH(QString, file);
-    QLocale::setDefault(QLocale(language));
+    ProgramLanguage::install(language);
     const HeardDecodes heard;
     const QImage picture = LoadJpegResource(name, ratio);
     QCOMPARE(heard.files(), QStringList{file});
@@ -354,7 +354,7 @@ void TestJpegResource::pictureForTheRatioAndLanguage()
 
 void TestJpegResource::descriptionsInTheLanguageOfThePictures_data()
 {
-    QTest::addColumn<QLocale::Language>("language");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("text");
     const QString englishMail = QStringLiteral(
@@ -362,50 +362,50 @@ void TestJpegResource::descriptionsInTheLanguageOfThePictures_data()
         "mail program opens with a message about BrawnQuest ready to send: just add your friends' "
         "addresses.");
     // English as the program has always said it.
-    QTest::newRow("pass terms") << QLocale::English << "PASSBAR" << QStringLiteral(
+    QTest::newRow("pass terms") << "en" << "PASSBAR" << QStringLiteral(
         "Terms and conditions. Valid at participating gyms only. You must be 18 years of age or "
         "older. Not valid for current members or for guests of the club within the last 90 days. A "
         "club tour and presentation must be taken. Photo identification, signing of the guest "
         "register and a guest release are required. Hours may be restricted. Club rules apply. Some "
         "services carry an extra charge. Limit one guest pass per person per year. Not for sale.");
-    QTest::newRow("zones") << QLocale::English << "HRZONES" << QStringLiteral(
+    QTest::newRow("zones") << "en" << "HRZONES" << QStringLiteral(
         "Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate "
         "minus your resting heart rate. Add that share to your resting rate to get the zone's pulse. "
         "50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, "
         "builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort "
         "for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here "
         "is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.");
-    QTest::newRow("tips") << QLocale::English << "TIPS" << QStringLiteral(
+    QTest::newRow("tips") << "en" << "TIPS" << QStringLiteral(
         "Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another "
         "exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute "
         "between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from "
         "the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.");
-    QTest::newRow("links") << QLocale::English << "INTERACTIVE" << QStringLiteral(
+    QTest::newRow("links") << "en" << "INTERACTIVE" << QStringLiteral(
         "Interactive (Internet). Get more out of every workout on the web. Click a link below to open "
         "it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. "
         "Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to "
         "date: new tips and exercise guides are added online.");
-    QTest::newRow("mail") << QLocale::English << "MAILFRIEND" << englishMail;
-    QTest::newRow("no words") << QLocale::English << "EASYON" << QString();
-    QTest::newRow("German") << QLocale::German << "MAILFRIEND" << QStringLiteral(
+    QTest::newRow("mail") << "en" << "MAILFRIEND" << englishMail;
+    QTest::newRow("no words") << "en" << "EASYON" << QString();
+    QTest::newRow("German") << "de" << "MAILFRIEND" << QStringLiteral(
         "Freund einladen. Erzähl deinen Freunden von BrawnQuest! Mit Freunden macht Training mehr Spaß. "
         "Dein Mailprogramm öffnet sich mit einer fertigen Nachricht über BrawnQuest: Trag nur noch die "
         "Adressen ein.");
-    QTest::newRow("Spanish") << QLocale::Spanish << "TIPS" << QStringLiteral(
+    QTest::newRow("Spanish") << "es" << "TIPS" << QStringLiteral(
         "Consejos. 1. Haz doble clic en un ejercicio, o pulsa Intro sobre él, para cambiarlo por otro. "
         "2. Entrena con un entrenador personal siempre que puedas. 3. Descansa un minuto entre series. "
         "4. Detén la rutina si sientes dolor. 5. Envía BrawnQuest a un amigo desde la pestaña Invita a "
         "un amigo. 6. Imprime un pase gratis de 7 días y ve con un amigo.");
-    QTest::newRow("a language without pictures") << QLocale::Italian << "MAILFRIEND" << englishMail;
+    QTest::newRow("a language without pictures") << "it" << "MAILFRIEND" << englishMail;
 }
 
 // Read from the same words as the pictures are drawn from.
 void TestJpegResource::descriptionsInTheLanguageOfThePictures()
 {
-    QFETCH(QLocale::Language, language);
+    QFETCH(QString, language);
     QFETCH(QString, picture);
     QFETCH(QString, text);
-    QLocale::setDefault(QLocale(language));
+    ProgramLanguage::install(language);
     QCOMPARE(pictureText(picture), text);
 }
 

@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -53,7 +52,7 @@ private Q_SLOTS:
     {
         m_driver.reset();
         m_heard.reset();
-        QLocale::setDefault(QLocale::c());
+        ProgramLanguage::install(ProgramLanguage::english);
     }
 
     void startScreenAtTheScreensRatio();
@@ -157,9 +156,9 @@ void TestScreenDensity::germanRunShowsOnlyGermanWordPictures()
 {
     m_driver.reset();
     m_heard.reset();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     m_heard = std::make_unique<HeardDecodes>();
-    m_driver = std::make_unique<MainWindowDriver>(today);
+    m_driver = std::make_unique<MainWindowDriver>(today, QStringLiteral("de"));
+    QCOMPARE(ProgramLanguage::inForce(), QStringLiteral("de"));
     driver().addDay(today, 1, {1, 2, 3});
     showStartScreen();
     startScreen().hide();
