@@ -258,7 +258,9 @@ QImage LoadJpegResource(const QString& name)
 
 qreal screenPictureRatio()
 {
-    return qGuiApp ? qGuiApp->devicePixelRatio() : 1;
+    // A tool's or test's bare core application has no screens.
+    const auto* application = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    return application ? application->devicePixelRatio() : 1;
 }
 
 QString pictureLanguage()
