@@ -9,9 +9,8 @@
 #include <QResource>
 #include <QSet>
 
-#include <mutex>
-
 #include <algorithm>
+#include <mutex>
 
 #include <csetjmp>
 #include <cstdio>
