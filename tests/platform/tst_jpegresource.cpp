@@ -118,7 +118,8 @@ QSize storedSize(const QString& file)
 
 // One file of a manifest row: NAME (or NAME_SMALL and NAME_BIG) and whether
 // the picture carries words. The words are read from the manifest's own
-// description: tabs, banners, advertisements, windows and badged exercises.
+// description: tabs, banners, advertisements, windows, badged exercises and
+// the exercises' big pictures with their names.
 struct ManifestFile {
     QString name;
     bool withWords;
@@ -139,7 +140,7 @@ QList<ManifestFile> manifestFiles()
         if (kind == QLatin1String("exercise")) {
             const bool badged = !fields.value(5).trimmed().isEmpty();
             files.append({name + "_SMALL", badged});
-            files.append({name + "_BIG", badged});
+            files.append({name + "_BIG", true});  // it carries the exercise's name
         } else {
             files.append({name, kind != QLatin1String("icon")});
         }
@@ -332,7 +333,8 @@ void TestJpegResource::pictureForTheRatioAndLanguage_data()
     QTest::newRow("German at 2") << "de" << "TAB01" << 2.0 << "de/TAB01@2x.jpg";
     QTest::newRow("Spanish badge") << "es" << "10_minute_treadmill_small" << 1.0 << "es/10_MINUTE_TREADMILL_SMALL.jpg";
     QTest::newRow("French window") << "fr" << "TIPS" << 1.5 << "fr/TIPS@2x.jpg";
-    QTest::newRow("German, without words") << "de" << "FLAT_BENCH_PRESS_BIG" << 2.0 << "FLAT_BENCH_PRESS_BIG@2x.jpg";
+    QTest::newRow("German, without words") << "de" << "FLAT_BENCH_PRESS_SMALL" << 2.0 << "FLAT_BENCH_PRESS_SMALL@2x.jpg";
+    QTest::newRow("German exercise name") << "de" << "FLAT_BENCH_PRESS_BIG" << 2.0 << "de/FLAT_BENCH_PRESS_BIG@2x.jpg";
     QTest::newRow("a language without pictures") << "it" << "TAB01" << 2.0 << "TAB01@2x.jpg";
 }
 

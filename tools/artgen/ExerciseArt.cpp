@@ -6,6 +6,7 @@
 #include "Text.h"
 #include "Words.h"
 
+#include <QCoreApplication>
 #include <QPicture>
 
 #include <stdexcept>
@@ -76,7 +77,10 @@ void drawCaption(QPainter& painter, const QSize& size, const QString& name)
     TextStyle style = headingText(12, palette::white);
     style.minPixels = 8;
     style.flags = Qt::AlignCenter;
-    drawFitted(painter, strip.adjusted(4, 2, -4, 0), displayName(name), style);
+    // The name as the program shows it: the catalogue's translation (context
+    // "Exercise" of the program's own words), else the stored name.
+    const QByteArray stored = displayName(name).toUtf8();
+    drawFitted(painter, strip.adjusted(4, 2, -4, 0), QCoreApplication::translate("Exercise", stored.constData()), style);
 }
 
 }

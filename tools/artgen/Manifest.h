@@ -19,6 +19,9 @@ struct PictureFile {
     QSize size;
     qreal scale = 1;
     bool big = false;
+    // Drawn once per language: tab labels, banners, advertisements, window
+    // backgrounds, exercise badges and the big exercise pictures' names.
+    bool withWords = false;
 };
 
 // Reads the manifest; a malformed row stops with its line number.
@@ -29,6 +32,3 @@ QList<PictureRow> parseManifest(const QString& text);
 // at twice the scale.
 QList<PictureFile> filesOf(const PictureRow& row);
 
-// True for the pictures that carry words, which are drawn once per language:
-// tab labels, banners, advertisements, window backgrounds and exercise badges.
-bool carriesWords(const PictureRow& row);

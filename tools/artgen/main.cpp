@@ -2,7 +2,7 @@
 // them into the folder given on the command line, at 1x and 2x, and then the
 // pictures with words once more for each language given with the compiled
 // translation of its words, into a folder named after the language:
-// artgen OUTDIR [LANGUAGE=WORDS.qm...].
+// artgen OUTDIR [LANGUAGE=WORDS.qm[,WORDS.qm...]...].
 
 #include "ExerciseArt.h"
 #include "LabelArt.h"
@@ -16,7 +16,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -68,26 +70,30 @@ void writeFile(const QDir& folder, const PictureRow& row, const PictureFile& fil
         throw std::runtime_error("cannot write " + folder.filePath(file.fileName).toStdString());
 }
 
-void writeRows(const QDir& folder, const QList<PictureRow>& rows)
+void writeRows(const QDir& folder, const QList<PictureRow>& rows, bool onlyWithWords = false)
 {
     for (const PictureRow& row : rows)
         for (const PictureFile& file : filesOf(row))
-            writeFile(folder, row, file);
+            if (file.withWords || !onlyWithWords)
+                writeFile(folder, row, file);
 }
 
-// "de=/build/pictures_de.qm": the pictures with words, in German, into OUTDIR/de.
+// "de=/build/pictures_de.qm,/build/brawnquest_de.qm": the pictures with words
+// in German, into OUTDIR/de, with the words of every translation given (the
+// exercises' names are the program's own).
 void writeLanguage(const QDir& folder, const QString& argument, const QList<PictureRow>& rows)
 {
     const QString language = argument.section(QLatin1Char('='), 0, 0);
-    const QString wordsFile = argument.section(QLatin1Char('='), 1);
-    QTranslator translator;
-    if (language.isEmpty() || !translator.load(wordsFile))
-        throw std::runtime_error("cannot load the words of \"" + argument.toStdString() + "\"");
-    QCoreApplication::installTranslator(&translator);
-    QList<PictureRow> withWords;
-    std::copy_if(rows.begin(), rows.end(), std::back_inserter(withWords), carriesWords);
-    writeRows(madeFolder(folder.filePath(language)), withWords);
-    QCoreApplication::removeTranslator(&translator);
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    for (const QString& wordsFile : argument.section(QLatin1Char('='), 1).split(QLatin1Char(','))) {
+        translators.push_back(std::make_unique<QTranslator>());
+        if (language.isEmpty() || !translators.back()->load(wordsFile))
+            throw std::runtime_error("cannot load the words of \"" + argument.toStdString() + "\"");
+        QCoreApplication::installTranslator(translators.back().get());
+    }
+    writeRows(madeFolder(folder.filePath(language)), rows, true);
+    for (const auto& translator : translators)
+        QCoreApplication::removeTranslator(translator.get());
 }
 
 }
@@ -99,7 +105,7 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: artgen OUTDIR [LANGUAGE=WORDS.qm...]\n");
+        std::fprintf(stderr, "usage: artgen OUTDIR [LANGUAGE=WORDS.qm[,WORDS.qm...]...]\n");
         return 2;
     }
     try {
