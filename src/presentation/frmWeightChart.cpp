@@ -38,6 +38,8 @@ TfmWeightChart::TfmWeightChart(QWidget* parent) : QDialog(parent)
 void TfmWeightChart::showExercise(int exerciseId, const QString& description)
 {
     guarded([&] {
+        m_exerciseId = exerciseId;
+        m_description = description;
         const Tdm1& store = Tdm1::current();
         const bool isTimed = WeightHistory::isTimed(store, exerciseId);
         m_points = isTimed ? QList<WeightHistory::Point>() : WeightHistory::ofExercise(store, exerciseId);
@@ -46,6 +48,12 @@ void TfmWeightChart::showExercise(int exerciseId, const QString& description)
         draw(description);
         bringUpModeless(*this);
     });
+}
+
+void TfmWeightChart::refresh()
+{
+    if (isVisible())
+        showExercise(m_exerciseId, m_description);
 }
 
 void TfmWeightChart::draw(const QString& description)

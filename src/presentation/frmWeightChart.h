@@ -17,6 +17,8 @@ public:
 
     // Shows the chart of the catalogue exercise `exerciseId` named `description`.
     void showExercise(int exerciseId, const QString& description);
+    // Reads the shown exercise again when open.
+    void refresh();
 
     // What the chart shows, for tests and the accessible description.
     const QList<WeightHistory::Point>& points() const { return m_points; }
@@ -27,4 +29,6 @@ private:
     QWidget* m_view = nullptr;  // made by the chart module at the first showing
     QLabel* m_empty = nullptr;
     QList<WeightHistory::Point> m_points;
+    int m_exerciseId = 0;
+    QString m_description;
 };

@@ -16,6 +16,7 @@
 #include "HeartRatePage.h"
 #include "HistoryPage.h"
 #include "IntensityLevels.h"
+#include "ImportCommands.h"
 #include "IntensityMenu.h"
 #include "InteractiveTab.h"
 #include "PictureTabs.h"
@@ -127,6 +128,7 @@ void TForm1::createMenus()
     // Alt and the underlined letter open a title; the items carry none.
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     connect(new StoreFileMenu(*file), &StoreFileMenu::storeRestored, this, &TForm1::storeRestored);
+    connect(new ImportCommands(*file, *this), &ImportCommands::workoutsChanged, this, &TForm1::showImportedWorkouts);
     QAction* exit = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -289,6 +291,14 @@ void TForm1::rebuildShownSheet()
 {
     if (isVisible() && m_tabs->currentPage() == m_workoutTab)
         rebuildSheet();
+}
+
+void TForm1::showImportedWorkouts()
+{
+    rebuildShownSheet();
+    if (isVisible() && m_tabs->currentPage() == m_historyPage)
+        guarded([&] { m_historyPage->TabSheet2Show(); });
+    m_windows.workoutsChanged();
 }
 
 void TForm1::showEvent(QShowEvent* event)
