@@ -7,6 +7,7 @@
 #include "ImportRun.h"
 #include "ImportRunsWindow.h"
 #include "StartingWeightsWindow.h"
+#include "WindowActivation.h"
 #include "data1.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +59,13 @@ QString resultText(const QString& path, const ImportRun::Result& result)
     return lines.join(QLatin1Char('\n'));
 }
 
+// A modal window with the keyboard, as its owner had it.
+int execActivated(QDialog& window)
+{
+    QTimer::singleShot(0, &window, [&window] { activateOncePainted(window); });
+    return window.exec();
+}
+
 void tell(const QString& text)
 {
     Prompter::current().showTyped(text, Prompter::Icon::Information);
@@ -86,7 +95,7 @@ void ImportCommands::importWorkouts()
         if (!preview)
             return;
         ImportPreviewWindow choices(*path, *preview, ExerciseMatcher(Tdm1::current()), &m_owner);
-        if (choices.exec() != QDialog::Accepted)
+        if (execActivated(choices) != QDialog::Accepted)
             return;
         importChosen(*path, choices);
     });
@@ -127,7 +136,7 @@ void ImportCommands::offerStartingWeights()
     if (proposals.isEmpty())
         return;
     StartingWeightsWindow offer(proposals, unit, &m_owner);
-    if (offer.exec() != QDialog::Accepted || offer.accepted().isEmpty())
+    if (execActivated(offer) != QDialog::Accepted || offer.accepted().isEmpty())
         return;
     StoreTransaction transaction(store);
     for (const auto& [exercise, pounds] : offer.accepted())
@@ -141,6 +150,6 @@ void ImportCommands::removeImportedWorkouts()
     guarded([&] {
         ImportRunsWindow runs(&m_owner);
         connect(&runs, &ImportRunsWindow::runRemoved, this, &ImportCommands::workoutsChanged);
-        runs.exec();
+        execActivated(runs);
     });
 }

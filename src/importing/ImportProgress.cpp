@@ -1,10 +1,11 @@
 #include "ImportProgress.h"
 
-#include "NamedButton.h"
+#include "WindowActivation.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -27,8 +28,13 @@ ImportProgress::ImportProgress(const QString& text, qint64 totalBytes, QWidget* 
     bar->setObjectName(QStringLiteral("barImport"));
     bar->setAccessibleName(text);
     m_dialog->setBar(bar);
-    QPushButton* cancel = namedButton(QStringLiteral("btnCancelImport"), QCoreApplication::translate("ImportProgress", "Cancel"), m_dialog);
-    m_dialog->setCancelButton(cancel);
+    // The dialog's own button: one set in its place leaves the first one's
+    // Escape behind, and two Escapes cancel nothing.
+    const QString cancelText = QCoreApplication::translate("ImportProgress", "Cancel");
+    m_dialog->setCancelButtonText(cancelText);
+    auto* cancel = m_dialog->findChild<QPushButton*>();
+    cancel->setObjectName(QStringLiteral("btnCancelImport"));
+    cancel->setAccessibleName(cancelText);
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setAutoClose(false);
     m_dialog->setAutoReset(false);
@@ -37,6 +43,7 @@ ImportProgress::ImportProgress(const QString& text, qint64 totalBytes, QWidget* 
     m_dialog->setMinimumDuration(0);
     m_dialog->setValue(0);
     m_dialog->show();
+    activateOncePainted(*m_dialog);
     cancel->setFocus();
     QCoreApplication::processEvents();
     m_sinceEvents.start();

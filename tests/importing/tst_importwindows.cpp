@@ -76,7 +76,7 @@ void whenShown(QObject& owner, const QString& name, std::function<void(QWidget&)
             if (window->objectName() == name && window->isVisible()) {
                 poll->stop();
                 poll->deleteLater();
-                if (QTest::qWaitForWindowActive(window))
+                if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
                     action(*window);
                 return;
             }
@@ -85,17 +85,21 @@ void whenShown(QObject& owner, const QString& name, std::function<void(QWidget&)
     poll->start();
 }
 
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+QWindow* keyboardWindow()
 {
     QWidget* popup = QApplication::activePopupWidget();
-    QWindow* target = popup ? popup->windowHandle() : QGuiApplication::focusWindow();
-    QTest::keyClick(target, key, modifiers);
+    return popup ? popup->windowHandle() : QGuiApplication::focusWindow();
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(keyboardWindow(), key, modifiers);
 }
 
 void type(const QString& text)
 {
     for (const QChar c : text)
-        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+        QTest::keyClick(keyboardWindow(), c.toLatin1());
 }
 
 QString focusName()
@@ -154,7 +158,6 @@ private Q_SLOTS:
     {
         m_polls.reset();
         m_app.reset();
-        WeightUnits::choose(WeightUnit::pounds);
     }
 
     void commandsStandBesideTheExports()
@@ -163,7 +166,8 @@ private Q_SLOTS:
         QStringList captions;
         for (const QAction* action : file->actions())
             captions << action->text();
-        QCOMPARE(captions.mid(6, 4), (QStringList{"Import Workouts...", "Remove Imported Workouts...", "", "Exit"}));
+        const qsizetype import = captions.indexOf("Import Workouts...");
+        QCOMPARE(captions.mid(import - 2), (QStringList{"Export Body Weight (CSV)...", "", "Import Workouts...", "Remove Imported Workouts...", "", "Exit"}));
         QCOMPARE(action("ImportWorkouts1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
         QCOMPARE(action("RemoveImportedWorkouts1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+I")));
     }
@@ -450,6 +454,7 @@ private Q_SLOTS:
     // control of each window on its way.
     void theKeyboardAloneThroughTheWholePath()
     {
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_app->form().windowHandle());
         m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
         m_app->prompter().questionAnswers << true;
         QString previewFocus, offerFocus, runsFocus;
@@ -496,6 +501,9 @@ private Q_SLOTS:
         QCOMPARE(bench, QList<int>(bench.size(), 95));
         QCOMPARE(Fixture::value(m_app->store(), QStringLiteral("SELECT COUNT(*) FROM Workouts WHERE Description = 'Seated Cable Row' AND Weight <> 1")).toInt(), 0);
 
+        // Offscreen Qt gives the keyboard back to no window when a dialog closes.
+        m_app->form().activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_app->form().windowHandle());
         whenShown(*m_polls, QStringLiteral("ImportRunsWindow"), [&](QWidget&) {
             runsFocus = focusName();
             runsTabs = tabRound();
