@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -97,7 +98,7 @@ ImportPreviewWindow::ImportPreviewWindow(const QString& path, const ImportPrevie
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeSummary(path, preview));
-    layout->addWidget(makeExerciseList(preview, matcher), 1);
+    layout->addWidget(makeExerciseList(preview, matcher), 2);
     if (!m_unmapped.isEmpty())
         layout->addWidget(makeMappingStep(matcher.catalogue()), 1);
 
@@ -142,7 +143,10 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
         m_unit->addItem(tr("Pounds"), QVariant::fromValue(int(WeightUnit::pounds)));
         m_unit->addItem(tr("Kilograms"), QVariant::fromValue(int(WeightUnit::kilograms)));
         m_unit->setCurrentIndex(WeightUnits::chosen() == WeightUnit::kilograms ? 1 : 0);
-        form->addRow(tr("Weights in:"), m_unit);
+        auto* unitRow = new QHBoxLayout;
+        unitRow->addWidget(m_unit);
+        unitRow->addStretch(1);
+        form->addRow(tr("Weights in:"), unitRow);
         auto* hint = new QLabel(m_unit->accessibleDescription(), group);
         hint->setWordWrap(true);
         form->addRow(QString(), hint);

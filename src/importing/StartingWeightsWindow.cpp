@@ -36,7 +36,7 @@ StartingWeightsWindow::StartingWeightsWindow(const QList<StartingWeights::Propos
     setObjectName(QStringLiteral("StartingWeightsWindow"));
     setWindowTitle(tr("Starting Weights"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
-    resize(620, 420);
+    resize(620, 360);
     for (const StartingWeights::Proposal& proposal : proposals)
         m_rows.append({proposal, nullptr, nullptr});
 
@@ -88,6 +88,7 @@ QWidget* StartingWeightsWindow::makeRows()
             row.weight->setRange(lightestPounds, heaviestPounds);
         }
         row.weight->setValue(WeightUnits::shownValue(row.proposal.proposedPounds, m_unit));
+        row.weight->setMinimumWidth(row.weight->fontMetrics().horizontalAdvance(QStringLiteral("888.8")) + 40);
         connect(row.take, &QCheckBox::toggled, row.weight, &QWidget::setEnabled);
         grid->addWidget(row.take, index, 0);
         grid->addWidget(row.weight, index, 1);

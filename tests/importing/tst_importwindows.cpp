@@ -1,6 +1,7 @@
 // The import from the File menu to the sets in the store, by its windows:
 // the preview, the mapping step, the progress bars with Cancel, the
 // starting-weight offer and the removal of one import.
+#include "AccessibleTree.h"
 #include "MainWindowDriver.h"
 #include "TypedNumberBox.h"
 #include "WeightUnits.h"
@@ -221,6 +222,33 @@ private Q_SLOTS:
         const QString result = m_app->prompter().texts().constLast();
         QVERIFY2(result.contains(QStringLiteral("Sets added: 5")), qPrintable(result));
         QCOMPARE(benchStartingWeights(), QList<int>(benchStartingWeights().size(), 1));
+    }
+
+    // Each window of the path, as a screen reader walks it: nothing unnamed.
+    void everyControlIsNamed()
+    {
+        m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
+        QStringList unnamed;
+        const auto walk = [&](QWidget& window) {
+            for (const QString& node : AccessibleTree::unnamedIn(QAccessible::queryAccessibleInterface(&window), AccessibleTree::silentContainers))
+                unnamed << window.objectName() + QStringLiteral(": ") + node;
+        };
+        whenShown(*m_polls, QStringLiteral("ImportProgress"), walk);
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            walk(preview);
+            whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [&](QWidget& offer) {
+                walk(offer);
+                click(offer, "btnCancel");
+            });
+            click(preview, "btnImport");
+        });
+        action("ImportWorkouts1")->trigger();
+        whenShown(*m_polls, QStringLiteral("ImportRunsWindow"), [&](QWidget& runs) {
+            walk(runs);
+            click(runs, "btnClose");
+        });
+        action("RemoveImportedWorkouts1")->trigger();
+        QCOMPARE(unnamed, QStringList());
     }
 
     void unknownFileIsRefusedWithTheFormatsKnown()
