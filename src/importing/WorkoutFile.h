@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,18 +31,27 @@ public:
     // "Strong", "Hevy", "FitNotes", "BrawnQuest", as the preview names it.
     QString formatName() const;
     // The unit the header gives; none where the file does not say (Strong's
-    // comma layout) or says it per row (FitNotes' newer layout).
+    // comma layout) or says it per row (FitNotes' newer layout). The own
+    // CSV's kilograms come back as the pounds they were stored as.
     std::optional<WeightUnit> headerUnit() const;
+    // True where each row names its unit (FitNotes' newer layout, Strong's
+    // older one); a row may then name either.
+    bool unitsPerRow() const;
     // The unit to read weights in where the file does not say; required
     // before next() when headerUnit() and the rows give none.
     void assumeUnit(WeightUnit unit);
 
     // The next set, nothing at the end. Throws AppError naming the file and
     // the line for what no row can be read past (broken quoting, a file that
-    // stops being text); a row that merely cannot be a set is counted in
+    // stops being text, a row whose fields the header's do not match); a row that merely cannot be a set is counted in
     // skipped() instead.
     std::optional<ImportedSet> next();
     const SkippedRows& skipped() const;
+
+    // Asked with bytesRead() before each row, skipped ones too; false stops
+    // the reading: next() then gives nothing and cancelled() says why.
+    void setKeepGoing(std::function<bool(qint64 bytesRead)> keepGoing);
+    bool cancelled() const;
 
     // For a progress bar: bytes read so far of the file's size.
     qint64 bytesRead() const;
