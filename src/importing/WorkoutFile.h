@@ -32,6 +32,9 @@ public:
     // The unit the header gives; none where the file does not say (Strong's
     // comma layout) or says it per row (FitNotes' newer layout).
     std::optional<WeightUnit> headerUnit() const;
+    // True where each row names its unit (FitNotes' newer layout, Strong's
+    // older one); a row may then name either.
+    bool unitsPerRow() const;
     // The unit to read weights in where the file does not say; required
     // before next() when headerUnit() and the rows give none.
     void assumeUnit(WeightUnit unit);
