@@ -294,6 +294,8 @@ void TestImportStore::acceptWritesOnlyRowsStillAtOne()
     const qint64 today = Fixture::addDay(store, seams.clock.today(), 1, 1);
     Fixture::addExercise(store, today, bodyBuildingRow, 1);
 
+    QVERIFY(appErrorOf([&] { StartingWeights::accept(store, QStringLiteral("Flat Bench Press"), 251); }));
+    QCOMPARE(catalogueWeight(store, QStringLiteral("Flat Bench Press"), QStringLiteral("B")).toInt(), 1);
     StartingWeights::accept(store, QStringLiteral("Flat Bench Press"), 130);
 
     QCOMPARE(catalogueWeight(store, QStringLiteral("Flat Bench Press"), QStringLiteral("B")).toInt(), 130);
