@@ -123,7 +123,23 @@ DateReader::DateReader()
     addMonthNames(m_months, QLocale());
 }
 
-QDateTime DateReader::dateTime(const QString& cell) const
+QDateTime DateReader::dateTime(const QString& cell)
+{
+    if (cell != m_lastCell || m_lastCell.isNull()) {
+        m_lastCell = cell;
+        m_lastSkip.reset();
+        try {
+            m_lastDateTime = checked(cell);
+        } catch (const RowSkipped& skip) {
+            m_lastSkip = skip;
+        }
+    }
+    if (m_lastSkip)
+        throw *m_lastSkip;
+    return m_lastDateTime;
+}
+
+QDateTime DateReader::checked(const QString& cell) const
 {
     const std::optional<QDateTime> when = written(cell.trimmed());
     if (!when || !when->isValid())

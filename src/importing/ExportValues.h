@@ -38,11 +38,17 @@ QString unknownUnit();
 class DateReader {
 public:
     DateReader();
-    QDateTime dateTime(const QString& cell) const;
+    QDateTime dateTime(const QString& cell);
 
 private:
+    QDateTime checked(const QString& cell) const;
     std::optional<QDateTime> written(const QString& cell) const;
     QHash<QString, int> m_months;  // lower case, without a closing dot
+    // A session's rows repeat its date, and a local time costs the time
+    // zone's look-up: the last cell's answer is kept.
+    QString m_lastCell;
+    QDateTime m_lastDateTime;
+    std::optional<RowSkipped> m_lastSkip;
 };
 
 }

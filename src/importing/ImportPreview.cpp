@@ -14,12 +14,11 @@ std::optional<ImportPreview> previewOf(WorkoutFile& file, const std::function<bo
     QMap<QString, qint64> setsByName;
     std::optional<WeightUnit> firstUnit;
     QDateTime session;
+    file.setKeepGoing(keepGoing);
     while (const std::optional<ImportedSet> set = file.next()) {
-        if (!keepGoing(file.bytesRead()))
-            return std::nullopt;
         ++preview.sets;
         ++setsByName[set->sourceName];
-        if (set->sessionStart != session || preview.sessions == 0) {
+        if (set->sessionStart != session) {
             session = set->sessionStart;
             ++preview.sessions;
         }
@@ -34,7 +33,7 @@ std::optional<ImportPreview> previewOf(WorkoutFile& file, const std::function<bo
             firstUnit = set->unit;
         }
     }
-    if (!keepGoing(file.bytesRead()))
+    if (file.cancelled())
         return std::nullopt;
     for (auto it = setsByName.cbegin(); it != setsByName.cend(); ++it)
         preview.exercises.append({it.key(), it.value()});

@@ -28,5 +28,6 @@ struct ImportPreview {
 };
 
 // Reads the whole file once. `keepGoing` is asked between rows with the
-// bytes read; false cancels and gives nothing. Throws as WorkoutFile does.
+// bytes read (WorkoutFile::setKeepGoing); false cancels and gives nothing.
+// Throws as WorkoutFile does.
 std::optional<ImportPreview> previewOf(WorkoutFile& file, const std::function<bool(qint64 bytesRead)>& keepGoing);

@@ -55,7 +55,7 @@ bool isText(const QStringList& record)
     });
 }
 
-bool isNamed(const QString& exercise, const QString& setOrder)
+bool isRestTimerOrNote(const QString& exercise, const QString& setOrder)
 {
     for (const QString& cell : {exercise, setOrder}) {
         if (cell.compare(u"Rest Timer", Qt::CaseInsensitive) == 0 || cell.compare(u"Note", Qt::CaseInsensitive) == 0)
@@ -98,9 +98,12 @@ struct WorkoutFile::Reading {
     Columns columns;
     std::optional<WeightUnit> assumedUnit;
     ExportValues::DateReader dates;
+    ExportValues::DateReader endDates;  // its own, so that each keeps its last cell
     SkippedRows skipped;
     QDateTime session;
     int position = 0;
+    std::function<bool(qint64)> keepGoing;
+    bool cancelled = false;
 
     [[noreturn]] void fail(const QString& problem) const
     {
@@ -167,7 +170,14 @@ void WorkoutFile::assumeUnit(WeightUnit unit)
 std::optional<ImportedSet> WorkoutFile::next()
 {
     Reading& r = *m_reading;
-    while (const std::optional<QStringList> row = r.nextRecord()) {
+    while (!r.cancelled) {
+        if (r.keepGoing && !r.keepGoing(bytesRead())) {
+            r.cancelled = true;
+            break;
+        }
+        const std::optional<QStringList> row = r.nextRecord();
+        if (!row)
+            break;
         if (row->size() != r.columns.count)
             r.fail(tr("Line %1 has %2 fields where the header has %3.").arg(r.reader->recordLine()).arg(row->size()).arg(r.columns.count));
         try {
@@ -183,6 +193,16 @@ std::optional<ImportedSet> WorkoutFile::next()
 const SkippedRows& WorkoutFile::skipped() const
 {
     return m_reading->skipped;
+}
+
+void WorkoutFile::setKeepGoing(std::function<bool(qint64 bytesRead)> keepGoing)
+{
+    m_reading->keepGoing = std::move(keepGoing);
+}
+
+bool WorkoutFile::cancelled() const
+{
+    return m_reading->cancelled;
 }
 
 qint64 WorkoutFile::bytesRead() const
@@ -225,7 +245,7 @@ std::optional<ImportedSet> WorkoutFile::Reading::setOf(const QStringList& row)
     const ImportFormat format = columns.layout->format;
     ImportedSet set;
     set.sourceName = text(columns.cell(row, Role::exercise)).trimmed();
-    if (isNamed(set.sourceName, columns.cell(row, Role::setOrder)) || (set.sourceName.isEmpty() && format == ImportFormat::own))
+    if (isRestTimerOrNote(set.sourceName, columns.cell(row, Role::setOrder)) || (set.sourceName.isEmpty() && format == ImportFormat::own))
         return std::nullopt;
     if (set.sourceName.isEmpty())
         throw RowSkipped{tr("no exercise named")};
@@ -235,7 +255,7 @@ std::optional<ImportedSet> WorkoutFile::Reading::setOf(const QStringList& row)
     set.sessionNotes = text(columns.cell(row, Role::sessionNotes));
     set.sessionSeconds = ExportValues::seconds(columns.cell(row, Role::sessionDuration));
     if (columns.has(Role::endTime) && !columns.cell(row, Role::endTime).trimmed().isEmpty()) {
-        const qint64 lasted = set.sessionStart.secsTo(dates.dateTime(columns.cell(row, Role::endTime)));
+        const qint64 lasted = set.sessionStart.secsTo(endDates.dateTime(columns.cell(row, Role::endTime)));
         if (lasted > 0)
             set.sessionSeconds = int(lasted);
     }

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,11 @@ public:
     // skipped() instead.
     std::optional<ImportedSet> next();
     const SkippedRows& skipped() const;
+
+    // Asked with bytesRead() before each row, skipped ones too; false stops
+    // the reading: next() then gives nothing and cancelled() says why.
+    void setKeepGoing(std::function<bool(qint64 bytesRead)> keepGoing);
+    bool cancelled() const;
 
     // For a progress bar: bytes read so far of the file's size.
     qint64 bytesRead() const;

@@ -237,6 +237,24 @@ private slots:
         QCOMPARE(file.bytesRead(), file.size());
     }
 
+    // The start of a file is checked for text before it is read: a letter
+    // that the check's end cuts in two is no fault.
+    void readsALetterAcrossTheFirstPiece()
+    {
+        QByteArray bytes = strongSemicolon;
+        const QByteArray row = "1;2025-07-23 19:16:49;A;60;Squat;1;100;5;;;;;\n";
+        while (bytes.size() + row.size() < 64 * 1024)
+            bytes += row;
+        const QByteArray start = "1;2025-07-23 19:16:49;A;60;";
+        bytes += start + QByteArray(64 * 1024 - 1 - bytes.size() - start.size(), 'x');
+        bytes += "\xC3\x9C;1;100;5;;;;;\n";
+        QCOMPARE(bytes.indexOf("\xC3\x9C"), 64 * 1024 - 1);
+        Fixtures fixtures;
+        WorkoutFile file(fixtures.file(bytes));
+        const QStringList sets = setsOf(file);
+        QVERIFY(sets.last().contains(QStringLiteral("xxxxx\u00DC #1")));
+    }
+
     // Month names are read in English and in the desktop's language.
     void readsMonthsOfTheDesktopsLanguage()
     {
@@ -475,10 +493,15 @@ private slots:
         QCOMPARE(preview->sessions, 2);
         QVERIFY(!preview->headerUnit && !preview->unitsPerRow && !preview->mixedUnits);
 
-        WorkoutFile cancelled(path);
+        // Rows left out are rows too: a file of them can be cancelled.
+        WorkoutFile cancelled(fixtures.file(strongComma + "2027-07-23 19:16:49,Push,29m,Squat,1,100,5,,,,,\n"
+                                                          "2027-07-24 19:16:49,Push,29m,Squat,1,100,5,,,,,\n"
+                                                          "2025-07-24 19:16:49,Push,29m,Squat,1,100,5,,,,,\n"));
         int asked = 0;
         QVERIFY(!previewOf(cancelled, [&](qint64) { return ++asked < 2; }));
         QCOMPARE(asked, 2);
+        QCOMPARE(cancelled.skipped().total(), 1);
+        QVERIFY(!cancelled.next());
     }
 };
 
