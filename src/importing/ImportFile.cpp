@@ -92,9 +92,8 @@ std::optional<Result> importFile(Tdm1& store, WorkoutFile& file, const QHash<QSt
                                  QDateTime::currentDateTime().toString(Qt::ISODate)});
     const QSet<QDate> daysInStore = file.format() == ImportFormat::own ? daysOfStore(store) : QSet<QDate>();
     StoreStatement insert(store, insertSet);
+    file.setKeepGoing(keepGoing);
     while (const std::optional<ImportedSet> set = file.next()) {
-        if (!keepGoing(file.bytesRead()))
-            return std::nullopt;
         if (daysInStore.contains(set->sessionStart.date()))
             ++result.daysInStore;
         else if (insert.execute(valuesOf(result.runId, format, *set, mapping)) == 1)
@@ -102,6 +101,8 @@ std::optional<Result> importFile(Tdm1& store, WorkoutFile& file, const QHash<QSt
         else
             ++result.alreadyThere;
     }
+    if (file.cancelled())
+        return std::nullopt;
     result.skipped = file.skipped();
     if (result.added == 0) {
         store.execute(QStringLiteral("DELETE FROM ImportRuns WHERE RunID = ?"), {result.runId});
