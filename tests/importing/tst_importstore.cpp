@@ -423,16 +423,19 @@ void TestImportStore::failedBackupImportsNothing()
     QCOMPARE(count(store, QStringLiteral("ImportedSets")), 0);
 }
 
-// Each day of the export is a day of the store already.
+// Each day of the export is a day of the store already; another store
+// takes the days it does not have.
 void TestImportStore::ownExportIntoItsOwnStoreAddsNothing()
 {
     FreshStore fresh;
     Tdm1& store = fresh.store();
-    for (int day = 0; day < 3; ++day) {
-        const qint64 id = Fixture::addDay(store, QDate(2026, 11, 2 + day), 1, 1 + day);
-        Fixture::addExercise(store, id, 1 + 5 * day, 100 + day);
-        Fixture::addExercise(store, id, 2 + 5 * day, 50);
-    }
+    const auto addDay = [](Tdm1& into, int day) {
+        const qint64 id = Fixture::addDay(into, QDate(2026, 11, 2 + day), 1, 1 + day);
+        Fixture::addExercise(into, id, 1 + 5 * day, 100 + day);
+        Fixture::addExercise(into, id, 2 + 5 * day, 50);
+    };
+    for (int day = 0; day < 3; ++day)
+        addDay(store, day);
     const QString path = QDir(fresh.folder()).filePath(QStringLiteral("workouts.csv"));
     StoreExport::writeWorkouts(store, path);
 
@@ -442,6 +445,15 @@ void TestImportStore::ownExportIntoItsOwnStoreAddsNothing()
     QCOMPARE(result->daysInStore, 6);
     QCOMPARE(count(store, QStringLiteral("ImportRuns")), 0);
     QCOMPARE(count(store, QStringLiteral("ImportedSets")), 0);
+
+    FreshStore other;
+    addDay(other.store(), 1);
+    const auto intoOther = imported(other.store(), path);
+    QCOMPARE(intoOther->added, 4);
+    QCOMPARE(intoOther->daysInStore, 2);
+    QCOMPARE(Fixture::value(other.store(), QStringLiteral("SELECT COUNT(*) FROM ImportedSets WHERE SessionStart LIKE '2026-11-03%'"))
+                 .toInt(),
+             0);
 }
 
 QTEST_GUILESS_MAIN(TestImportStore)
