@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr int firstChartRow = 2;
 
 [[noreturn]] void cannotOpen(const QString& path, const QString& reason)
 {
-    throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
+    throw AppError(QCoreApplication::translate("Bmi", "Cannot open file \"%1\". %2").arg(path, reason));
 }
 
 QByteArray readAtMost(const QString& path, qint64 limit)
@@ -28,7 +29,7 @@ QByteArray readAtMost(const QString& path, qint64 limit)
     // growing file has none.
     QByteArray bytes = file.read(limit + 1);
     if (bytes.size() > limit)
-        cannotOpen(path, QStringLiteral("The file is larger than 1 MB."));
+        cannotOpen(path, QCoreApplication::translate("Bmi", "The file is larger than 1 MB."));
     return bytes;
 }
 
@@ -57,14 +58,14 @@ qint64 Bmi::bmiOf(double pounds, double inches)
 QString Bmi::category(qint64 bmi)
 {
     if (bmi <= 18)
-        return QStringLiteral("Underweight");
+        return QCoreApplication::translate("Bmi", "Underweight");
     if (bmi <= 25)
-        return QStringLiteral("Desirable");
+        return QCoreApplication::translate("Bmi", "Desirable");
     if (bmi <= 29)
-        return QStringLiteral("Health Risks");
+        return QCoreApplication::translate("Bmi", "Health Risks");
     if (bmi <= 40)
-        return QStringLiteral("Obese");
-    return QStringLiteral("Extremely Obese");
+        return QCoreApplication::translate("Bmi", "Obese");
+    return QCoreApplication::translate("Bmi", "Extremely Obese");
 }
 
 qint64 Bmi::chartColumn(qint64 bmi)
@@ -82,7 +83,10 @@ Bmi::Chart Bmi::readChart(const QString& path)
     while (std::optional<QStringList> record = nextRecord(reader, path)) {
         const qsizetype fields = record->size();
         if (fields > maxChartFields)
-            cannotOpen(path, QStringLiteral("Line %1 has more than %2 fields.").arg(reader.recordLine()).arg(maxChartFields));
+            cannotOpen(path,
+                       QCoreApplication::translate("Bmi", "Line %1 has more than %2 fields.")
+                           .arg(reader.recordLine())
+                           .arg(maxChartFields));
         chart.columnCount = std::max(chart.columnCount, int(fields));
         chart.rows << std::move(*record);
     }

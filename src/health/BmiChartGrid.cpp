@@ -43,7 +43,7 @@ const QColor ivory(255, 255, 240);
 BmiChartGrid::BmiChartGrid(QWidget* parent) : FocusTrueTable(parent), m_model(new BmiChartModel(this))
 {
     setObjectName(QStringLiteral("grdMain"));
-    setAccessibleName(QStringLiteral("BMI chart"));
+    setAccessibleName(tr("BMI chart"));
     setModel(m_model);
     setItemDelegate(new FramedFocus(this));
     setFont(QFont(QStringLiteral("Tahoma"), 8));

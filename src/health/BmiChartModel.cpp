@@ -32,9 +32,9 @@ QString BmiChartModel::chartText(int row, int column) const
     if (row < 0 || row >= chartRowCount() || column < 0 || column >= chartColumnCount())
         return {};
     if (row == headingRow && column == 0)
-        return QStringLiteral("BMI >>");
+        return tr("BMI >>");
     if (row == captionRow)
-        return column == 0 ? QStringLiteral("Height (inches)") : column == 1 ? QStringLiteral("WEIGHT IN POUNDS") : QString();
+        return column == 0 ? tr("Height (inches)") : column == 1 ? tr("WEIGHT IN POUNDS") : QString();
     return m_chart.rows.at(row).value(column);
 }
 

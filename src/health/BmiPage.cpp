@@ -137,26 +137,26 @@ void BmiPage::showEvent(QShowEvent* event)
 
 QWidget* BmiPage::createInputs()
 {
-    auto* group = new QGroupBox(QStringLiteral("Personal Info"), this);
-    m_feet = numberList(QStringLiteral("ft"), QStringLiteral("feet"), 1, 7, group);
-    m_inches = numberList(QStringLiteral("inch"), QStringLiteral("inches"), 0, 11, group);
-    m_weight = numberBox<EmptiableBox<QSpinBox>>(QStringLiteral("weight"), QStringLiteral("pounds"), group);
+    auto* group = new QGroupBox(tr("Personal Info"), this);
+    m_feet = numberList(QStringLiteral("ft"), tr("feet"), 1, 7, group);
+    m_inches = numberList(QStringLiteral("inch"), tr("inches"), 0, 11, group);
+    m_weight = numberBox<EmptiableBox<QSpinBox>>(QStringLiteral("weight"), tr("pounds"), group);
     m_weight->setRange(0, largestWeight);
     m_weight->setValue(150);
 
     m_imperial = new QWidget(group);
     auto* grid = new QGridLayout(m_imperial);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(caption(QStringLiteral("Height"), m_imperial), 0, 0, Qt::AlignTop);
+    grid->addWidget(caption(tr("Height"), m_imperial), 0, 0, Qt::AlignTop);
     grid->addWidget(m_feet, 0, 1);
-    grid->addWidget(caption(QStringLiteral("feet"), m_imperial), 0, 2, Qt::AlignTop);
+    grid->addWidget(caption(tr("feet"), m_imperial), 0, 2, Qt::AlignTop);
     grid->addWidget(m_inches, 0, 3);
-    grid->addWidget(caption(QStringLiteral("inches"), m_imperial), 0, 4, Qt::AlignTop);
-    grid->addWidget(caption(QStringLiteral("Weight"), m_imperial), 1, 0);
+    grid->addWidget(caption(tr("inches"), m_imperial), 0, 4, Qt::AlignTop);
+    grid->addWidget(caption(tr("Weight"), m_imperial), 1, 0);
     // The unit follows the box, as "feet" and "inches" follow their lists.
     auto* weightRow = new QHBoxLayout;
     weightRow->addWidget(m_weight);
-    weightRow->addWidget(caption(QStringLiteral("pounds"), m_imperial));
+    weightRow->addWidget(caption(tr("pounds"), m_imperial));
     weightRow->addStretch(1);
     grid->addLayout(weightRow, 1, 1, 1, 4);
 
@@ -193,9 +193,9 @@ QWidget* BmiPage::createMetricInputs(QWidget* parent)
 QWidget* BmiPage::createResult()
 {
     auto* area = new QWidget(this);
-    m_calculate = new QPushButton(QStringLiteral("Calculate BMI"), area);
+    m_calculate = new QPushButton(tr("Calculate BMI"), area);
     m_calculate->setObjectName(QStringLiteral("btnBMI"));
-    m_calculate->setAccessibleName(QStringLiteral("Calculate BMI"));
+    m_calculate->setAccessibleName(tr("Calculate BMI"));
     connect(m_calculate, &QPushButton::clicked, this, &BmiPage::btnBMIClick);
     m_saveWeight = new QPushButton(tr("Save as Today's Weight"), area);
     m_saveWeight->setObjectName(QStringLiteral("btnSaveWeight"));
@@ -208,9 +208,10 @@ QWidget* BmiPage::createResult()
     large.setPointSize(14);
     large.setBold(true);
     m_result->setFont(large);
-    auto* explanation = caption(QStringLiteral("According to the Panel on Energy, Obesity, and Body Weight Standards as "
-                                               "published in American Journal of Clinical Nutrition, your category is:"),
+    auto* explanation = caption(tr("According to the Panel on Energy, Obesity, and Body Weight Standards as "
+                                   "published in American Journal of Clinical Nutrition, your category is:"),
                                 area);
+
     explanation->setWordWrap(true);
     m_category = new QLabel(area);
     m_category->setObjectName(QStringLiteral("lblOp"));
@@ -223,7 +224,7 @@ QWidget* BmiPage::createResult()
     auto* result = new QHBoxLayout;
     result->addWidget(m_calculate);
     result->addSpacing(16);
-    result->addWidget(caption(QStringLiteral("Result:"), area));
+    result->addWidget(caption(tr("Result:"), area));
     result->addWidget(m_result, 1);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(8, 8, 0, 0);
@@ -272,7 +273,7 @@ std::optional<BodyWeight::Entry> BmiPage::readMeasure() const
     const bool isMetric = m_metric->isVisibleTo(this);
     const double pounds = isMetric ? m_kilograms->value() / WeightUnits::kilogramsPerPound : m_weight->value();
     if (pounds <= 0) {
-        Prompter::current().showTyped(QStringLiteral("Please enter a valid weight!"), Prompter::Icon::Error);
+        Prompter::current().showTyped(tr("Please enter a valid weight!"), Prompter::Icon::Error);
         return std::nullopt;
     }
     std::optional<double> inches;
@@ -284,7 +285,7 @@ std::optional<BodyWeight::Entry> BmiPage::readMeasure() const
             inches = *feet * 12 + *rest;
     }
     if (!inches) {
-        Prompter::current().showTyped(QStringLiteral("Please select a valid height!"), Prompter::Icon::Error);
+        Prompter::current().showTyped(tr("Please select a valid height!"), Prompter::Icon::Error);
         return std::nullopt;
     }
     return BodyWeight::Entry{{}, pounds, *inches};
@@ -302,6 +303,6 @@ void BmiPage::calculate(const BodyWeight::Entry& measure)
 
 void BmiPage::showResult(const QString& bmi, const QString& category)
 {
-    showSpokenValue(*m_result, QStringLiteral("Result"), bmi);
-    showSpokenValue(*m_category, QStringLiteral("Category"), category);
+    showSpokenValue(*m_result, tr("Result"), bmi);
+    showSpokenValue(*m_category, tr("Category"), category);
 }

@@ -46,7 +46,7 @@ void HeartRatePage::buildControls()
 {
     auto* picture = new PictureLabel(this, QStringLiteral("HRZONES"));
     picture->setObjectName(QStringLiteral("zonePicture"));
-    picture->setAccessibleName(QStringLiteral("About the training zones"));
+    picture->setAccessibleName(tr("About the training zones"));
     picture->setFixedSize(250, 420);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* right = new QVBoxLayout;
@@ -63,11 +63,10 @@ void HeartRatePage::buildControls()
 QWidget* HeartRatePage::createInputs()
 {
     auto* area = new QWidget(this);
-    m_restingRate =
-        numberEdit(QStringLiteral("edtHR"), QStringLiteral("ENTER YOUR CURRENT RHR"), QStringLiteral("65"), area);
-    m_age = numberEdit(QStringLiteral("edtAge"), QStringLiteral("AND AGE"), QStringLiteral("30"), area);
-    auto* calculateZones = namedButton(QStringLiteral("btnHR"), QStringLiteral("Calculate My Zones"), area);
-    auto* countPulse = namedButton(QStringLiteral("btnPulse"), QStringLiteral("Calculate"), area);
+    m_restingRate = numberEdit(QStringLiteral("edtHR"), tr("ENTER YOUR CURRENT RHR"), QStringLiteral("65"), area);
+    m_age = numberEdit(QStringLiteral("edtAge"), tr("AND AGE"), QStringLiteral("30"), area);
+    auto* calculateZones = namedButton(QStringLiteral("btnHR"), tr("Calculate My Zones"), area);
+    auto* countPulse = namedButton(QStringLiteral("btnPulse"), tr("Calculate"), area);
     connect(calculateZones, &QPushButton::clicked, this, &HeartRatePage::btnHRClick);
     connect(countPulse, &QPushButton::clicked, this, &HeartRatePage::pulseCounterWanted);
 
@@ -83,13 +82,13 @@ QWidget* HeartRatePage::createInputs()
 
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(4, 0, 0, 4);
-    grid->addWidget(heading(QStringLiteral("RESTING HEART RATE"), area), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("ENTER YOUR CURRENT RHR"), area), 1, 0);
+    grid->addWidget(heading(tr("RESTING HEART RATE"), area), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("ENTER YOUR CURRENT RHR"), area), 1, 0);
     grid->addWidget(m_restingRate, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("AND AGE"), area), 2, 0);
+    grid->addWidget(new QLabel(tr("AND AGE"), area), 2, 0);
     grid->addWidget(m_age, 2, 1);
     grid->addWidget(calculateZones, 3, 0, 1, 2, Qt::AlignLeft);
-    grid->addWidget(heading(QStringLiteral("CURRENT HEART RATE"), area), 0, 3, Qt::AlignHCenter);
+    grid->addWidget(heading(tr("CURRENT HEART RATE"), area), 0, 3, Qt::AlignHCenter);
     grid->addWidget(m_currentRate, 1, 3, 2, 1);
     grid->addWidget(countPulse, 3, 3, Qt::AlignHCenter);
     grid->setColumnStretch(2, 1);
@@ -106,7 +105,7 @@ void HeartRatePage::btnHRClick()
         const int age = NumberFormat::toInteger(m_age->text());
         // 15 itself is accepted, whatever the message says.
         if (age < HeartRateZones::firstAge) {
-            Prompter::current().showMessage(QStringLiteral("Age must be greater than 15 years"));
+            Prompter::current().showMessage(tr("Age must be greater than 15 years"));
             return;
         }
         m_zones->highlightAgeRow(HeartRateZones::ageRow(age));
@@ -118,5 +117,5 @@ void HeartRatePage::showCurrentHeartRate(qint64 beatsPerMinute)
     ensureBuilt();
     const QString rate = QString::number(beatsPerMinute);
     m_currentRate->setText(rate);
-    m_currentRate->setAccessibleName(QStringLiteral("Current heart rate: %1").arg(rate));
+    m_currentRate->setAccessibleName(tr("Current heart rate: %1").arg(rate));
 }

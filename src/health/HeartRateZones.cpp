@@ -2,6 +2,8 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -54,7 +56,7 @@ Fixed4 HeartRateZones::restingRate(const QString& text)
         // Not a number: the default, without a message.
     }
     if (std::fabs(rate) > largestRestingRate)
-        throw AppError(QStringLiteral("'%1' is too large for a heart rate").arg(text));
+        throw AppError(QCoreApplication::translate("HeartRateZones", "'%1' is too large for a heart rate").arg(text));
     return Fixed4::fromDouble(rate);
 }
 

@@ -10,10 +10,13 @@
 
 namespace {
 
-const QStringList headers{QStringLiteral("AGE"),          QStringLiteral("maxHR"),
-                          QStringLiteral("Warm Up Zone"), QStringLiteral("Fitness Zone"),
-                          QStringLiteral("Aerobic Zone"), QStringLiteral("Anaerobic Zone"),
-                          QStringLiteral("Red Zone")};
+QStringList headers()
+{
+    return {ZoneGrid::tr("AGE"),          ZoneGrid::tr("maxHR"),        ZoneGrid::tr("Warm Up Zone"),
+            ZoneGrid::tr("Fitness Zone"), ZoneGrid::tr("Aerobic Zone"), ZoneGrid::tr("Anaerobic Zone"),
+            ZoneGrid::tr("Red Zone")};
+}
+
 constexpr std::array<int, 7> designedWidths{40, 90, 90, 90, 90, 96, 79};
 constexpr int headerHeight = 25;
 constexpr int zoneRowHeight = 21;
@@ -24,7 +27,7 @@ const QColor lightBlue(223, 239, 255);
 ZoneGrid::ZoneGrid(QWidget* parent) : FocusTrueTable(parent)
 {
     setObjectName(QStringLiteral("grdH"));
-    setAccessibleName(QStringLiteral("Heart-rate zones"));
+    setAccessibleName(tr("Heart-rate zones"));
     setEditTriggers(NoEditTriggers);
     letTabLeave(*this);
     setSelectionBehavior(SelectRows);
@@ -36,8 +39,8 @@ ZoneGrid::ZoneGrid(QWidget* parent) : FocusTrueTable(parent)
     banded.setColor(QPalette::AlternateBase, lightBlue);
     setPalette(banded);
 
-    setColumnCount(int(headers.size()));
-    setHorizontalHeaderLabels(headers);
+    setColumnCount(int(headers().size()));
+    setHorizontalHeaderLabels(headers());
     // The zone names fit their columns only in a smaller type.
     QFont headerFont = horizontalHeader()->font();
     headerFont.setPointSize(7);

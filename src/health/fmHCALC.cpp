@@ -25,16 +25,16 @@ int typedTotal(const std::optional<QString>& answer)
 TForm4::TForm4(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("Calculate Your BPM"));
+    setWindowTitle(tr("Calculate Your BPM"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(502, 402);
     QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("PULSE"), rect());
-    picture->setAccessibleName(QStringLiteral("Calculate Your BPM"));
-    picture->setAccessibleDescription(QStringLiteral(
-        "Find your pulse at the wrist or at the neck. Click CALCULATE, then count every beat for 15 seconds."));
+    picture->setAccessibleName(tr("Calculate Your BPM"));
+    picture->setAccessibleDescription(
+        tr("Find your pulse at the wrist or at the neck. Click CALCULATE, then count every beat for 15 seconds."));
 
-    auto* startArea = new ClickArea(QStringLiteral("Calculate"), QRect(176, 300, 150, 36), this);
+    auto* startArea = new ClickArea(tr("Calculate"), QRect(176, 300, 150, 36), this);
     startArea->setObjectName(QStringLiteral("startArea"));
     startArea->setOpensFocused(true);
     connect(startArea, &ClickArea::clicked, this, &TForm4::startAreaClick);
@@ -61,8 +61,8 @@ void TForm4::openCounter()
 
 void TForm4::startAreaClick()
 {
-    const bool starts = Prompter::current().askYesNo(QStringLiteral(
-        "Find a strong source of your pulse and start counting once you have clicked the button."));
+    const bool starts = Prompter::current().askYesNo(
+        tr("Find a strong source of your pulse and start counting once you have clicked the button."));
     // A second Yes during a count leaves the count running as it is.
     if (starts && !m_timer->isActive())
         m_timer->start();
@@ -82,7 +82,7 @@ void TForm4::finishCount()
 {
     m_timer->stop();
     const std::optional<QString> answer =
-        Prompter::current().askText(QStringLiteral("HR CALC"), QStringLiteral("Please enter the total now!"), QString());
+        Prompter::current().askText(tr("HR CALC"), tr("Please enter the total now!"), QString());
     Q_EMIT heartRateCounted(HeartRateZones::beatsPerMinute(typedTotal(answer)));
     showCount(0);
     close();
@@ -92,5 +92,5 @@ void TForm4::showCount(int count)
 {
     m_count = count;
     m_counter->setText(QString::number(count));
-    m_counter->setAccessibleName(QStringLiteral("Seconds counted: %1").arg(count));
+    m_counter->setAccessibleName(tr("Seconds counted: %1").arg(count));
 }

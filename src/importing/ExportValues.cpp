@@ -186,7 +186,11 @@ std::optional<QDateTime> DateReader::written(const QString& cell) const
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    const QDateTime when(date, time);
+    if (when.isValid())
+        return when;
+    // A time the clocks skipped as they went forward: as long after the day's start.
+    return date.startOfDay().addSecs(QTime(0, 0).secsTo(time));
 }
 
 }

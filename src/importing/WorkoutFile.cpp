@@ -23,6 +23,8 @@ QString tr(const char* text)
 }
 
 constexpr qint64 headerPeek = 64 * 1024;
+// Far more than any set's row, notes included.
+constexpr qsizetype longestRow = 1024 * 1024;
 constexpr double metersPerMile = 1609.344;
 
 // The header's separator: the one it holds more of.
@@ -133,6 +135,7 @@ WorkoutFile::WorkoutFile(const QString& path) : m_reading(std::make_unique<Readi
     if (const std::optional<qint64> line = lineNotText(start))
         r.failNotText(*line);
     r.reader = std::make_unique<Csv::Reader>(r.file, separatorOf(start));
+    r.reader->setLongestRecord(longestRow);
     const std::optional<QStringList> header = r.nextRecord();
     std::optional<Columns> columns = header ? ExportLayouts::recognise(*header) : std::nullopt;
     if (!columns)
@@ -254,8 +257,8 @@ std::optional<ImportedSet> WorkoutFile::Reading::setOf(const QStringList& row)
     set.sessionName = text(columns.cell(row, Role::sessionName));
     set.sessionNotes = text(columns.cell(row, Role::sessionNotes));
     set.sessionSeconds = ExportValues::seconds(columns.cell(row, Role::sessionDuration));
-    if (columns.has(Role::endTime) && !columns.cell(row, Role::endTime).trimmed().isEmpty()) {
-        const qint64 lasted = set.sessionStart.secsTo(endDates.dateTime(columns.cell(row, Role::endTime)));
+    if (const QString end = columns.cell(row, Role::endTime); !end.trimmed().isEmpty()) {
+        const qint64 lasted = set.sessionStart.secsTo(endDates.dateTime(end));
         if (lasted > 0)
             set.sessionSeconds = int(lasted);
     }

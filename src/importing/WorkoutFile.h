@@ -31,7 +31,8 @@ public:
     // "Strong", "Hevy", "FitNotes", "BrawnQuest", as the preview names it.
     QString formatName() const;
     // The unit the header gives; none where the file does not say (Strong's
-    // comma layout) or says it per row (FitNotes' newer layout).
+    // comma layout) or says it per row (FitNotes' newer layout). The own
+    // CSV's kilograms come back as the pounds they were stored as.
     std::optional<WeightUnit> headerUnit() const;
     // True where each row names its unit (FitNotes' newer layout, Strong's
     // older one); a row may then name either.
@@ -42,7 +43,7 @@ public:
 
     // The next set, nothing at the end. Throws AppError naming the file and
     // the line for what no row can be read past (broken quoting, a file that
-    // stops being text); a row that merely cannot be a set is counted in
+    // stops being text, a row whose fields the header's do not match); a row that merely cannot be a set is counted in
     // skipped() instead.
     std::optional<ImportedSet> next();
     const SkippedRows& skipped() const;

@@ -49,7 +49,7 @@ void attachCalorieChart(CalorieHistoryPage& page)
 ChartDrawing::Calories chartCalories(const QList<CalorieHistory::Day>& history)
 {
     ChartDrawing::Calories calories;
-    std::ranges::transform(Meals::all, calories.meals.begin(), &Meals::Meal::caption);
+    std::ranges::transform(Meals::all, calories.meals.begin(), &Meals::Meal::shownCaption);
     calories.days.reserve(history.size());
     for (const CalorieHistory::Day& day : history) {
         ChartDrawing::CalorieDay drawn{day.day, {}, day.total};

@@ -31,7 +31,10 @@ namespace {
 
 constexpr int middleColumnWidth = 250;
 constexpr int mealColumnWidth = 220;
-const QString totalCaption = QStringLiteral("TOTAL CALORIES");
+QString totalCaption()
+{
+    return CalorieCounterPage::tr("TOTAL CALORIES");
+}
 
 const QStringList gramChoices{"50", "100", "150", "200", "300", "400", "500"};
 
@@ -132,11 +135,12 @@ void CalorieCounterPage::buildControls()
 QWidget* CalorieCounterPage::createSearchColumn()
 {
     auto* column = new QWidget(this);
-    m_searchBox = new QLineEdit(searchPrompt, column);
+    m_searchBox = new QLineEdit(searchPrompt(), column);
+
     m_searchBox->setObjectName(QStringLiteral("edtFood"));
-    m_searchBox->setAccessibleName(QStringLiteral("Food search"));
+    m_searchBox->setAccessibleName(tr("Food search"));
     m_searchBox->installEventFilter(this);
-    QPushButton* find = namedButton(QStringLiteral("btnFind"), QStringLiteral("FIND"), column);
+    QPushButton* find = namedButton(QStringLiteral("btnFind"), tr("FIND"), column);
     find->setFixedWidth(60);
     QPushButton* recent = namedButton(QStringLiteral("btnRecent"), tr("Recent"), column);
     recent->setToolTip(tr("The foods eaten in the last 14 days, the most frequent first"));
@@ -176,7 +180,7 @@ QWidget* CalorieCounterPage::createSearchColumn()
 // is a Tab stop, so that the keyboard reaches it and a screen reader reads it.
 QWidget* CalorieCounterPage::createNutrientPanel()
 {
-    auto* panel = new QGroupBox(QStringLiteral("Info / 100g"), this);
+    auto* panel = new QGroupBox(tr("Info / 100g"), this);
     panel->setObjectName(QStringLiteral("grpInfo"));
     auto* grid = new QGridLayout(panel);
     grid->setHorizontalSpacing(8);
@@ -185,13 +189,13 @@ QWidget* CalorieCounterPage::createNutrientPanel()
         const NutrientPanel::Value& value = NutrientPanel::values[i];
         auto* box = new QLineEdit(panel);
         box->setObjectName(QStringLiteral("dbe") + value.column);
-        box->setAccessibleName(value.caption);
+        box->setAccessibleName(value.caption());
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         m_panelBoxes[i] = box;
         const int row = static_cast<int>(i / 2) * 2;
         const int column = static_cast<int>(i % 2);
-        grid->addWidget(caption(value.caption, box, panel), row, column);
+        grid->addWidget(caption(value.caption(), box, panel), row, column);
         grid->addWidget(box, row + 1, column);
     }
     return panel;
@@ -202,7 +206,7 @@ QWidget* CalorieCounterPage::createPortionAndTotal()
     auto* area = new QWidget(this);
     m_portion = new QComboBox(area);
     m_portion->setObjectName(QStringLiteral("cbxPortion"));
-    m_portion->setAccessibleName(QStringLiteral("Portion (g)"));
+    m_portion->setAccessibleName(tr("Portion (g)"));
     m_portion->setEditable(true);
     // Screen readers land in the editor itself, which Qt leaves unnamed.
     m_portion->lineEdit()->setAccessibleName(m_portion->accessibleName());
@@ -211,18 +215,18 @@ QWidget* CalorieCounterPage::createPortionAndTotal()
     m_portion->setCurrentText(QStringLiteral("100"));
     m_total = new QLabel(area);
     m_total->setObjectName(QStringLiteral("lblCal"));
-    showSpokenValue(*m_total, totalCaption, QStringLiteral("0"));
+    showSpokenValue(*m_total, totalCaption(), QStringLiteral("0"));
     m_total->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: #1d3a6e;"));
-    QPushButton* save = namedButton(QStringLiteral("btnSave"), QStringLiteral("SAVE"), area);
+    QPushButton* save = namedButton(QStringLiteral("btnSave"), tr("SAVE"), area);
     save->setFixedWidth(100);
     connect(save, &QPushButton::clicked, this, &CalorieCounterPage::btnSaveClick);
 
     auto* layout = new QGridLayout(area);
     layout->setContentsMargins(9, 0, 9, 0);
     layout->setVerticalSpacing(2);
-    layout->addWidget(caption(QStringLiteral("Portion (g)"), m_portion, area), 0, 0);
+    layout->addWidget(caption(tr("Portion (g)"), m_portion, area), 0, 0);
     layout->addWidget(m_portion, 1, 0);
-    layout->addWidget(new QLabel(totalCaption, area), 0, 1);
+    layout->addWidget(new QLabel(totalCaption(), area), 0, 1);
     layout->addWidget(m_total, 1, 1);
     layout->addWidget(save, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     layout->setRowMinimumHeight(2, 40);
@@ -235,7 +239,7 @@ QWidget* CalorieCounterPage::createMealColumn()
     column->setFixedWidth(mealColumnWidth);
     m_caldate = new QDateEdit(column);
     m_caldate->setObjectName(QStringLiteral("caldate"));
-    m_caldate->setAccessibleName(QStringLiteral("Diary day"));
+    m_caldate->setAccessibleName(tr("Diary day"));
     m_caldate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     m_caldate->setCalendarPopup(true);
     m_day = Clock::current().today();
@@ -243,7 +247,7 @@ QWidget* CalorieCounterPage::createMealColumn()
     connect(m_caldate, &QDateEdit::dateChanged, this, &CalorieCounterPage::caldateChange);
 
     auto* dayRow = new QHBoxLayout;
-    dayRow->addWidget(caption(QStringLiteral("Diary day"), m_caldate, column));
+    dayRow->addWidget(caption(tr("Diary day"), m_caldate, column));
     dayRow->addWidget(m_caldate, 1);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -251,7 +255,7 @@ QWidget* CalorieCounterPage::createMealColumn()
     layout->addLayout(dayRow);
     for (int meal = 0; meal < static_cast<int>(Meals::all.size()); ++meal)
         layout->addWidget(createMealList(meal), 1);
-    auto* reminder = new QLabel(QStringLiteral("remember to save after modifying an entry..."), column);
+    auto* reminder = new QLabel(tr("remember to save after modifying an entry..."), column);
     reminder->setObjectName(QStringLiteral("lblReminder"));
     reminder->setWordWrap(true);
     reminder->setStyleSheet(QStringLiteral("color: #b03a2e; font-style: italic;"));
@@ -262,7 +266,7 @@ QWidget* CalorieCounterPage::createMealColumn()
 // A meal's caption over its list, its add and remove buttons beside the list.
 QWidget* CalorieCounterPage::createMealList(int meal)
 {
-    const QString& name = Meals::all[meal].caption;
+    const QString name = Meals::all[meal].shownCaption();
     auto* block = new QWidget(this);
     auto* list = new QListWidget(block);
     list->setObjectName(listNames[meal]);
@@ -270,8 +274,10 @@ QWidget* CalorieCounterPage::createMealList(int meal)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lists[meal] = list;
     const QString shortName = listNames[meal].mid(3);
-    QToolButton* add = pictureButton(QStringLiteral("btnAdd") + shortName, QStringLiteral("MEALADD"), QStringLiteral("Add to ") + name, block);
-    QToolButton* remove = pictureButton(QStringLiteral("btnRemove") + shortName, QStringLiteral("MEALREMOVE"), QStringLiteral("Remove from ") + name, block);
+    QToolButton* add = pictureButton(QStringLiteral("btnAdd") + shortName, QStringLiteral("MEALADD"),
+                                     tr("Add to %1").arg(name), block);
+    QToolButton* remove = pictureButton(QStringLiteral("btnRemove") + shortName, QStringLiteral("MEALREMOVE"),
+                                        tr("Remove from %1").arg(name), block);
     connect(add, &QToolButton::clicked, this, [this, meal] { addClick(meal); });
     connect(remove, &QToolButton::clicked, this, [this, meal] { removeClick(meal); });
 
@@ -380,7 +386,7 @@ void CalorieCounterPage::btnFindClick()
             m_grid->showResult();
         }
         if (!found)
-            Prompter::current().showMessage(QStringLiteral("No records were found!"));
+            Prompter::current().showMessage(tr("No records were found!"));
     });
 }
 
@@ -477,7 +483,7 @@ void CalorieCounterPage::removeClick(int meal)
     guarded([&] {
         QListWidget* list = m_lists[meal];
         if (list->count() == 0) {
-            Prompter::current().showMessage(QStringLiteral("You cannot delete an empty list!"));
+            Prompter::current().showMessage(tr("You cannot delete an empty list!"));
             return;
         }
         const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -530,7 +536,7 @@ void CalorieCounterPage::showMeals()
         for (const MealEntry& entry : m_meals.entries(static_cast<int>(meal)))
             list->addItem(entry.line());
     }
-    showSpokenValue(*m_total, totalCaption, NumberFormat::generalDecimal(m_meals.total()));
+    showSpokenValue(*m_total, totalCaption(), NumberFormat::generalDecimal(m_meals.total()));
     showSummary();
 }
 
@@ -541,7 +547,8 @@ void CalorieCounterPage::showSummary()
     for (int meal = 0; meal < int(m_mealTotals.size()); ++meal) {
         m_mealTotals[meal]->setVisible(m_showMacros);
         if (m_showMacros)
-            showSpokenValue(*m_mealTotals[meal], Meals::all[meal].caption + tr(" calories"),
+            showSpokenValue(*m_mealTotals[meal], tr("%1 calories").arg(Meals::all[meal].shownCaption()),
+
                             NumberFormat::generalDecimal(m_meals.mealTotal(meal)));
     }
     if (m_showMacros) {

@@ -26,7 +26,8 @@ class QPushButton;
 class CalorieCounterPage final : public BuiltAtFirstShowing<QWidget> {
     Q_OBJECT
 public:
-    static inline const QString searchPrompt = QStringLiteral("Type Name Of Food Eaten Here... ");
+    static QString searchPrompt() { return tr("Type Name Of Food Eaten Here... "); }
+
 
     explicit CalorieCounterPage(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(CalorieCounterPage)

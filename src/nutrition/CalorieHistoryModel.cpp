@@ -13,9 +13,14 @@ namespace {
 
 QString heading(int column)
 {
-    static const std::array<QString, CalorieHistoryModel::columns> classic{
-        QString(), QStringLiteral("DATE"), QStringLiteral("BREAKFAST"), QStringLiteral("LUNCH"),
-        QStringLiteral("DINNER"), QStringLiteral("SNACKS"), QStringLiteral("TOTAL CALORIES")};
+    const std::array<QString, CalorieHistoryModel::columns> classic{QString(),
+                                                                    CalorieHistoryModel::tr("DATE"),
+                                                                    CalorieHistoryModel::tr("BREAKFAST"),
+                                                                    CalorieHistoryModel::tr("LUNCH"),
+                                                                    CalorieHistoryModel::tr("DINNER"),
+                                                                    CalorieHistoryModel::tr("SNACKS"),
+                                                                    CalorieHistoryModel::tr("TOTAL CALORIES")};
+
     if (column < CalorieHistoryModel::columns)
         return classic.at(column);
     const std::array<QString, 3> macros{CalorieHistoryModel::tr("PROTEIN (g)"), CalorieHistoryModel::tr("FAT (g)"),

@@ -33,7 +33,8 @@ public:
     explicit CalorieHistoryGrid(QWidget* parent) : FocusTrueTable(parent)
     {
         setObjectName(QStringLiteral("grdCAL"));
-        setAccessibleName(QStringLiteral("Calorie history"));
+        setAccessibleName(QCoreApplication::translate("CalorieHistoryPage", "Calorie history"));
+
         verticalHeader()->hide();
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         verticalHeader()->setDefaultSectionSize(historyRowHeight);
@@ -93,9 +94,9 @@ void CalorieHistoryPage::buildControls()
 {
     m_grid = new CalorieHistoryGrid(this);
     m_grid->setModel(m_model);
-    auto* print = new QPushButton(QStringLiteral("PRINT"), this);
+    auto* print = new QPushButton(tr("PRINT"), this);
     print->setObjectName(QStringLiteral("btnPrint"));
-    print->setAccessibleName(QStringLiteral("PRINT"));
+    print->setAccessibleName(tr("PRINT"));
     print->setFixedWidth(100);
     connect(print, &QPushButton::clicked, this, &CalorieHistoryPage::btnPrintClick);
 

@@ -14,14 +14,11 @@ namespace {
 const QString caloriesKey = QStringLiteral("CalorieGoal");
 const std::array<QString, 3> gramKeys{QStringLiteral("ProteinGoal"), QStringLiteral("FatGoal"), QStringLiteral("CarbohydrateGoal")};
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("DailyGoals", text);
-}
-
 std::array<QString, 3> macroCaptions(const QString& unit)
 {
-    return {tr("Protein (%1)").arg(unit), tr("Fat (%1)").arg(unit), tr("Carbohydrate (%1)").arg(unit)};
+    return {QCoreApplication::translate("DailyGoals", "Protein (%1)").arg(unit),
+            QCoreApplication::translate("DailyGoals", "Fat (%1)").arg(unit),
+            QCoreApplication::translate("DailyGoals", "Carbohydrate (%1)").arg(unit)};
 }
 
 std::optional<double> storedGoal(const QString& key)
@@ -36,7 +33,8 @@ void saveGoal(const QString& key, std::optional<double> goal)
 
 std::optional<double> calorieGoal(const QString& text)
 {
-    return optionalEnteredValue(text, tr("Calorie goal (kcal)"), DailyGoals::largestCalories, true);
+    return optionalEnteredValue(text, QCoreApplication::translate("DailyGoals", "Calorie goal (kcal)"),
+                                DailyGoals::largestCalories, true);
 }
 
 }
@@ -65,7 +63,7 @@ void DailyGoals::save() const
 DailyGoals DailyGoals::fromGrams(const QString& calories, const std::array<QString, 3>& grams)
 {
     DailyGoals goals{calorieGoal(calories), {}};
-    const std::array<QString, 3> captions = macroCaptions(tr("g"));
+    const std::array<QString, 3> captions = macroCaptions(QCoreApplication::translate("DailyGoals", "g"));
     for (std::size_t i = 0; i < grams.size(); ++i)
         goals.grams[i] = optionalEnteredValue(grams[i], captions[i], largestCalories / kcalPerGram[i], true);
     return goals;
@@ -75,7 +73,8 @@ DailyGoals DailyGoals::fromShares(const QString& calories, const std::array<QStr
 {
     DailyGoals goals{calorieGoal(calories), {}};
     if (!goals.calories)
-        throw AppError(tr("Calorie goal (kcal) is needed for goals as shares of it."));
+        throw AppError(
+            QCoreApplication::translate("DailyGoals", "Calorie goal (kcal) is needed for goals as shares of it."));
     const std::array<QString, 3> captions = macroCaptions(QStringLiteral("%"));
     double sum = 0.0;
     for (std::size_t i = 0; i < percents.size(); ++i) {
@@ -84,6 +83,7 @@ DailyGoals DailyGoals::fromShares(const QString& calories, const std::array<QStr
         goals.grams[i] = *goals.calories * share / 100.0 / kcalPerGram[i];
     }
     if (std::fabs(sum - 100.0) > 1e-9)
-        throw AppError(tr("The shares add up to %1 %, not 100 %.").arg(NumberFormat::generalDecimal(sum)));
+        throw AppError(QCoreApplication::translate("DailyGoals", "The shares add up to %1 %, not 100 %.")
+                           .arg(NumberFormat::generalDecimal(sum)));
     return goals;
 }

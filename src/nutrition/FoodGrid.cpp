@@ -47,7 +47,7 @@ protected:
 FoodGrid::FoodGrid(FoodSearch& search, QWidget* parent) : FocusTrueTable(parent), m_search(search)
 {
     setObjectName(QStringLiteral("grdFood"));
-    setAccessibleName(QStringLiteral("Foods found"));
+    setAccessibleName(tr("Foods found"));
     auto* marker = new CurrentRowMarker(this);
     marker->setSectionResizeMode(QHeaderView::Fixed);
     marker->setDefaultSectionSize(foodRowHeight);

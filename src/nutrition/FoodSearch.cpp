@@ -66,7 +66,7 @@ bool FoodSearch::show(QSqlQuery query)
     for (std::size_t i = 0; i < NutrientPanel::values.size(); ++i)
         m_panelColumns[i] = columns.indexOf(NutrientPanel::values[i].column);
     m_ownColumn = columns.indexOf(QStringLiteral("Own"));
-    setHeaderData(m_descriptionColumn, Qt::Horizontal, QStringLiteral("Description"));
+    setHeaderData(m_descriptionColumn, Qt::Horizontal, tr("Description"));
     return rowCount() > 0;
 }
 

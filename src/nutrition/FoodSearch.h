@@ -2,6 +2,7 @@
 
 #include "Macros.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QSqlQueryModel>
@@ -17,22 +18,24 @@ class Tdm1;
 namespace NutrientPanel {
 
 struct Value {
-    QString caption;
-    QString column;  // of NFDB
+    const char* source;  // the caption's English text
+    QString column;      // of NFDB
     int decimals;
+
+    QString caption() const { return QCoreApplication::translate("NutrientPanel", source); }
 };
 
 inline const std::array<Value, 10> values{{
-    {QStringLiteral("Calories (Kcal)"), QStringLiteral("Energ_Kcal"), 2},
-    {QStringLiteral("Protein (g)"), QStringLiteral("Protein"), 2},
-    {QStringLiteral("Lipid Total [fat] (g)"), QStringLiteral("Lipd_Tot"), 2},
-    {QStringLiteral("Carbohydrate (g)"), QStringLiteral("Carbohydrt"), 2},
-    {QStringLiteral("Fiber Tot (g)"), QStringLiteral("Fiber_TD"), 2},
-    {QStringLiteral("Sugars Totals"), QStringLiteral("Sugar_Tot"), 2},
-    {QStringLiteral("Saturated (g)"), QStringLiteral("FA_Sat"), 3},
-    {QStringLiteral("Monounsat.(g)"), QStringLiteral("FA_Mono"), 3},
-    {QStringLiteral("Polyunsat. (g)"), QStringLiteral("FA_Poly"), 3},
-    {QStringLiteral("Cholesterol (mg)"), QStringLiteral("Cholestrl"), 3},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Calories (Kcal)"), QStringLiteral("Energ_Kcal"), 2},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Protein (g)"), QStringLiteral("Protein"), 2},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Lipid Total [fat] (g)"), QStringLiteral("Lipd_Tot"), 2},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Carbohydrate (g)"), QStringLiteral("Carbohydrt"), 2},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Fiber Tot (g)"), QStringLiteral("Fiber_TD"), 2},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Sugars Totals"), QStringLiteral("Sugar_Tot"), 2},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Saturated (g)"), QStringLiteral("FA_Sat"), 3},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Monounsat.(g)"), QStringLiteral("FA_Mono"), 3},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Polyunsat. (g)"), QStringLiteral("FA_Poly"), 3},
+    {QT_TRANSLATE_NOOP("NutrientPanel", "Cholesterol (mg)"), QStringLiteral("Cholestrl"), 3},
 }};
 
 // The energy value is the first one; added portions take their calories from it.

@@ -17,7 +17,9 @@ FoodWindow::FoodWindow(std::optional<int> code, QWidget* parent) : QDialog(paren
     m_name = addBox(QStringLiteral("edtName"), tr("Name"));
     m_name->setMinimumWidth(260);
     for (std::size_t i = 0; i < m_values.size(); ++i)
-        m_values[i] = addBox(QStringLiteral("edt") + UserFoods::fields()[i].column, UserFoods::fields()[i].caption + tr(" per 100 g"));
+        m_values[i] = addBox(QStringLiteral("edt") + UserFoods::fields()[i].column,
+                             tr("%1 per 100 g").arg(UserFoods::fields()[i].caption));
+
     m_servingName = addBox(QStringLiteral("edtServing"), tr("Serving (optional)"));
     m_servingName->setPlaceholderText(tr("1 slice"));
     m_servingGrams = addBox(QStringLiteral("edtServingGrams"), tr("Serving (g)"));

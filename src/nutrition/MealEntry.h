@@ -2,7 +2,9 @@
 
 #include "Macros.h"
 
+#include <QCoreApplication>
 #include <QString>
+
 
 #include <array>
 
@@ -10,15 +12,18 @@
 namespace Meals {
 
 struct Meal {
-    QString caption;  // above its list: "Breakfast"
+    QString caption;  // above its list: "Breakfast", in English
     QString type;     // CalCounter.Type: "BREAKFAST"
+
+    // The caption in the language in force.
+    QString shownCaption() const { return QCoreApplication::translate("Meals", caption.toUtf8().constData()); }
 };
 
 inline const std::array<Meal, 4> all{{
-    {QStringLiteral("Breakfast"), QStringLiteral("BREAKFAST")},
-    {QStringLiteral("Lunch"), QStringLiteral("LUNCH")},
-    {QStringLiteral("Dinner"), QStringLiteral("DINNER")},
-    {QStringLiteral("Snacks"), QStringLiteral("SNACKS")},
+    {QStringLiteral(QT_TRANSLATE_NOOP("Meals", "Breakfast")), QStringLiteral("BREAKFAST")},
+    {QStringLiteral(QT_TRANSLATE_NOOP("Meals", "Lunch")), QStringLiteral("LUNCH")},
+    {QStringLiteral(QT_TRANSLATE_NOOP("Meals", "Dinner")), QStringLiteral("DINNER")},
+    {QStringLiteral(QT_TRANSLATE_NOOP("Meals", "Snacks")), QStringLiteral("SNACKS")},
 }};
 
 }

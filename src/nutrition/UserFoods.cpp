@@ -12,17 +12,12 @@ namespace {
 
 constexpr double largestServing = 5000.0;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UserFoods", text);
-}
-
 QString checkedName(const QString& name)
 {
     if (name.trimmed().isEmpty())
-        throw AppError(tr("Name must not be empty."));
+        throw AppError(QCoreApplication::translate("UserFoods", "Name must not be empty."));
     if (name.contains(QLatin1Char('|')))
-        throw AppError(tr("Name must not contain \"|\"."));
+        throw AppError(QCoreApplication::translate("UserFoods", "Name must not contain \"|\"."));
     return name;
 }
 
@@ -37,10 +32,13 @@ QVariantList checkedValues(const UserFoods::Entered& food)
     const bool hasDescription = !food.servingDescription.trimmed().isEmpty();
     const bool hasGrams = !food.servingGrams.trimmed().isEmpty();
     if (hasDescription != hasGrams)
-        throw AppError(tr("Serving needs both its name and its grams, or neither."));
+        throw AppError(
+            QCoreApplication::translate("UserFoods", "Serving needs both its name and its grams, or neither."));
     if (!hasDescription)
         return values << QVariant() << QVariant();
-    return values << food.servingDescription << enteredValue(food.servingGrams, tr("Serving (g)"), largestServing, true);
+    return values << food.servingDescription
+                  << enteredValue(food.servingGrams, QCoreApplication::translate("UserFoods", "Serving (g)"),
+                                  largestServing, true);
 }
 
 int keyOf(int code)
@@ -53,12 +51,12 @@ int keyOf(int code)
 const std::array<UserFoods::Field, 6>& UserFoods::fields()
 {
     static const std::array<Field, 6> all{{
-        {tr("Energy (kcal)"), QStringLiteral("Energ_Kcal"), 1000.0},
-        {tr("Protein (g)"), QStringLiteral("Protein"), 100.0},
-        {tr("Fat (g)"), QStringLiteral("Lipd_Tot"), 100.0},
-        {tr("Carbohydrate (g)"), QStringLiteral("Carbohydrt"), 100.0},
-        {tr("Fibre (g)"), QStringLiteral("Fiber_TD"), 100.0},
-        {tr("Sugars (g)"), QStringLiteral("Sugar_Tot"), 100.0},
+        {QCoreApplication::translate("UserFoods", "Energy (kcal)"), QStringLiteral("Energ_Kcal"), 1000.0},
+        {QCoreApplication::translate("UserFoods", "Protein (g)"), QStringLiteral("Protein"), 100.0},
+        {QCoreApplication::translate("UserFoods", "Fat (g)"), QStringLiteral("Lipd_Tot"), 100.0},
+        {QCoreApplication::translate("UserFoods", "Carbohydrate (g)"), QStringLiteral("Carbohydrt"), 100.0},
+        {QCoreApplication::translate("UserFoods", "Fibre (g)"), QStringLiteral("Fiber_TD"), 100.0},
+        {QCoreApplication::translate("UserFoods", "Sugars (g)"), QStringLiteral("Sugar_Tot"), 100.0},
     }};
     return all;
 }
@@ -93,7 +91,7 @@ UserFoods::Entered UserFoods::read(const Tdm1& store, int code)
                        "FROM UserFoods WHERE FoodID = ?"),
         {keyOf(code)});
     if (rows.isEmpty())
-        throw AppError(tr("That food is no longer in the store."));
+        throw AppError(QCoreApplication::translate("UserFoods", "That food is no longer in the store."));
     const QSqlRecord& row = rows.first();
     Entered food{row.value(0).toString(), {}, row.value(7).toString(), {}};
     for (std::size_t i = 0; i < food.values.size(); ++i)

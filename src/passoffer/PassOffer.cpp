@@ -22,7 +22,8 @@ constexpr qsizetype largestHead = 64 * 1024;
 void checkPassPicture(const QByteArray& picture)
 {
     if (!picture.startsWith("GIF87a") && !picture.startsWith("GIF89a"))
-        throw AppError(QStringLiteral("The pass picture that was sent is not a GIF picture."));
+        throw AppError(
+            QCoreApplication::translate("PassOffer", "The pass picture that was sent is not a GIF picture."));
     if (const QString fault = PassPictureCheck::fault(picture); !fault.isEmpty())
         throw AppError(QCoreApplication::translate("PassOffer", "The pass picture that was sent cannot be used: %1.").arg(fault));
 }

@@ -21,11 +21,6 @@ constexpr int tooManyPixels = -3;
 constexpr int largestFrameCount = 256;
 constexpr qint64 largestPixelCount = 16 * qint64(PassPictureCheck::largest.width()) * PassPictureCheck::largest.height();
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("PassPictureCheck", source);
-}
-
 // The picture's bytes as giflib reads them; running out is noted, since
 // giflib only says that a read failed.
 struct Source {
@@ -96,7 +91,7 @@ QString sizeFault(QSize size)
 {
     if (size.width() <= largest.width() && size.height() <= largest.height())
         return {};
-    return text("it is %1 × %2 pixels, more than %3 × %4")
+    return QCoreApplication::translate("PassPictureCheck", "it is %1 × %2 pixels, more than %3 × %4")
         .arg(size.width())
         .arg(size.height())
         .arg(largest.width())
@@ -116,13 +111,16 @@ QString fault(const QByteArray& picture)
     if (error == 0)
         return {};
     if (source.hasRunOut)
-        return text("it breaks off before its end");
+        return QCoreApplication::translate("PassPictureCheck", "it breaks off before its end");
     if (error == frameTooLarge)
-        return text("a frame of it reaches past %1 × %2").arg(largest.width()).arg(largest.height());
+        return QCoreApplication::translate("PassPictureCheck", "a frame of it reaches past %1 × %2")
+            .arg(largest.width())
+            .arg(largest.height());
     if (error == tooManyFrames)
-        return text("it has more than %1 frames").arg(largestFrameCount);
+        return QCoreApplication::translate("PassPictureCheck", "it has more than %1 frames").arg(largestFrameCount);
     if (error == tooManyPixels)
-        return text("its frames together have more than %1 pixels").arg(largestPixelCount);
+        return QCoreApplication::translate("PassPictureCheck", "its frames together have more than %1 pixels")
+            .arg(largestPixelCount);
     return QString::fromLatin1(GifErrorString(error));
 }
 

@@ -14,9 +14,12 @@
 
 namespace {
 
-const QString noGymMessage = QStringLiteral(
-    "We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass "
-    "\n\rat any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.");
+QString noGymMessage()
+{
+    return TfmRegWeb::tr(
+        "We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass "
+        "\n\rat any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.");
+}
 
 IniFile regkey()
 {
@@ -41,7 +44,7 @@ auto waitWithoutInput(Wait&& wait)
 TfmRegWeb::TfmRegWeb(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmRegWeb"));
-    setWindowTitle(QStringLiteral("Free Gym Pass"));
+    setWindowTitle(tr("Free Gym Pass"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(299, 200);
@@ -50,17 +53,17 @@ TfmRegWeb::TfmRegWeb(QWidget* parent) : BuiltAtFirstShowing(parent)
 void TfmRegWeb::buildControls()
 {
     QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("REGWEB"), rect());
-    picture->setAccessibleName(QStringLiteral("Free 7 day gym pass"));
-    picture->setAccessibleDescription(QStringLiteral("Register now and we will find a participating gym near you."));
+    picture->setAccessibleName(tr("Free 7 day gym pass"));
+    picture->setAccessibleDescription(tr("Register now and we will find a participating gym near you."));
     m_edtEmail = new QLineEdit(this);
     m_edtEmail->setObjectName(QStringLiteral("edtEmail"));
-    m_edtEmail->setAccessibleName(QStringLiteral("E-mail address"));
+    m_edtEmail->setAccessibleName(tr("E-mail address"));
     m_edtEmail->setGeometry(16, 92, 161, 22);
     m_edtZip = new QLineEdit(this);
     m_edtZip->setObjectName(QStringLiteral("edtZip"));
-    m_edtZip->setAccessibleName(QStringLiteral("Zip"));
+    m_edtZip->setAccessibleName(tr("Zip"));
     m_edtZip->setGeometry(190, 92, 73, 22);
-    auto* submit = new ClickArea(QStringLiteral("Submit"), QRect(100, 148, 100, 30), this);
+    auto* submit = new ClickArea(tr("Submit"), QRect(100, 148, 100, 30), this);
     submit->setObjectName(QStringLiteral("imgSubmit"));
     connect(submit, &ClickArea::clicked, this, &TfmRegWeb::imgSubmitClick);
     // Submit is the window's default: Return in either field submits.
@@ -81,7 +84,7 @@ void TfmRegWeb::imgSubmitClick()
 {
     if (!isFilledIn())
         return;
-    Prompter::current().showTyped(QStringLiteral("Please make sure you are connected to the Internet!"), Prompter::Icon::Question);
+    Prompter::current().showTyped(tr("Please make sure you are connected to the Internet!"), Prompter::Icon::Question);
     repaint();
     guarded([this] { submit(); });
 }
@@ -89,11 +92,11 @@ void TfmRegWeb::imgSubmitClick()
 bool TfmRegWeb::isFilledIn()
 {
     if (m_edtEmail->text().isEmpty()) {
-        Prompter::current().showTyped(QStringLiteral("Please enter an email address!"), Prompter::Icon::Error);
+        Prompter::current().showTyped(tr("Please enter an email address!"), Prompter::Icon::Error);
         return false;
     }
     if (m_edtZip->text().isEmpty()) {
-        Prompter::current().showTyped(QStringLiteral("Please enter a zip code!"), Prompter::Icon::Error);
+        Prompter::current().showTyped(tr("Please enter a zip code!"), Prompter::Icon::Error);
         return false;
     }
     return true;
@@ -107,10 +110,11 @@ void TfmRegWeb::submit()
         [this] { return PassOffer::requestSignUp(m_settings, m_edtEmail->text(), m_edtZip->text()); });
     switch (decide(reply)) {
     case SignUpDecision::AlreadyRegistered:
-        Prompter::current().showMessage(QStringLiteral("Already registered"));
+        Prompter::current().showMessage(tr("Already registered"));
         break;
     case SignUpDecision::NoGym:
-        Prompter::current().showMessage(noGymMessage);
+        Prompter::current().showMessage(noGymMessage());
+
         break;
     case SignUpDecision::Offer:
         takeOffer(reply);

@@ -9,6 +9,7 @@
 #include "LinkLabel.h"
 #include "PictureLabel.h"
 #include "Progression.h"
+#include "ShownNames.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
@@ -19,7 +20,7 @@ namespace {
 struct GoalRegion {
     int goalType;
     const char* objectName;
-    const char* accessibleName;
+    const char* goalName;  // as the store names the goal
     QRect geometry;
 };
 
@@ -29,10 +30,9 @@ const std::array<GoalRegion, 3> goalRegions {{
     {3, "imgFitness", "Fitness", QRect(143, 256, 61, 59)},
 }};
 
-const QString customLinkText = QStringLiteral("CLICK HERE  TO CREATE A CUSTOM WORKOUT!!");
-
 ClickArea* addCustomLink(QWidget* window)
 {
+    const QString customLinkText = TfoGoal::tr("CLICK HERE  TO CREATE A CUSTOM WORKOUT!!");
     auto* area = new ClickArea(customLinkText, QRect(499, 140, 169, 26), window);
     area->setObjectName(QStringLiteral("lblCustom"));
     // The goals are a column on the left: the link beside it is read after them.
@@ -57,7 +57,7 @@ TfoGoal::TfoGoal(QWidget* parent) : BufferGivenBackWhenHidden(parent)
                    | Qt::WindowCloseButtonHint);
     // An empty caption: Qt would show the application's name for an empty title.
     setWindowTitle(QStringLiteral(" "));
-    setAccessibleName(QStringLiteral("Choose your goal"));
+    setAccessibleName(tr("Choose your goal"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(698, 397);
 }
@@ -65,11 +65,12 @@ TfoGoal::TfoGoal(QWidget* parent) : BufferGivenBackWhenHidden(parent)
 void TfoGoal::buildControls()
 {
     QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("GOALBG"), rect());
-    picture->setAccessibleName(QStringLiteral("Scientifically designed workout routines"));
-    picture->setAccessibleDescription(QStringLiteral("Please select an exercise option below:"));
+    picture->setAccessibleName(tr("Scientifically designed workout routines"));
+    picture->setAccessibleDescription(tr("Please select an exercise option below:"));
     for (std::size_t i = 0; i < goalRegions.size(); ++i) {
         const GoalRegion& region = goalRegions[i];
-        auto* area = new ClickArea(QString::fromLatin1(region.accessibleName), region.geometry, this);
+        auto* area = new ClickArea(ShownNames::goal(QString::fromLatin1(region.goalName)), region.geometry, this);
+
         area->setObjectName(QString::fromLatin1(region.objectName));
         connect(area, &ClickArea::clicked, this, [this, type = region.goalType] { goalClick(type); });
         m_goalAreas[i] = area;

@@ -3,15 +3,21 @@
 #include "AppError.h"
 #include "GoalChoice.h"
 #include "RandomSource.h"
+#include "ShownNames.h"
 #include "data1.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
+
 
 #include <algorithm>
 
 namespace {
 
-const QString noDayToday = QStringLiteral("Did not find exercises for today!");
+QString noDayToday()
+{
+    return QCoreApplication::translate("Generation", "Did not find exercises for today!");
+}
 
 // The custom redraw draws offsets over a catalogue of this many rows; a
 // shorter catalogue lands the excess on its last (most recently used) row.
@@ -166,7 +172,7 @@ void redrawToday(Tdm1& store, QDate today, int goalType, RandomSource& random, R
     const DrawCounts counts = drawCounts(store, goalType);
     const auto day = firstDayOf(store, today);
     if (!day)
-        throw AppError(noDayToday);
+        throw AppError(noDayToday());
     const qint64 workoutId = day->value(0).toLongLong();
     const int muscleGroup = nextMuscleGroup(day->value(1).toInt());
     store.execute(QStringLiteral("UPDATE MyWorkOuts SET EID = ? WHERE ID = ?"), {muscleGroup, workoutId});
@@ -183,7 +189,7 @@ void changeExercises(Tdm1& store, QDate today, RandomSource& random, RaiseRule r
 {
     const auto goalType = todaysGoalType(store, today);
     if (!goalType)
-        throw AppError(noDayToday);
+        throw AppError(noDayToday());
     redrawToday(store, today, *goalType, random, rule);
 }
 
@@ -192,7 +198,7 @@ std::optional<QString> changeGoal(Tdm1& store, QDate today, RandomSource& random
 {
     const auto oldType = todaysGoalType(store, today);
     if (!oldType)
-        throw AppError(noDayToday);
+        throw AppError(noDayToday());
     // Asked before the transaction opens: the store is not held while the
     // user makes up their mind.
     const std::optional<int> chosen = chooseGoal(*oldType);
@@ -205,7 +211,8 @@ std::optional<QString> changeGoal(Tdm1& store, QDate today, RandomSource& random
     const int newType = todaysGoalType(store, today).value_or(*oldType);
     redrawToday(store, today, newType, random, rule);
     transaction.commit();
-    return QStringLiteral("Goal was successfully changed from %1 to %2").arg(goalName(*oldType), goalName(newType));
+    return QCoreApplication::translate("Generation", "Goal was successfully changed from %1 to %2")
+        .arg(ShownNames::goal(goalName(*oldType)), ShownNames::goal(goalName(newType)));
 }
 
 }

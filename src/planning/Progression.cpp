@@ -6,6 +6,9 @@
 #include "Review.h"
 #include "data1.h"
 
+#include <QCoreApplication>
+
+
 namespace {
 
 using RaiseRules::reviewsBeforeRaise;
@@ -26,7 +29,7 @@ QString raisedWeight(int weight, WeightUnit unit)
     const int raised = Review::weightStep(weight);
     if (unit == WeightUnit::pounds)
         return QString::number(raised);
-    return WeightUnits::shownNumber(raised, unit) + QStringLiteral(" kg");
+    return QCoreApplication::translate("Progression", "%1 kg").arg(WeightUnits::shownNumber(raised, unit));
 }
 
 }
@@ -43,7 +46,8 @@ ExerciseProgress readProgress(const Tdm1& store, int exerciseId)
     const auto row = store.selectFirst(
         QStringLiteral("SELECT Weight, Total2, WeightCalc, LastUsed FROM Workouts WHERE ID = ?"), {exerciseId});
     if (!row)
-        throw AppError(QStringLiteral("Exercise %1 is not in the catalogue").arg(exerciseId));
+        throw AppError(
+            QCoreApplication::translate("Progression", "Exercise %1 is not in the catalogue").arg(exerciseId));
     return {row->value(0).toInt(), row->value(1).toInt(), !row->value(2).toString().isEmpty(),
             QDate::fromString(row->value(3).toString(), Qt::ISODate)};
 }
@@ -53,12 +57,15 @@ QString statusLine(const ExerciseProgress& exercise, QDate today, RaiseRule rule
     if (exercise.weight <= 0)
         return {};
     if (exercise.total2 < reviewsBeforeRaise)
-        return QStringLiteral("%1 of %2 reviewed workouts since the last raise").arg(exercise.total2).arg(reviewsBeforeRaise);
+        return QCoreApplication::translate("Progression", "%1 of %2 reviewed workouts since the last raise")
+            .arg(exercise.total2)
+            .arg(reviewsBeforeRaise);
     if (Review::isDue(exercise.total2, exercise.isMarked, rule) || isMarkedNext(exercise, today, rule))
-        return QStringLiteral("raise due: the next workout done raises the weight to %1").arg(raisedWeight(exercise.weight, unit));
+        return QCoreApplication::translate("Progression", "raise due: the next workout done raises the weight to %1")
+            .arg(raisedWeight(exercise.weight, unit));
     if (exercise.total2 == reviewsBeforeRaise)
-        return QStringLiteral("waiting for a rest of more than %1 days").arg(restDays);
-    return QStringLiteral("no further automatic raise: change the weight by hand");
+        return QCoreApplication::translate("Progression", "waiting for a rest of more than %1 days").arg(restDays);
+    return QCoreApplication::translate("Progression", "no further automatic raise: change the weight by hand");
 }
 
 void switchRule(Tdm1& store, QDate today, RaiseRule rule)

@@ -4,6 +4,7 @@
 #include "Clock.h"
 #include "CustomWorkout.h"
 #include "HandlerGuard.h"
+#include "ShownNames.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
@@ -75,12 +76,15 @@ void moveSelected(QListWidget& from, QListWidget& to)
         moveEntry(from, to, from.row(selected.first()));
 }
 
+// An entry shows the exercise's name translated and keeps the stored one.
+constexpr int storedNameRole = Qt::UserRole;
+
 QStringList entries(const QListWidget& list)
 {
-    QStringList texts;
+    QStringList names;
     for (int row = 0; row < list.count(); ++row)
-        texts << list.item(row)->text();
-    return texts;
+        names << list.item(row)->data(storedNameRole).toString();
+    return names;
 }
 
 }
@@ -88,25 +92,24 @@ QStringList entries(const QListWidget& list)
 TfmCustom::TfmCustom(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmCustom"));
-    setWindowTitle(QStringLiteral("Custom Workout"));
+    setWindowTitle(tr("Custom Workout"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(503, 465);
 }
 
 void TfmCustom::buildControls()
 {
-    m_listBox1 = addList(QStringLiteral("ListBox1"), QStringLiteral("Exercises to choose from..."),
-                         QStringLiteral("Exercises to choose from"), 8);
-    addMoveButton(QStringLiteral("BitBtn1"), QStringLiteral("Move to custom workout"), arrowIcon(Arrow::Right), 72,
+    m_listBox1 =
+        addList(QStringLiteral("ListBox1"), tr("Exercises to choose from..."), tr("Exercises to choose from"), 8);
+    addMoveButton(QStringLiteral("BitBtn1"), tr("Move to custom workout"), arrowIcon(Arrow::Right), 72,
                   &TfmCustom::BitBtn1Click);
-    addMoveButton(QStringLiteral("BitBtn2"), QStringLiteral("Move back"), arrowIcon(Arrow::Left), 112,
-                  &TfmCustom::BitBtn2Click);
-    addMoveButton(QStringLiteral("BitBtn3"), QStringLiteral("Move all back"), arrowIcon(Arrow::DoubleLeft), 272,
+    addMoveButton(QStringLiteral("BitBtn2"), tr("Move back"), arrowIcon(Arrow::Left), 112, &TfmCustom::BitBtn2Click);
+    addMoveButton(QStringLiteral("BitBtn3"), tr("Move all back"), arrowIcon(Arrow::DoubleLeft), 272,
                   &TfmCustom::BitBtn3Click);
-    m_listBox2 = addList(QStringLiteral("ListBox2"), QStringLiteral("Custom Workout"), QStringLiteral("Custom Workout"), 280);
-    auto* save = new QPushButton(QStringLiteral("SAVE"), this);
+    m_listBox2 = addList(QStringLiteral("ListBox2"), tr("Custom Workout"), tr("Custom Workout"), 280);
+    auto* save = new QPushButton(tr("SAVE"), this);
     save->setObjectName(QStringLiteral("Button1"));
-    save->setAccessibleName(QStringLiteral("SAVE"));
+    save->setAccessibleName(tr("SAVE"));
     save->setGeometry(343, 392, 75, 25);
     save->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &TfmCustom::Button1Click);
@@ -154,8 +157,12 @@ void TfmCustom::openBuilder(CustomWorkout::ExistingDay existingDay)
 void TfmCustom::fillChoiceList()
 {
     const QStringList names = CustomWorkout::exerciseNames(Tdm1::current());
-    for (const QString& name : names)
-        appendEntry(*m_listBox1, new QListWidgetItem(name));
+    for (const QString& name : names) {
+        auto* item = new QListWidgetItem(ShownNames::exercise(name));
+        item->setData(storedNameRole, name);
+        appendEntry(*m_listBox1, item);
+    }
+
     m_isFilled = true;
 }
 

@@ -14,22 +14,25 @@
 
 namespace {
 
-const QString explanation = QStringLiteral(
-    "This program is designed to add or subtract weight at the perfect time for maximum \n"
-    "results.In order to do this properly, you must provide accurate information about your \n"
-    "past workouts.If you did not complete yesterday's workout 100%, then please select \n"
-    "NO, if your workout was completed 100% please select YES.");
+QString explanation()
+{
+    return TForm2::tr("This program is designed to add or subtract weight at the perfect time for maximum \n"
+                      "results.In order to do this properly, you must provide accurate information about your \n"
+                      "past workouts.If you did not complete yesterday's workout 100%, then please select \n"
+                      "NO, if your workout was completed 100% please select YES.");
+}
 
 QLabel* makeBackground(QWidget* window)
 {
     QLabel* picture = addPictureLabel(window, QStringLiteral("Image1"), QStringLiteral("YESTERDAY"), QRect(0, 0, 400, 300));
-    picture->setAccessibleName(QStringLiteral("Did you complete yesterday's workout?"));
+    picture->setAccessibleName(TForm2::tr("Did you complete yesterday's workout?"));
+
     return picture;
 }
 
 QLabel* makeExplanation(QWidget* window)
 {
-    auto* text = new QLabel(explanation, window);
+    auto* text = new QLabel(explanation(), window);
     text->setObjectName(QStringLiteral("Memo1"));
     text->setGeometry(0, 300, 400, 73);
     text->setAlignment(Qt::AlignCenter);
@@ -60,7 +63,7 @@ ClickArea* addAnswer(QWidget* window, const QString& name, const QRect& geometry
 TForm2::TForm2(QWidget* parent) : BufferGivenBackWhenHidden(parent)
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("YESTERDAY'S WORKOUT"));
+    setWindowTitle(tr("YESTERDAY'S WORKOUT"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(400, 373);
@@ -73,9 +76,9 @@ void TForm2::buildControls()
     makeBackground(this);
     makeExplanation(this);
     // No default answer: Return alone records nothing, each answer has a key of its own.
-    auto* yes = addAnswer(this, QStringLiteral("Yes, yesterday's workout was completed"), QRect(73, 86, 106, 48), Qt::Key_Y);
+    auto* yes = addAnswer(this, tr("Yes, yesterday's workout was completed"), QRect(73, 86, 106, 48), Qt::Key_Y);
     yes->setObjectName(QStringLiteral("YesArea"));
-    auto* no = addAnswer(this, QStringLiteral("No, yesterday's workout was not completed"), QRect(221, 83, 108, 52), Qt::Key_N);
+    auto* no = addAnswer(this, tr("No, yesterday's workout was not completed"), QRect(221, 83, 108, 52), Qt::Key_N);
     no->setObjectName(QStringLiteral("NoArea"));
     connect(yes, &ClickArea::clicked, this, &TForm2::YesClick);
     connect(no, &ClickArea::clicked, this, &TForm2::NoClick);

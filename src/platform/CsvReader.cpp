@@ -44,6 +44,7 @@ std::optional<QStringList> Csv::Reader::next()
     if (peek() < 0)
         return std::nullopt;
     m_recordLine = m_line;
+    m_recordBytes = 0;
     QStringList record;
     for (;;) {
         record << (peek() == '"' ? quotedField() : plainField());
@@ -124,9 +125,11 @@ QString Csv::Reader::quotedField()
         if (c == '"')
             take();
         field += char(c);
+        checkLength(field);
     }
     if (!atFieldEnd())
         broken(QT_TRANSLATE_NOOP("Csv", "The record that begins on line %1 has text after a closing quote."));
+    m_recordBytes += field.size();
     return QString::fromUtf8(field);
 }
 
@@ -138,8 +141,16 @@ QString Csv::Reader::plainField()
         if (c == '"')
             broken(QT_TRANSLATE_NOOP("Csv", "The record that begins on line %1 has a quote inside a field that does not begin with one."));
         field += char(c);
+        checkLength(field);
     }
+    m_recordBytes += field.size();
     return QString::fromUtf8(field);
+}
+
+void Csv::Reader::checkLength(const QByteArray& field) const
+{
+    if (m_longestRecord >= 0 && m_recordBytes + field.size() > m_longestRecord)
+        broken(QT_TRANSLATE_NOOP("Csv", "The record that begins on line %1 is far longer than a record can be: a quote may never be closed."));
 }
 
 void Csv::Reader::broken(const char* what) const

@@ -41,6 +41,9 @@ public:
     std::optional<QStringList> next();
     // The line (from 1) where the record last read began.
     qint64 recordLine() const { return m_recordLine; }
+    // A record of more bytes is an error rather than read on: an opening
+    // quote never closed would otherwise take the rest of the file into memory.
+    void setLongestRecord(qsizetype bytes) { m_longestRecord = bytes; }
 
 private:
     bool available(qsizetype count);
@@ -51,6 +54,7 @@ private:
     void takeLineEnd();
     QString quotedField();
     QString plainField();
+    void checkLength(const QByteArray& field) const;
     [[noreturn]] void broken(const char* what) const;
 
     QIODevice& m_device;
@@ -59,6 +63,8 @@ private:
     qsizetype m_position = 0;
     qint64 m_line = 1;
     qint64 m_recordLine = 0;
+    qsizetype m_recordBytes = 0;
+    qsizetype m_longestRecord = -1;
 };
 
 QStringList parseLine(const QString& line);

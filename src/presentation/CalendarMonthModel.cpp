@@ -13,7 +13,8 @@ QString sign(const WorkoutCalendar::Day& day)
     const QString review = day.review == Review::done      ? QStringLiteral("\u2714")
                            : day.review == Review::notDone ? QStringLiteral("\u2718")
                                                            : QStringLiteral("?");
-    return day.isCustom ? review + QStringLiteral(" C") : review;
+    // "C" as the legend under the grid explains it.
+    return day.isCustom ? review + QLatin1Char(' ') + CalendarMonthModel::tr("C") : review;
 }
 
 QColor tint(Review review)

@@ -1,6 +1,10 @@
 #include "DailyReport.h"
 
+#include "ShownNames.h"
 #include "TodaySheet.h"
+
+#include <QCoreApplication>
+
 
 namespace {
 
@@ -14,10 +18,10 @@ ReportSlot slotFor(const SheetRow& row, const QString& bigPicture)
 {
     ReportSlot slot;
     slot.picture = bigPicture;
-    slot.description = row.description;
+    slot.description = ShownNames::exercise(row.description);
     if (row.weight > 0) {
         slot.weight = row.weight;
-        slot.sets = QStringLiteral("3 Sets of ") + row.reps + QStringLiteral(" reps each");
+        slot.sets = QCoreApplication::translate("DailyReport", "3 Sets of %1 reps each").arg(row.reps);
     } else if (row.time > 0) {
         slot.minutes = row.time;
     }
@@ -31,7 +35,7 @@ QString ReportSlot::amount(WeightUnit unit) const
     if (weight > 0)
         return WeightUnits::shownNumber(weight, unit) + QLatin1Char(' ') + WeightUnits::unitName(unit);
     if (minutes > 0)
-        return QString::number(minutes) + QStringLiteral(" mins");
+        return QCoreApplication::translate("DailyReport", "%1 mins").arg(minutes);
     return {};
 }
 
@@ -46,7 +50,8 @@ void DailyReport::reset()
 
 void DailyReport::setProvisionalTitle(const QString& date, const QString& type, const QString& siteAddress)
 {
-    m_page1.title = date + QStringLiteral(" - ") + type + QStringLiteral(" - Custom workout from ") + siteAddress;
+    m_page1.title = QCoreApplication::translate("DailyReport", "%1 - %2 - Custom workout from %3")
+                        .arg(date, ShownNames::intensity(type), siteAddress);
 }
 
 void DailyReport::fillSlot(int n, const SheetRow& row, const QString& bigPicture)
@@ -64,10 +69,10 @@ void DailyReport::fillSlot(int n, const SheetRow& row, const QString& bigPicture
 
 void DailyReport::followExercise(int n, int count, bool isBodyBuildingDay, const QString& siteAddress)
 {
-    const QString title = QStringLiteral("Daily Workout from ") + siteAddress;
+    const QString title = QCoreApplication::translate("DailyReport", "Daily Workout from %1").arg(siteAddress);
     const bool hasTwoPages = count > page1Exercises;
-    m_page1.title = hasTwoPages ? title + QStringLiteral(" - Page 1") : title;
-    m_page2.title = title + QStringLiteral(" - Page 2");
+    m_page1.title = hasTwoPages ? QCoreApplication::translate("DailyReport", "%1 - Page 1").arg(title) : title;
+    m_page2.title = QCoreApplication::translate("DailyReport", "%1 - Page 2").arg(title);
     if (n == 1)
         m_page1.topPicture = isBodyBuildingDay ? SheetTexts::bodyBuildingTop : SheetTexts::otherTop;
     if (n == count && isBodyBuildingDay)

@@ -1,6 +1,10 @@
 #include "DaysListPrinting.h"
 
 #include "PrintLayout.h"
+#include "ShownNames.h"
+
+#include <QCoreApplication>
+
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,8 +18,13 @@ constexpr int rowHeight = 20;
 constexpr int titleHeight = 40;
 constexpr int padding = 4;
 constexpr std::array<int, 4> columnWidths{105, 137, 98, 236};
-const std::array<QString, 4> headings{QStringLiteral("Workout Date"), QStringLiteral("Fitness Goal"), QStringLiteral("Intensity Level"),
-                                      QStringLiteral("Completed Yesterday's Workout")};
+std::array<QString, 4> headings()
+{
+    return {QCoreApplication::translate("DaysListPrinting", "Workout Date"),
+            QCoreApplication::translate("DaysListPrinting", "Fitness Goal"),
+            QCoreApplication::translate("DaysListPrinting", "Intensity Level"),
+            QCoreApplication::translate("DaysListPrinting", "Completed Yesterday's Workout")};
+}
 
 constexpr int gridWidth()
 {
@@ -64,7 +73,8 @@ void drawPageTop(QPainter& painter, int pageWidth, const QString& printedAt, con
     titleFont.setPixelSize(font.pixelSize() * 2);
     titleFont.setBold(true);
     painter.setFont(titleFont);
-    painter.drawText(QRect(0, 0, pageWidth, titleHeight - 10), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Previous Workouts"));
+    painter.drawText(QRect(0, 0, pageWidth, titleHeight - 10), Qt::AlignHCenter | Qt::AlignTop,
+                     QCoreApplication::translate("DaysListPrinting", "Previous Workouts"));
     painter.setFont(font);
     painter.drawText(QRect(0, 0, pageWidth, titleHeight - 10), Qt::AlignRight | Qt::AlignTop, printedAt);
 }
@@ -91,11 +101,12 @@ void DaysListPrinting::print(QPrinter& printer, const QList<WorkoutHistory::Day>
         if (first > 0)
             printer.newPage();
         drawPageTop(painter, pageWidth, stamp, shown);
-        drawRow(painter, left, titleHeight, headings, std::nullopt);
+        drawRow(painter, left, titleHeight, headings(), std::nullopt);
         const qsizetype count = std::min<qsizetype>(rowsPerPage, days.size() - first);
         for (qsizetype i = 0; i < count; ++i) {
             const WorkoutHistory::Day& day = days.at(first + i);
-            drawRow(painter, left, titleHeight + rowHeight * int(i + 1), {shownDate(day.date), day.goal, day.level, QString()},
+            drawRow(painter, left, titleHeight + rowHeight * int(i + 1),
+                    {shownDate(day.date), ShownNames::goal(day.goal), ShownNames::intensity(day.level), QString()},
                     day.isComplete);
         }
         painter.drawLine(left, titleHeight + rowHeight, left + gridWidth(), titleHeight + rowHeight);

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "data1.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlRecord>
 
@@ -29,7 +30,7 @@ ShownExercise readExercise(const Tdm1& store, int id)
     const auto row = store.selectFirst(
         QStringLiteral("SELECT ID, Description, Reps, Weight, ABGroup, Option, MuscleGroup FROM Workouts WHERE ID = ?"), {id});
     if (!row)
-        throw AppError(QStringLiteral("Exercise %1 is not in the catalogue").arg(id));
+        throw AppError(QCoreApplication::translate("ExerciseChanges", "Exercise %1 is not in the catalogue").arg(id));
     return ShownExercise{row->value(0).toInt(), row->value(1).toString(), row->value(2).toInt(), row->value(3).toInt(),
                          row->value(4).toString(), row->value(5).toString(), row->value(6).toInt()};
 }

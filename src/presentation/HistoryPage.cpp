@@ -8,6 +8,8 @@
 #include "JpegResource.h"
 #include "PictureLabel.h"
 #include "PrintTarget.h"
+#include "ShownNames.h"
+
 #include "data1.h"
 
 #include <QHeaderView>
@@ -52,14 +54,16 @@ typename RowTableModel<Row>::Column textColumn(const QString& heading, std::func
 QList<RowTableModel<Day>::Column> dayColumns()
 {
     return {
-        textColumn<Day>(QStringLiteral("Workout Date"), [](const Day& day) { return DaysListPrinting::shownDate(day.date); }),
-        textColumn<Day>(QStringLiteral("Fitness Goal"), [](const Day& day) { return day.goal; }),
-        textColumn<Day>(QStringLiteral("Intensity Level"), [](const Day& day) { return day.level; }),
-        {QStringLiteral("Completed Yesterday's Workout"),
+        textColumn<Day>(HistoryPage::tr("Workout Date"),
+                        [](const Day& day) { return DaysListPrinting::shownDate(day.date); }),
+        textColumn<Day>(HistoryPage::tr("Fitness Goal"), [](const Day& day) { return ShownNames::goal(day.goal); }),
+        textColumn<Day>(HistoryPage::tr("Intensity Level"),
+                        [](const Day& day) { return ShownNames::intensity(day.level); }),
+        {HistoryPage::tr("Completed Yesterday's Workout"),
          [](const Day& day, int role) {
              // The box alone says nothing to a screen reader that ignores check states.
              if (role == Qt::AccessibleTextRole)
-                 return QVariant(day.isComplete ? QStringLiteral("Completed") : QStringLiteral("Not completed"));
+                 return QVariant(day.isComplete ? HistoryPage::tr("Completed") : HistoryPage::tr("Not completed"));
              return role == Qt::CheckStateRole ? QVariant(day.isComplete ? Qt::Checked : Qt::Unchecked) : QVariant();
          }},
     };
@@ -68,11 +72,14 @@ QList<RowTableModel<Day>::Column> dayColumns()
 QList<RowTableModel<Exercise>::Column> exerciseColumns()
 {
     return {
-        textColumn<Exercise>(QStringLiteral("WorkOut Date"), [](const Exercise& row) { return DaysListPrinting::shownDate(row.date); }),
-        textColumn<Exercise>(QStringLiteral("Exercise Performed"), [](const Exercise& row) { return row.description; }),
-        textColumn<Exercise>(QStringLiteral("Intensity Type"), [](const Exercise& row) { return row.type; }),
-        textColumn<Exercise>(QStringLiteral("Reps"), [](const Exercise& row) { return row.reps; }),
-        textColumn<Exercise>(QStringLiteral("Weight"), [](const Exercise& row) { return row.weight; }),
+        textColumn<Exercise>(HistoryPage::tr("WorkOut Date"),
+                             [](const Exercise& row) { return DaysListPrinting::shownDate(row.date); }),
+        textColumn<Exercise>(HistoryPage::tr("Exercise Performed"),
+                             [](const Exercise& row) { return ShownNames::exercise(row.description); }),
+        textColumn<Exercise>(HistoryPage::tr("Intensity Type"),
+                             [](const Exercise& row) { return ShownNames::intensity(row.type); }),
+        textColumn<Exercise>(HistoryPage::tr("Reps"), [](const Exercise& row) { return row.reps; }),
+        textColumn<Exercise>(HistoryPage::tr("Weight"), [](const Exercise& row) { return row.weight; }),
     };
 }
 
@@ -135,7 +142,7 @@ void HistoryPage::buildGrids()
     m_days = new RowTableModel<Day>(dayColumns(), this);
     m_daysGrid = grid(QStringLiteral("DBAdvStringGrid1"), m_days, {105, 137, 98, 236}, palette().color(QPalette::ToolTipBase), this);
     m_daysGrid->setGeometry(0, 0, 593, 178);
-    m_daysGrid->setAccessibleName(QStringLiteral("Workout days"));
+    m_daysGrid->setAccessibleName(tr("Workout days"));
     m_daysGrid->horizontalHeader()->setStretchLastSection(true);
     QPalette selection = m_daysGrid->palette();
     selection.setColor(QPalette::Highlight, QColor(255, 255, 170));
@@ -146,7 +153,7 @@ void HistoryPage::buildGrids()
     m_exerciseGrid = grid(QStringLiteral("DBAdvStringGrid2"), m_exercises, {105, 220, 150, 124, 168}, QColor(232, 232, 255), this);
     m_exerciseGrid->setGeometry(0, 216, 784, 243);
     m_exerciseGrid->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    m_exerciseGrid->setAccessibleName(QStringLiteral("Exercises of the selected workout"));
+    m_exerciseGrid->setAccessibleName(tr("Exercises of the selected workout"));
 
     connect(m_daysGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { selectDay(current.row()); });
@@ -157,14 +164,14 @@ void HistoryPage::buildGrids()
 void HistoryPage::buildNoteBox()
 {
     addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("NOTESBANNER"), QRect(596, 0, 187, 20))
-        ->setAccessibleName(QStringLiteral("My Daily Notes"));
+        ->setAccessibleName(tr("My Daily Notes"));
     m_noteBox = new NoteBox(this);
     m_noteBox->setObjectName(QStringLiteral("DBMemo1"));
     m_noteBox->setGeometry(595, 20, 189, 158);
     // A note is prose: Tab moves on to the next control, as in the grids.
     m_noteBox->setTabChangesFocus(true);
-    m_noteBox->setToolTip(QStringLiteral("Add Notes for the selected workout"));
-    m_noteBox->setAccessibleName(QStringLiteral("Add Notes for the selected workout"));
+    m_noteBox->setToolTip(tr("Add Notes for the selected workout"));
+    m_noteBox->setAccessibleName(tr("Add Notes for the selected workout"));
     m_noteBox->setEnabled(false);
     connect(m_noteBox, &NoteBox::focusLost, this, [this] { saveNote(); });
 }
@@ -178,10 +185,10 @@ void HistoryPage::buildToolbar()
         std::function<int()> target;
     };
     const std::array<Move, 4> moves{{
-        {"btnFirst", "NAVFIRST", QStringLiteral("First workout"), [] { return 0; }},
-        {"btnPrevious", "NAVPREV", QStringLiteral("Previous Workout"), [this] { return m_selectedDay - 1; }},
-        {"btnNext", "NAVNEXT", QStringLiteral("Next Workout"), [this] { return m_selectedDay + 1; }},
-        {"btnLast", "NAVLAST", QStringLiteral("Last Workout"), [this] { return m_days->rowCount() - 1; }},
+        {"btnFirst", "NAVFIRST", tr("First workout"), [] { return 0; }},
+        {"btnPrevious", "NAVPREV", tr("Previous Workout"), [this] { return m_selectedDay - 1; }},
+        {"btnNext", "NAVNEXT", tr("Next Workout"), [this] { return m_selectedDay + 1; }},
+        {"btnLast", "NAVLAST", tr("Last Workout"), [this] { return m_days->rowCount() - 1; }},
     }};
     for (int i = 0; i < int(moves.size()); ++i) {
         auto* button = new QToolButton(this);
@@ -195,7 +202,7 @@ void HistoryPage::buildToolbar()
         button->setIconSize(QSize(32, 32));
         connect(button, &QToolButton::clicked, this, [this, target = moves[i].target] { selectDay(target()); });
     }
-    auto* print = new QPushButton(QStringLiteral("PRINT"), this);
+    auto* print = new QPushButton(tr("PRINT"), this);
     print->setObjectName(QStringLiteral("btnPrint"));
     print->setGeometry(1 + 148 * 4, 179, 123, 36);
     connect(print, &QPushButton::clicked, this, &HistoryPage::printDays);

@@ -29,11 +29,6 @@ QString doneDaysQuery()
         .arg(byTime);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PersonalRecords", text);
-}
-
 QString shownWeight(int pounds, WeightUnit unit)
 {
     return QStringLiteral("%1 %2").arg(WeightUnits::shownNumber(pounds, unit), WeightUnits::unitName(unit));
@@ -124,14 +119,14 @@ QString shownOneRepMax(const Record& record, WeightUnit unit)
 
 QString recordLine(const Record& record, WeightUnit unit)
 {
-    return tr("Record: %1 on %2, one-rep max %3 %4 (Epley)")
+    return QCoreApplication::translate("PersonalRecords", "Record: %1 on %2, one-rep max %3 %4 (Epley)")
         .arg(shownWeight(record.weight, unit), record.day.toString(QStringLiteral("dd/MM/yyyy")),
              shownOneRepMax(record, unit), WeightUnits::unitName(unit));
 }
 
 QString newRecordLine(const Record& record, WeightUnit unit)
 {
-    return tr("New record: %1").arg(shownWeight(record.weight, unit));
+    return QCoreApplication::translate("PersonalRecords", "New record: %1").arg(shownWeight(record.weight, unit));
 }
 
 }

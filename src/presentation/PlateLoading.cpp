@@ -18,11 +18,6 @@ qint64 inHundredths(double weight)
     return std::llround(weight * hundredths);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PlateLoading", text);
-}
-
 QString number(double weight)
 {
     return QLocale().toString(weight, 'g', 6);
@@ -110,18 +105,20 @@ QString loadingLine(double total, const Loading& loading, const PlateSet& set, W
 {
     switch (loading.kind) {
     case Loading::Kind::belowBar:
-        return tr("%1 is below the %2 bar").arg(withUnit(total, unit), withUnit(set.bar, unit));
+        return QCoreApplication::translate("PlateLoading", "%1 is below the %2 bar")
+            .arg(withUnit(total, unit), withUnit(set.bar, unit));
     case Loading::Kind::between:
-        return tr("%1 cannot be loaded: %2 or %3").arg(withUnit(total, unit), number(loading.below), number(loading.above));
+        return QCoreApplication::translate("PlateLoading", "%1 cannot be loaded: %2 or %3")
+            .arg(withUnit(total, unit), number(loading.below), number(loading.above));
     case Loading::Kind::exact:
         break;
     }
     if (loading.perSide.isEmpty())
-        return tr("Bar only");
+        return QCoreApplication::translate("PlateLoading", "Bar only");
     QStringList plates;
     for (double plate : loading.perSide)
         plates << number(plate);
-    return tr("Plates a side: %1").arg(plates.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("PlateLoading", "Plates a side: %1").arg(plates.join(QStringLiteral(", ")));
 }
 
 }

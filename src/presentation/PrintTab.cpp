@@ -20,8 +20,8 @@ PrintTab::PrintTab(QWidget* parent) : QWidget(parent)
     const QRect place(188, 102, 409, 257);
     m_printing = addPictureLabel(this, QStringLiteral("imgPrinting"), QStringLiteral("PRINTING"), place);
     m_printed = addPictureLabel(this, QStringLiteral("imgPrinted"), QStringLiteral("PRINTED"), place);
-    m_printing->setAccessibleName(QStringLiteral("Your workout is being printed"));
-    m_printed->setAccessibleName(QStringLiteral("Printing complete"));
+    m_printing->setAccessibleName(tr("Your workout is being printed"));
+    m_printed->setAccessibleName(tr("Printing complete"));
     m_printed->hide();
 }
 

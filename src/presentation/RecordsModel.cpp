@@ -1,6 +1,8 @@
 #include "RecordsModel.h"
 
 #include "DaysListPrinting.h"
+#include "ShownNames.h"
+
 
 #include <algorithm>
 #include <tuple>
@@ -20,7 +22,7 @@ auto sortKey(const PersonalRecords::Record& record, int column)
     case RecordsModel::oneRepMax:
         return std::tuple(record.oneRepMax(), QDate(), QString());
     default:
-        return std::tuple(0.0, QDate(), record.name);
+        return std::tuple(0.0, QDate(), ShownNames::exercise(record.name));
     }
 }
 
@@ -39,7 +41,7 @@ QString RecordsModel::text(int row, int column) const
     const PersonalRecords::Record& record = m_records.at(row);
     switch (column) {
     case name:
-        return record.name;
+        return ShownNames::exercise(record.name);
     case weight:
         return WeightUnits::shownNumber(record.weight, m_unit);
     case day:

@@ -3,6 +3,7 @@
 #include "JpegResource.h"
 #include "PrintLayout.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -142,6 +143,7 @@ void ReportPainting::printPassPage(QPrinter& printer, const QImage& passPicture,
         painter.drawImage(QRect(160, 116, 400, 300), passPicture);
     drawCentred(painter, QRect(160, 416, 399, 101), QStringLiteral("PASSTERMS"));
     painter.setFont(layoutFont(QStringLiteral("Verdana"), 10, true));
-    painter.drawText(QRect(200, 529, 321, 32), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
-                     QStringLiteral("GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT ") + gymsAddress);
+    painter.drawText(
+        QRect(200, 529, 321, 32), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+        QCoreApplication::translate("ReportPainting", "GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT %1").arg(gymsAddress));
 }

@@ -2,7 +2,9 @@
 
 #include "data1.h"
 
+#include <QCoreApplication>
 #include <QSqlRecord>
+
 
 namespace {
 
@@ -10,12 +12,14 @@ namespace {
 void describeAmount(SheetRow& row)
 {
     if (row.reps != QLatin1String("0")) {
-        row.setsText = QStringLiteral("3 Sets of ") + row.reps + QStringLiteral(" reps each");
+        row.setsText = QCoreApplication::translate("TodaySheet", "3 Sets of %1 reps each").arg(row.reps);
         if (row.weight > 0)
-            row.weightText = WeightUnits::shownNumber(row.weight, row.unit)
-                             + (row.unit == WeightUnit::pounds ? QStringLiteral(" Lbs") : QStringLiteral(" kg"));
+            row.weightText = (row.unit == WeightUnit::pounds ? QCoreApplication::translate("TodaySheet", "%1 Lbs")
+                                                             : QCoreApplication::translate("TodaySheet", "%1 kg"))
+                                 .arg(WeightUnits::shownNumber(row.weight, row.unit));
+
     } else {
-        row.setsText = QString::number(row.time) + QStringLiteral(" mins");
+        row.setsText = QCoreApplication::translate("TodaySheet", "%1 mins").arg(row.time);
     }
     row.isWeightRed = row.weight == 1;
 }
@@ -74,4 +78,12 @@ TodaySheet readTodaySheet(const Tdm1& store, QDate today, WeightUnit unit)
         sheet.rows << row;
     }
     return sheet;
+}
+
+QString SheetTexts::firstDayHint()
+{
+    return QCoreApplication::translate("SheetTexts",
+                                       "This program will automatically increase weight for you, but for the 1st day "
+                                       "you must input the amount of weight you can comfortably lift for 10 reps. "
+                                       "Please change the 1 to this weight amount, you only have to do this once.");
 }

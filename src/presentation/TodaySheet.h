@@ -34,10 +34,8 @@ struct TodaySheet {
 };
 
 namespace SheetTexts {
-inline const QString firstDayHint = QStringLiteral(
-    "This program will automatically increase weight for you, but for the 1st day you must input the amount of "
-    "weight you can comfortably lift for 10 reps. Please change the 1 to this weight amount, you only have to do "
-    "this once.");
+QString firstDayHint();
+
 inline const QString bodyBuildingTop = QStringLiteral("ZESTMARCHSALE");
 inline const QString otherTop = QStringLiteral("KELVAPRIMESALE");
 inline const QString bodyBuildingEnd = QStringLiteral("LUMENTIDESALE");

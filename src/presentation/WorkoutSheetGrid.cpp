@@ -3,6 +3,7 @@
 #include "GridKeys.h"
 #include "JpegResource.h"
 #include "SheetCellDelegate.h"
+#include "ShownNames.h"
 #include "TodaySheet.h"
 
 #include <QHeaderView>
@@ -19,9 +20,16 @@ constexpr int promotionPointSize = 9;
 constexpr int hintPointSize = 8;
 const QString gridFont = QStringLiteral("Tahoma");
 // Never drawn (the sheet has no header row), but read out with each cell.
-const QStringList columnNames{QStringLiteral("Exercise"), QStringLiteral("Sets"), QStringLiteral("Weight"),
-                              QStringLiteral("Offers and hints")};
-const QString promotionName = QStringLiteral("Supplement sale at the on-line shop");
+QStringList columnNames()
+{
+    return {WorkoutSheetGrid::tr("Exercise"), WorkoutSheetGrid::tr("Sets"), WorkoutSheetGrid::tr("Weight"),
+            WorkoutSheetGrid::tr("Offers and hints")};
+}
+
+QString promotionName()
+{
+    return WorkoutSheetGrid::tr("Supplement sale at the on-line shop");
+}
 
 bool isActivationKey(int key)
 {
@@ -33,7 +41,7 @@ bool isActivationKey(int key)
 WorkoutSheetGrid::WorkoutSheetGrid(QWidget* parent) : FocusTrueTable(parent)
 {
     setObjectName(QStringLiteral("dbgrd1"));
-    setAccessibleName(QStringLiteral("Today's workout"));
+    setAccessibleName(tr("Today's workout"));
     setFont(QFont(gridFont, sheetPointSize));
     setItemDelegate(new SheetCellDelegate(this));
     horizontalHeader()->hide();
@@ -47,7 +55,7 @@ WorkoutSheetGrid::WorkoutSheetGrid(QWidget* parent) : FocusTrueTable(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: silver; background: white; }"));
     setColumnCount(4);
-    setHorizontalHeaderLabels(columnNames);
+    setHorizontalHeaderLabels(columnNames());
     for (int column = 0; column < 4; ++column)
         setColumnWidth(column, columnWidths[column]);
     connect(this, &QTableWidget::cellClicked, this, &WorkoutSheetGrid::dbgrd1ClickCell);
@@ -65,11 +73,11 @@ void WorkoutSheetGrid::appendRow(const SheetRow& row, const QImage& smallPicture
 {
     const int at = rowCount();
     insertRow(at);
-    setCell(at, 0, row.description, sheetPointSize, Qt::black);
+    setCell(at, 0, ShownNames::exercise(row.description), sheetPointSize, Qt::black);
     setCell(at, 1, row.setsText, sheetPointSize, Qt::black);
     setCell(at, 2, row.weightText, sheetPointSize, row.isWeightRed ? Qt::red : Qt::black);
     if (row.hasFirstDayHint)
-        setCell(at, 3, SheetTexts::firstDayHint, hintPointSize, Qt::red);
+        setCell(at, 3, SheetTexts::firstDayHint(), hintPointSize, Qt::red);
     else
         setCell(at, 3, QString(), promotionPointSize, Qt::black);
 
@@ -79,7 +87,7 @@ void WorkoutSheetGrid::appendRow(const SheetRow& row, const QImage& smallPicture
         item(at, 3)->setData(PictureNameRole, row.promoPicture);
         const QString hint = item(at, 3)->text();
         item(at, 3)->setData(Qt::AccessibleTextRole,
-                             hint.isEmpty() ? promotionName : promotionName + QStringLiteral(". ") + hint);
+                             hint.isEmpty() ? promotionName() : promotionName() + QStringLiteral(". ") + hint);
     }
 }
 

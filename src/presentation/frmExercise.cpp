@@ -12,6 +12,7 @@
 #include "PlateOptions.h"
 #include "Progression.h"
 #include "Prompter.h"
+#include "ShownNames.h"
 #include "SpokenValue.h"
 #include "TypedNumberBox.h"
 #include "WeightUnits.h"
@@ -37,7 +38,10 @@ constexpr int withoutLoad = 0;
 constexpr int byTime = -1;
 constexpr int fewestReps = 1;
 constexpr int mostReps = 100;
-const QString progressionCaption = QStringLiteral("Progression");
+QString progressionCaption()
+{
+    return TfmExercise::tr("Progression");
+}
 
 // 1 to 20 as the list shows them, in text order: "1", "10", "11", ... "19", "2", "20", "3", ...
 QStringList repsChoices()
@@ -79,7 +83,7 @@ QLabel* makeCaption(const QString& text, int left, QWidget* parent)
 TfmExercise::TfmExercise(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmExercise"));
-    setWindowTitle(QStringLiteral("Exercise View"));
+    setWindowTitle(tr("Exercise View"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(336, 334);
     setFont(QFont(QStringLiteral("Verdana"), 8));
@@ -98,33 +102,33 @@ void TfmExercise::buildControls()
 
     auto* frame = place(new DrawnBox(QAccessible::Graphic, this), "Bevel1", QRect(6, 60, 315, 229));
     frame->setFrameShape(QFrame::Box);
-    frame->setAccessibleName(QStringLiteral("Exercise picture"));
+    frame->setAccessibleName(tr("Exercise picture"));
     m_picture = place(new QLabel(this), "Image1", QRect(0, 80, 329, 201));
     m_picture->setAlignment(Qt::AlignCenter);
 
-    auto* repsLabel = makeCaption(QStringLiteral("Reps"), 10, this);
+    auto* repsLabel = makeCaption(tr("Reps"), 10, this);
     repsLabel->setObjectName(QStringLiteral("lblReps"));
     m_reps = place(new QComboBox(this), "cmbReps", QRect(10, 308, 65, 21));
     m_reps->setEditable(true);
     m_reps->setInsertPolicy(QComboBox::NoInsert);
     m_reps->addItems(repsChoices());
-    m_reps->setAccessibleName(QStringLiteral("Reps"));
+    m_reps->setAccessibleName(tr("Reps"));
     // Screen readers land in the editor itself, which Qt leaves unnamed.
     m_reps->lineEdit()->setAccessibleName(m_reps->accessibleName());
     repsLabel->setBuddy(m_reps);
 
-    m_weightLabel = makeCaption(QStringLiteral("Weight"), 82, this);
+    m_weightLabel = makeCaption(tr("Weight"), 82, this);
     m_weightLabel->setObjectName(QStringLiteral("lblWeight"));
     m_weightLabel->resize(73, m_weightLabel->height());  // as wide as its box, for "Weight (kg)"
     m_weight = place(new TypedNumberBox(this), "spnWeight", QRect(82, 308, 73, 21));
     m_weight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_weight->setAccessibleName(QStringLiteral("Weight"));
+    m_weight->setAccessibleName(tr("Weight"));
     m_weightLabel->setBuddy(m_weight);
 
-    m_substitute = place(new QPushButton(QStringLiteral("Substitute"), this), "BitBtn1", QRect(176, 304, 92, 25));
-    m_substitute->setAccessibleName(QStringLiteral("Substitute"));
-    m_ok = place(new QPushButton(QStringLiteral("Ok"), this), "BitBtn2", QRect(278, 304, 48, 25));
-    m_ok->setAccessibleName(QStringLiteral("Ok"));
+    m_substitute = place(new QPushButton(tr("Substitute"), this), "BitBtn1", QRect(176, 304, 92, 25));
+    m_substitute->setAccessibleName(tr("Substitute"));
+    m_ok = place(new QPushButton(tr("Ok"), this), "BitBtn2", QRect(278, 304, 48, 25));
+    m_ok->setAccessibleName(tr("Ok"));
     // Enter in the boxes stores what was typed; it never swaps the exercise.
     // The editable combo keeps Enter from the dialog, so it presses "Ok" itself.
     m_ok->setDefault(true);
@@ -152,9 +156,9 @@ void TfmExercise::buildProgressControls()
     // As the weight is typed or stepped.
     connect(m_weight->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &TfmExercise::showPlates);
 
-    auto* progress = new ClickArea(QStringLiteral("Progress..."), QRect(240, 62, 78, 16), this);
+    auto* progress = new ClickArea(tr("Progress..."), QRect(240, 62, 78, 16), this);
     progress->setObjectName(QStringLiteral("lblProgressLink"));
-    QLabel* label = addLinkLabel(*progress, QStringLiteral("Progress..."));
+    QLabel* label = addLinkLabel(*progress, tr("Progress..."));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = label->font();
     font.setUnderline(true);
@@ -177,7 +181,7 @@ void TfmExercise::openForExercise(int exerciseId, const QStringList& rowExercise
 void TfmExercise::showExercise(const ExerciseChanges::ShownExercise& exercise)
 {
     m_shown = exercise;
-    m_name->setText(exercise.description);
+    m_name->setText(ShownNames::exercise(exercise.description));
     m_reps->setEditText(QString::number(exercise.reps));
     applyWeightStates(exercise.weight);
     showPicture(exercise.description);
@@ -187,13 +191,13 @@ void TfmExercise::showExercise(const ExerciseChanges::ShownExercise& exercise)
 
 void TfmExercise::showProgress(int exerciseId)
 {
-    showSpokenValue(*m_progressLine, progressionCaption, QString());
+    showSpokenValue(*m_progressLine, progressionCaption(), QString());
     showSpokenValue(*m_recordLine, tr("Record"), QString());
     guarded([&] {
         const QString line = Progression::statusLine(Progression::readProgress(Tdm1::current(), exerciseId),
                                                      Clock::current().today(), Progression::ruleInForce(),
                                                      WeightUnits::chosen());
-        showSpokenValue(*m_progressLine, progressionCaption, line);
+        showSpokenValue(*m_progressLine, progressionCaption(), line);
     });
     showBands();
     // The record reads every day of the exercise: it comes once the view is painted.
@@ -214,9 +218,9 @@ void TfmExercise::showRecord(int exerciseId)
         showSpokenValue(*m_recordLine, tr("Record"), PersonalRecords::recordLine(record->record, unit));
         if (record->isNew) {
             const QString line = m_progressLine->text();
-            showSpokenValue(*m_progressLine, progressionCaption,
-                            PersonalRecords::newRecordLine(record->record, unit) +
-                                (line.isEmpty() ? QString() : QStringLiteral(". ") + line));
+            showSpokenValue(*m_progressLine, progressionCaption(),
+                            PersonalRecords::newRecordLine(record->record, unit)
+                                + (line.isEmpty() ? QString() : QStringLiteral(". ") + line));
         }
     });
     showBands();
@@ -271,8 +275,8 @@ void TfmExercise::applyWeightStates(int weight)
     m_weight->setEnabled(isWeighted);
     m_unit = WeightUnits::chosen();
     const bool isKilograms = m_unit == WeightUnit::kilograms;
-    m_weightLabel->setText(isKilograms ? QStringLiteral("Weight (kg)") : QStringLiteral("Weight"));
-    m_weight->setAccessibleName(isKilograms ? QStringLiteral("Weight in kilograms") : QStringLiteral("Weight"));
+    m_weightLabel->setText(isKilograms ? tr("Weight (kg)") : tr("Weight"));
+    m_weight->setAccessibleName(isKilograms ? tr("Weight in kilograms") : tr("Weight"));
     m_weight->setDecimals(isKilograms ? 1 : 0);
     m_weight->setSingleStep(isKilograms ? 0.5 : 1);
     m_weight->setRange(weight == withoutLoad ? withoutLoad : 1, isKilograms ? 113.5 : 250);
@@ -282,7 +286,8 @@ void TfmExercise::applyWeightStates(int weight)
 void TfmExercise::showPicture(const QString& description)
 {
     m_picture->clear();
-    m_picture->setAccessibleName(description);
+    m_picture->setAccessibleName(ShownNames::exercise(description));
+
     guarded([&] { m_picture->setPixmap(pictureAsPixmap(LoadJpegResource(exercisePictureName(description, QStringLiteral("_BIG"))))); });
 }
 
@@ -319,14 +324,14 @@ std::optional<std::pair<int, int>> TfmExercise::typedValues() const
     if (m_reps->isEnabled()) {
         reps = NumberFormat::toInteger(m_reps->currentText());
         if (reps < fewestReps || reps > mostReps) {
-            Prompter::current().showMessage(QStringLiteral("Reps must be a whole number from 1 to 100"));
+            Prompter::current().showMessage(tr("Reps must be a whole number from 1 to 100"));
             return std::nullopt;
         }
     }
     int weight = m_shown.weight;
     if (m_weight->isEnabled() && !m_weight->isHidden()) {
         if (m_weight->text().trimmed().isEmpty()) {
-            Prompter::current().showMessage(QStringLiteral("Please enter a weight"));
+            Prompter::current().showMessage(tr("Please enter a weight"));
             return std::nullopt;
         }
         const std::optional<double> typed = m_weight->typedNumber();

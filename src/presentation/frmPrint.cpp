@@ -11,7 +11,7 @@
 TfmPrint::TfmPrint(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmPrint"));
-    setWindowTitle(QStringLiteral("Print Free Pass"));
+    setWindowTitle(tr("Print Free Pass"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(400, 473);
@@ -23,7 +23,7 @@ void TfmPrint::buildControls()
     bar->setObjectName(QStringLiteral("Shape1"));
     bar->setGeometry(0, 0, 400, 33);
     bar->setStyleSheet(QStringLiteral("background: #1b2a41; border-bottom: 2px solid #fc7c1f;"));
-    bar->setAccessibleName(QStringLiteral("Free 7 day gym pass"));
+    bar->setAccessibleName(tr("Free 7 day gym pass"));
     m_printResult = new QLabel(bar);
     m_printResult->setObjectName(QStringLiteral("lblPrintResult"));
     m_printResult->setGeometry(8, 0, 384, 31);
@@ -39,12 +39,12 @@ void TfmPrint::buildControls()
     m_passPicture->setMargin(60);
     m_passPicture->setStyleSheet(QStringLiteral("background: white; color: #556172; font-size: 10pt;"));
     // Until a pass picture has been downloaded the area says how to get one.
-    m_passPicture->setText(QStringLiteral("Your free 7 day gym pass appears here once you have signed up."));
+    m_passPicture->setText(tr("Your free 7 day gym pass appears here once you have signed up."));
     addPictureLabel(this, QStringLiteral("Image2"), QStringLiteral("PASSBAR"), QRect(0, 333, 400, 140))
-        ->setAccessibleName(QStringLiteral("Terms of the free pass"));
-    auto* back = new ClickArea(QStringLiteral("Back"), QRect(53, 341, 116, 28), this);
+        ->setAccessibleName(tr("Terms of the free pass"));
+    auto* back = new ClickArea(tr("Back"), QRect(53, 341, 116, 28), this);
     back->setObjectName(QStringLiteral("Image5"));
-    auto* print = new ClickArea(QStringLiteral("Print the free pass"), QRect(225, 341, 120, 28), this);
+    auto* print = new ClickArea(tr("Print the free pass"), QRect(225, 341, 120, 28), this);
     print->setObjectName(QStringLiteral("Image4"));
     print->setOpensFocused(true);
     connect(back, &ClickArea::clicked, this, &TfmPrint::reject);

@@ -2,6 +2,7 @@
 
 #include "ChartDrawing.h"
 #include "HandlerGuard.h"
+#include "ShownNames.h"
 #include "WindowPlacement.h"
 #include "data1.h"
 
@@ -24,7 +25,7 @@ QList<ChartDrawing::WeightPoint> chartPoints(const QList<WeightHistory::Point>& 
 TfmWeightChart::TfmWeightChart(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmWeightChart"));
-    setWindowTitle(QStringLiteral("Weight Progress"));
+    setWindowTitle(tr("Weight Progress"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     resize(560, 360);
     m_empty = new QLabel(this);
@@ -41,8 +42,8 @@ void TfmWeightChart::showExercise(int exerciseId, const QString& description)
         const Tdm1& store = Tdm1::current();
         const bool isTimed = WeightHistory::isTimed(store, exerciseId);
         m_points = isTimed ? QList<WeightHistory::Point>() : WeightHistory::ofExercise(store, exerciseId);
-        m_empty->setText(isTimed ? QStringLiteral("Timed exercise: no weight to chart")
-                                 : QStringLiteral("No workout with this exercise yet: the chart fills as you train."));
+        m_empty->setText(isTimed ? tr("Timed exercise: no weight to chart")
+                                 : tr("No workout with this exercise yet: the chart fills as you train."));
         draw(description);
         bringUpModeless(*this);
     });
@@ -55,8 +56,8 @@ void TfmWeightChart::draw(const QString& description)
         m_view = drawing.newWeightChart(this);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_view, 1);
     }
-    drawing.drawWeights(*m_view, description, chartPoints(m_points), chartPoints(WeightHistory::steps(m_points)),
-                        WeightUnits::chosen());
+    drawing.drawWeights(*m_view, ShownNames::exercise(description), chartPoints(m_points),
+                        chartPoints(WeightHistory::steps(m_points)), WeightUnits::chosen());
     m_view->setVisible(!m_points.isEmpty());
     m_empty->setVisible(m_points.isEmpty());
 }

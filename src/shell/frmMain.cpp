@@ -14,6 +14,7 @@
 #include "Generation.h"
 #include "HandlerGuard.h"
 #include "HeartRatePage.h"
+#include "HelpPage.h"
 #include "HistoryPage.h"
 #include "IntensityLevels.h"
 #include "IntensityMenu.h"
@@ -442,5 +443,5 @@ void TForm1::Disclaimer1Click()
 
 void TForm1::Help1Click()
 {
-    Shell::current().open(QStringLiteral("help/default.htm"));
+    Shell::current().open(HelpPage::pathFor(QLocale()));
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 namespace {
 
 const QDate today(2026, 12, 20);
@@ -255,6 +257,21 @@ private slots:
         QVERIFY(sets.last().contains(QStringLiteral("xxxxx\u00DC #1")));
     }
 
+    // A session started in the hour the clocks skip is no unreadable date.
+    void readsATimeTheClocksSkipped()
+    {
+        const QByteArray zoneBefore = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        Fixtures fixtures;
+        WorkoutFile file(fixtures.file(strongSemicolon + "1;2025-03-30 02:30:00;A;60;Squat;1;100;5;;;;;\n"));
+        const std::optional<ImportedSet> set = file.next();
+        qputenv("TZ", zoneBefore);
+        tzset();
+        QVERIFY(set);
+        QCOMPARE(set->sessionStart.toString(Qt::ISODate), QStringLiteral("2025-03-30T03:30:00"));
+    }
+
     // Month names are read in English and in the desktop's language.
     void readsMonthsOfTheDesktopsLanguage()
     {
@@ -340,6 +357,9 @@ private slots:
         QTest::newRow("quote never closed")
             << strongSemicolon + row + "1;\"2025-07-23 19:16:49;A;60;Squat;1;100;5;;;;;\n" + row
             << "The record that begins on line 3 has a quote that is never closed.";
+        QTest::newRow("quote never closed in a long file")
+            << strongSemicolon + row + "1;\"2025-07-23 19:16:49;A;60;Squat;1;100;5;;;;;\n" + longFile.repeated(12)
+            << "The record that begins on line 3 is far longer than a record can be: a quote may never be closed.";
         QTest::newRow("text after a closing quote")
             << strongSemicolon + "1;\"2025-07-23\" 19:16:49;A;60;Squat;1;100;5;;;;;\n"
             << "The record that begins on line 2 has text after a closing quote.";

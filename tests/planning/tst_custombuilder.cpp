@@ -1,3 +1,4 @@
+#include "MarkingTranslator.h"
 #include "TestSupport.h"
 #include "frmCustom.h"
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void moves();
     void listsLastTheWholeRun();
     void saveStoresAndCloses();
+    void namesShowTranslatedAndSaveAsStored();
     void storeErrorKeepsTheWindow();
 
 private:
@@ -184,6 +186,18 @@ void tst_CustomBuilder::saveStoresAndCloses()
     // Saving leaves the lists as they were.
     QCOMPARE(shown(list(2)), (QStringList{"Row", "Curl*"}));
     QVERIFY(m_seams->prompter.shown.isEmpty());
+}
+
+void tst_CustomBuilder::namesShowTranslatedAndSaveAsStored()
+{
+    const MarkingTranslator exercises("Exercise");
+    m_window = std::make_unique<TfmCustom>();
+    m_window->openBuilder(CustomWorkout::ExistingDay::keep);
+    QCOMPARE(shown(list(1)), (QStringList{"<Curl>", "<Dip>", "<Press>", "<Row>"}));
+
+    run({"1:<Press>", "BitBtn1", "Button1"});
+
+    QCOMPARE(Fixture::exercisesOfDay(m_fresh->store(), 1), (QList<int>{2}));
 }
 
 void tst_CustomBuilder::storeErrorKeepsTheWindow()

@@ -119,6 +119,21 @@ private Q_SLOTS:
         QCOMPARE(lines, (QList<qint64>{1, 3, 5}));
     }
 
+    // A record may be given a longest length, quotes and separators not
+    // counted, so that a quote never closed cannot take the file into memory.
+    void longestRecord()
+    {
+        QByteArray text("abc,\"de\"\n\"ab\ncdef\nghi");
+        QBuffer buffer(&text);
+        buffer.open(QIODevice::ReadOnly);
+        Csv::Reader reader(buffer);
+        reader.setLongestRecord(5);
+        QCOMPARE(reader.next(), QStringList({"abc", "de"}));
+        const std::optional<QString> error = appErrorOf([&] { reader.next(); });
+        QCOMPARE(error.value_or(QString()),
+                 QStringLiteral("The record that begins on line 2 is far longer than a record can be: a quote may never be closed."));
+    }
+
     // The exports of a store with every character CSV must quote, read and
     // written again, give their bytes back.
     void exportsRoundTrip_data()

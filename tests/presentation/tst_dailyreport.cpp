@@ -1,4 +1,5 @@
 #include "DailyReport.h"
+#include "MarkingTranslator.h"
 #include "TodaySheet.h"
 
 #include <QTest>
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void endPicture();
     void rebuildWithFewerLeavesNothingOld();
     void dayWithoutExercises();
+    void storedNamesPrintTranslated();
 };
 
 void TestDailyReport::titlesAndSlots_data()
@@ -185,5 +187,21 @@ void TestDailyReport::dayWithoutExercises()
     QVERIFY(first.topPicture.isEmpty());
 }
 
+// The printed exercise and level names are the translated ones.
+void TestDailyReport::storedNamesPrintTranslated()
+{
+    const MarkingTranslator exercises("Exercise");
+    const MarkingTranslator levels("Intensity");
+    ReportPage1 first;
+    ReportPage2 second;
+    DailyReport report(first, second);
+    report.setProvisionalTitle(QStringLiteral("2026-12-20"), QStringLiteral("Normal Bodybuilding"), site);
+    report.fillSlot(1, exercise(QStringLiteral("Flat Bench Press")), QStringLiteral("FLATBENCHPRESS_BIG"));
+
+    QCOMPARE(first.title, QStringLiteral("2026-12-20 - <Normal Bodybuilding> - Custom workout from ") + site);
+    QCOMPARE(first.exerciseSlots[0].description, QStringLiteral("<Flat Bench Press>"));
+}
+
 QTEST_GUILESS_MAIN(TestDailyReport)
 #include "tst_dailyreport.moc"
+

@@ -1,3 +1,4 @@
+#include "MarkingTranslator.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 #include "TypedNumberBox.h"
@@ -71,6 +72,7 @@ class TestExerciseView final : public QObject {
 
 private Q_SLOTS:
     void looksAsDescribed();
+    void nameShowsTranslatedAndThePictureIsFoundByTheStoredOne();
     void firstDayWeightIsStored();
     void statesFollowTheWeight_data();
     void statesFollowTheWeight();
@@ -109,6 +111,16 @@ void TestExerciseView::looksAsDescribed()
     QCOMPARE(today.weight()->maximum(), 250);
     QCOMPARE(today.weightLabel()->text(), QStringLiteral("Weight"));
     QCOMPARE(today.weight()->accessibleName(), QStringLiteral("Weight"));
+}
+
+void TestExerciseView::nameShowsTranslatedAndThePictureIsFoundByTheStoredOne()
+{
+    const MarkingTranslator exerciseNames("Exercise");
+    Today today({61});
+    today.open(61);
+    const QString stored = Fixture::value(today.fresh.store(), QStringLiteral("SELECT Description FROM Workouts WHERE ID = 61")).toString();
+    QCOMPARE(today.name()->text(), QStringLiteral("<%1>").arg(stored));
+    QVERIFY(!today.view.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
 }
 
 void TestExerciseView::firstDayWeightIsStored()

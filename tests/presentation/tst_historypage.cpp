@@ -1,4 +1,5 @@
 #include "HistoryPage.h"
+#include "MarkingTranslator.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
 
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void cleanup();
 
     void showingReadsEveryDayAndSelectsTheFirst();
+    void storedNamesShowTranslated();
     void navigation_data();
     void navigation();
     void noteLeftByClickingIntoAGridIsSavedForItsDay();
@@ -118,6 +120,19 @@ void TestHistoryPage::showingReadsEveryDayAndSelectsTheFirst()
     QCOMPARE(days()->model()->rowCount(), 3);
     QCOMPARE(m_page->selectedDay(), 0);
     QCOMPARE(days()->currentIndex().row(), 0);
+}
+
+void TestHistoryPage::storedNamesShowTranslated()
+{
+    const MarkingTranslator goals("Goal");
+    const MarkingTranslator levels("Intensity");
+    const MarkingTranslator exerciseNames("Exercise");
+    addDay(0, {2});
+    showPage();
+    QCOMPARE(cell(days(), 0, 1), QStringLiteral("<Body Building>"));
+    QCOMPARE(cell(days(), 0, 2), QStringLiteral("<Normal Bodybuilding>"));
+    QCOMPARE(cell(exercises(), 0, 1), QStringLiteral("<Incline Bench Press>"));
+    QCOMPARE(cell(exercises(), 0, 2), QStringLiteral("<Normal Bodybuilding>"));
 }
 
 void TestHistoryPage::navigation_data()

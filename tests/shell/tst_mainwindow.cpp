@@ -301,11 +301,11 @@ void TestMainWindow::sheetBuild()
     QStringList column3;
     for (int row = 0; row < 5; ++row)
         column3 << grid().item(row, 3)->data(WorkoutSheetGrid::PictureNameRole).toString() + QLatin1Char('|')
-                       + (grid().item(row, 3)->text() == SheetTexts::firstDayHint ? QStringLiteral("hint") : QString());
+                       + (grid().item(row, 3)->text() == SheetTexts::firstDayHint() ? QStringLiteral("hint") : QString());
     QCOMPARE(column3, (QStringList{"ZESTMARCHSALE|", "|hint", "|hint", "|hint", "LUMENTIDESALE|"}));
     QVERIFY(grid().rowHeight(0) > 72 + 2);  // the picture and the name below it
     const QRect hintRoom(0, 0, grid().columnWidth(3) - 4, 10000);
-    const int hintHeight = QFontMetrics(QFont(QStringLiteral("Tahoma"), 8)).boundingRect(hintRoom, Qt::TextWordWrap, SheetTexts::firstDayHint).height();
+    const int hintHeight = QFontMetrics(QFont(QStringLiteral("Tahoma"), 8)).boundingRect(hintRoom, Qt::TextWordWrap, SheetTexts::firstDayHint()).height();
     QVERIFY(grid().rowHeight(1) >= hintHeight + 2);
 
     const ReportPage1& report = m_windows->fmQuick->page();
@@ -458,6 +458,14 @@ void TestMainWindow::menuCommands()
     m_seams->shell.opened.clear();
     form().findChild<QAction*>(QStringLiteral("Help1"))->trigger();
     QCOMPARE(m_seams->shell.opened, QStringList{"help/default.htm"});
+    // In a language whose page is shipped, that page.
+    QFile(m_copy->file(QStringLiteral("help/default.htm"))).copy(m_copy->file(QStringLiteral("help/default_de.htm")));
+    const QLocale language;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    form().findChild<QAction*>(QStringLiteral("Help1"))->trigger();
+    QLocale::setDefault(language);
+    QCOMPARE(m_seams->shell.opened.last(), QStringLiteral("help/default_de.htm"));
+
 
     form().findChild<QAction*>(QStringLiteral("Disclaimer1"))->trigger();
     QVERIFY(m_windows->fmDis->isVisible());
