@@ -1,10 +1,8 @@
 #include "ImportRun.h"
 
-#include "AppError.h"
 #include "StoreFiles.h"
 #include "data1.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -54,7 +52,6 @@ const QString insertSet = QStringLiteral(
 
 QVariantList valuesOf(qint64 runId, const QString& format, const ImportedSet& set, const QHash<QString, QString>& mapping)
 {
-    const auto mapped = mapping.constFind(set.sourceName);
     return {runId,
             format,
             set.sessionStart.toString(Qt::ISODate),
@@ -63,7 +60,7 @@ QVariantList valuesOf(qint64 runId, const QString& format, const ImportedSet& se
             textOrNull(set.sessionNotes),
             set.position,
             set.sourceName,
-            mapped == mapping.cend() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(*mapped),
+            textOrNull(mapping.value(set.sourceName)),
             orNull(set.setNumber, QMetaType::Int),
             kindName(set.kind),
             set.assisted,
