@@ -131,12 +131,13 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("%-10s %22s %22s\n", "sets", "peak reading (kB)", "peak plain pass (kB)");
     for (const qint64 sets : {10000, 1000000}) {
         if (!writeStrongFile(path, sets))
             return 1;
-        std::printf("%-10lld %22ld %22ld\n", sets, childPeakKb(QStringLiteral("read"), path),
-                    childPeakKb(QStringLiteral("plain"), path));
+        const long read = childPeakKb(QStringLiteral("read"), path);
+        const long plain = childPeakKb(QStringLiteral("plain"), path);
+        std::printf("peak reading %lld sets: %.1f MB (%.1f MiB) (plain CSV pass of the same file: %.1f MB (%.1f MiB))\n",
+                    sets, read * 1024 / 1e6, read / 1024.0, plain * 1024 / 1e6, plain / 1024.0);
     }
     QFile::remove(path);
     return 0;

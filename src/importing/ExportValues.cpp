@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WorkoutFile", text);
-}
-
 [[noreturn]] void skip(const QString& reason)
 {
     throw RowSkipped{reason};
@@ -47,12 +42,12 @@ namespace ExportValues {
 
 QString unreadableNumber()
 {
-    return tr("unreadable number");
+    return QCoreApplication::translate("WorkoutFile", "unreadable number");
 }
 
 QString unknownUnit()
 {
-    return tr("unknown unit");
+    return QCoreApplication::translate("WorkoutFile", "unknown unit");
 }
 
 std::optional<double> number(const QString& cell)
@@ -143,11 +138,11 @@ QDateTime DateReader::checked(const QString& cell) const
 {
     const std::optional<QDateTime> when = written(cell.trimmed());
     if (!when || !when->isValid())
-        skip(tr("unreadable date"));
+        skip(QCoreApplication::translate("WorkoutFile", "unreadable date"));
     if (when->date() < earliestDay)
-        skip(tr("date before 1970"));
+        skip(QCoreApplication::translate("WorkoutFile", "date before 1970"));
     if (when->date() > Clock::current().today())
-        skip(tr("date in the future"));
+        skip(QCoreApplication::translate("WorkoutFile", "date in the future"));
     return *when;
 }
 

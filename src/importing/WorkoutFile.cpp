@@ -17,11 +17,6 @@ using ExportLayouts::Role;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WorkoutFile", text);
-}
-
 constexpr qint64 headerPeek = 64 * 1024;
 // Far more than any set's row, notes included.
 constexpr qsizetype longestRow = 1024 * 1024;
@@ -83,7 +78,7 @@ QString ownText(QString text)
 
 QString unknownSetKind()
 {
-    return tr("unknown set kind");
+    return QCoreApplication::translate("WorkoutFile", "unknown set kind");
 }
 
 }
@@ -109,11 +104,11 @@ struct WorkoutFile::Reading {
 
     [[noreturn]] void fail(const QString& problem) const
     {
-        throw AppError(tr("Cannot import \"%1\". %2").arg(path, problem));
+        throw AppError(QCoreApplication::translate("WorkoutFile", "Cannot import \"%1\". %2").arg(path, problem));
     }
     [[noreturn]] void failNotText(qint64 line) const
     {
-        fail(tr("Line %1 is not text (a NUL byte or invalid UTF-8).").arg(line));
+        fail(QCoreApplication::translate("WorkoutFile", "Line %1 is not text (a NUL byte or invalid UTF-8).").arg(line));
     }
 
     std::optional<QStringList> nextRecord();
@@ -139,7 +134,7 @@ WorkoutFile::WorkoutFile(const QString& path) : m_reading(std::make_unique<Readi
     const std::optional<QStringList> header = r.nextRecord();
     std::optional<Columns> columns = header ? ExportLayouts::recognise(*header) : std::nullopt;
     if (!columns)
-        r.fail(tr("Its first line matches none of the formats known: %1.").arg(knownFormatNames()));
+        r.fail(QCoreApplication::translate("WorkoutFile", "Its first line matches none of the formats known: %1.").arg(knownFormatNames()));
     r.columns = *columns;
 }
 
@@ -182,7 +177,10 @@ std::optional<ImportedSet> WorkoutFile::next()
         if (!row)
             break;
         if (row->size() != r.columns.count)
-            r.fail(tr("Line %1 has %2 fields where the header has %3.").arg(r.reader->recordLine()).arg(row->size()).arg(r.columns.count));
+            r.fail(QCoreApplication::translate("WorkoutFile", "Line %1 has %2 fields where the header has %3.")
+                       .arg(r.reader->recordLine())
+                       .arg(row->size())
+                       .arg(r.columns.count));
         try {
             if (std::optional<ImportedSet> set = r.setOf(*row))
                 return set;
@@ -251,7 +249,7 @@ std::optional<ImportedSet> WorkoutFile::Reading::setOf(const QStringList& row)
     if (isRestTimerOrNote(set.sourceName, columns.cell(row, Role::setOrder)) || (set.sourceName.isEmpty() && format == ImportFormat::own))
         return std::nullopt;
     if (set.sourceName.isEmpty())
-        throw RowSkipped{tr("no exercise named")};
+        throw RowSkipped{QCoreApplication::translate("WorkoutFile", "no exercise named")};
     set.line = reader->recordLine();
     set.sessionStart = dates.dateTime(columns.cell(row, Role::date));
     set.sessionName = text(columns.cell(row, Role::sessionName));
@@ -272,7 +270,7 @@ std::optional<ImportedSet> WorkoutFile::Reading::setOf(const QStringList& row)
     set.notes = text(columns.cell(row, Role::notes));
     const auto some = [](const auto& value) { return value.value_or(0) > 0; };
     if (!some(set.weight) && !some(set.reps) && !some(set.meters) && !some(set.seconds))
-        throw RowSkipped{tr("empty set (no weight, reps, distance or time)")};
+        throw RowSkipped{QCoreApplication::translate("WorkoutFile", "empty set (no weight, reps, distance or time)")};
 
     if (set.sessionStart != session) {
         session = set.sessionStart;
