@@ -104,12 +104,12 @@ int main(int argc, char** argv)
     std::printf("import of %lld sets: %.0f ms (goal: under 2000 ms), beside a plain parse of the file: %.0f ms\n",
                 imported.sets, imported.milliseconds, parsed.milliseconds);
 
-    std::printf("%-10s %18s %18s\n", "sets", "import peak kB", "parse peak kB");
     for (const int sets : {10000, 1000000}) {
         writeExport(path, sets);
-        const Pass parsedPeak = passOf(QStringLiteral("parse"), path);
-        const Pass importedPeak = passOf(QStringLiteral("import"), path);
-        std::printf("%-10d %18ld %18ld\n", sets, importedPeak.peakKb, parsedPeak.peakKb);
+        const long parsedPeak = passOf(QStringLiteral("parse"), path).peakKb;
+        const long importedPeak = passOf(QStringLiteral("import"), path).peakKb;
+        std::printf("peak importing %d sets: %.1f MB (%.1f MiB) (plain parse of the same file: %.1f MB (%.1f MiB))\n", sets,
+                    importedPeak * 1024 / 1e6, importedPeak / 1024.0, parsedPeak * 1024 / 1e6, parsedPeak / 1024.0);
     }
     return 0;
 }
