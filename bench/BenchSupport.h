@@ -50,6 +50,15 @@ inline void printTimings(const char* what, std::vector<double> times)
     std::printf("%s: median %.3f ms, slowest %.3f ms\n", what, times[times.size() / 2], times.back());
 }
 
+// Prints one figure as "CASE: WHAT" and beside it "baseline: BASELINE: WHAT".
+inline void printBesideBaseline(const char* what, const char* measuredCase, std::vector<double> measured,
+                                const char* baselineCase, std::vector<double> baseline)
+{
+    printTimings(QStringLiteral("%1: %2").arg(QLatin1String(measuredCase), QLatin1String(what)).toUtf8().constData(), std::move(measured));
+    printTimings(QStringLiteral("baseline: %1: %2").arg(QLatin1String(baselineCase), QLatin1String(what)).toUtf8().constData(),
+                 std::move(baseline));
+}
+
 // The time of each of `repeats` runs, in milliseconds.
 inline std::vector<double> timedRuns(int repeats, const std::function<void()>& run)
 {

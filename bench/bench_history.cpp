@@ -2,13 +2,17 @@
 // opening it (every day read, the first selected, its exercises and note
 // read, the page painted) and a move to the next day (that day's exercises
 // and note through the date index, painted); beside them the bare reads; and
-// printing today's two report pages to PDF.
+// printing today's two report pages to PDF. Then thirty years of days
+// before and after 50,000 imported sets are added (2,500 sessions among the
+// days): every entry read, the tab opened, and an imported session's and a
+// workout day's exercises read, each beside the same before the import.
 // Usage: QT_QPA_PLATFORM=offscreen bench_history [repeats]
 // The same two queries in the sqlite3 shell on the same file are the baseline.
 
 #include "BenchSupport.h"
 #include "DailyReport.h"
 #include "HistoryPage.h"
+#include "ImportedYears.h"
 #include "JpegResource.h"
 #include "PrintTarget.h"
 #include "ProgramFolder.h"
@@ -93,6 +97,48 @@ void benchHistoryTab(Tdm1& store, int repeats)
                  }));
 }
 
+struct ThirtyYearTimes {
+    std::vector<double> entries, tab, workoutDay, session;
+};
+
+ThirtyYearTimes timeThirtyYears(Tdm1& store, int repeats)
+{
+    ThirtyYearTimes times;
+    times.entries = timed(repeats, [&] { WorkoutHistory::readDays(store); });
+    HistoryPage page;
+    page.resize(784, 459);
+    page.show();
+    times.tab = timed(repeats, [&] {
+        page.TabSheet2Show();
+        page.repaint();
+    });
+    const QList<WorkoutHistory::Day> days = WorkoutHistory::readDays(store);
+    QList<WorkoutHistory::Day> workoutDays, sessions;
+    for (const WorkoutHistory::Day& day : days)
+        (day.isImported() ? sessions : workoutDays) << day;
+    int n = 0;
+    times.workoutDay = timed(repeats, [&] { WorkoutHistory::exercisesOf(store, workoutDays.at(n++ * 97 % workoutDays.size()), WeightUnit::pounds); });
+    if (!sessions.isEmpty())
+        times.session = timed(repeats, [&] { WorkoutHistory::exercisesOf(store, sessions.at(n++ * 97 % sessions.size()), WeightUnit::pounds); });
+    return times;
+}
+
+void benchImportedSessions(int repeats)
+{
+    ShippedStoreCopy copy;
+    const TenYearStore::Counts counts = TenYearStore::fill(copy.store(), today, 30 * 365);
+    const ThirtyYearTimes before = timeThirtyYears(copy.store(), repeats);
+    const ImportedYears::Counts imported = ImportedYears::fill(copy.store(), today, 30 * 365, 50000);
+    const ThirtyYearTimes after = timeThirtyYears(copy.store(), repeats);
+    std::printf("thirty years: %d days, then %d imported sets in %d sessions\n", counts.days, imported.sets, imported.sessions);
+    const char* with = "30 years + 50,000 imported sets";
+    const char* without = "30 years without imported sets";
+    printBesideBaseline("every entry read", with, after.entries, without, before.entries);
+    printBesideBaseline("history tab opened and painted", with, after.tab, without, before.tab);
+    printBesideBaseline("a workout day's exercises", with, after.workoutDay, without, before.workoutDay);
+    printTimings("30 years + 50,000 imported sets: an imported session's exercises", after.session);
+}
+
 // Today's report for a day of 12 exercises: two pages.
 void benchReportPrint(int repeats)
 {
@@ -137,5 +183,6 @@ int main(int argc, char* argv[])
     benchShell(copy.store().filePath(), repeats);
     benchHistoryTab(copy.store(), repeats);
     benchReportPrint(std::max(1, repeats / 5));
+    benchImportedSessions(std::max(1, repeats / 5));
     return 0;
 }

@@ -2,14 +2,18 @@
 // the Records window from the click to its paint, beside the records read
 // alone; and the exercise view's opening on a barbell exercise to its paint,
 // beside what the plates line adds to it (the view's open time before them is
-// the difference) and the record line, which comes after the paint.
+// the difference) and the record line, which comes after the paint. Then the
+// records, the record line's read and the weight chart's points once 50,000
+// imported sets are added, beside the same reads before.
 // Usage: QT_QPA_PLATFORM=offscreen bench_records [repeats]
 
 #include "BenchSupport.h"
 #include "PersonalRecords.h"
 #include "PlateOptions.h"
 #include "ProgramFolder.h"
+#include "ImportedYears.h"
 #include "TenYearStore.h"
+#include "WeightHistory.h"
 #include "frmExercise.h"
 #include "frmRecords.h"
 
@@ -64,6 +68,30 @@ void benchExerciseView(const Tdm1& store, int repeats)
     printTimings("the record line's read alone", timedRuns(repeats, [&] { PersonalRecords::ofExercise(store, flatBenchPress); }));
 }
 
+struct Reads {
+    std::vector<double> records, recordLine, chart;
+};
+
+Reads timeReads(const Tdm1& store, int repeats)
+{
+    return {timedRuns(repeats, [&] { PersonalRecords::all(store); }),
+            timedRuns(repeats, [&] { PersonalRecords::ofExercise(store, flatBenchPress); }),
+            timedRuns(repeats, [&] { WeightHistory::ofExercise(store, flatBenchPress); })};
+}
+
+void benchImportedSets(Tdm1& store, int repeats)
+{
+    const Reads before = timeReads(store, repeats);
+    const ImportedYears::Counts imported = ImportedYears::fill(store, today, 3 * TenYearStore::tenYears, 50000);
+    const Reads after = timeReads(store, repeats);
+    std::printf("then %d imported sets in %d sessions\n", imported.sets, imported.sessions);
+    const char* with = "with 50,000 imported sets";
+    const char* without = "without imported sets";
+    printBesideBaseline("every record read", with, after.records, without, before.records);
+    printBesideBaseline("the record line's read alone", with, after.recordLine, without, before.recordLine);
+    printBesideBaseline("the weight chart's points", with, after.chart, without, before.chart);
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -76,5 +104,6 @@ int main(int argc, char* argv[])
     ProgramFolder::setPath(QFileInfo(copy.store().filePath()).path());
     benchRecordsWindow(copy.store(), repeats);
     benchExerciseView(copy.store(), repeats);
+    benchImportedSets(copy.store(), repeats);
     return 0;
 }

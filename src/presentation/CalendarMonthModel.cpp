@@ -10,16 +10,20 @@ using WorkoutCalendar::Review;
 
 QString sign(const WorkoutCalendar::Day& day)
 {
+    // "I" and "C" as the legend under the grid explains them.
+    if (day.isImported)
+        return CalendarMonthModel::tr("I");
     const QString review = day.review == Review::done      ? QStringLiteral("\u2714")
                            : day.review == Review::notDone ? QStringLiteral("\u2718")
                                                            : QStringLiteral("?");
-    // "C" as the legend under the grid explains it.
     return day.isCustom ? review + QLatin1Char(' ') + CalendarMonthModel::tr("C") : review;
 }
 
-QColor tint(Review review)
+QColor tint(const WorkoutCalendar::Day& day)
 {
-    switch (review) {
+    if (day.isImported)
+        return {0xe4, 0xec, 0xf8};
+    switch (day.review) {
     case Review::done: return {0xd8, 0xf0, 0xd8};
     case Review::notDone: return {0xf6, 0xd8, 0xd8};
     case Review::notReviewed: break;
@@ -65,6 +69,8 @@ QString CalendarMonthModel::stateOf(QDate date) const
     const auto found = m_days.constFind(date);
     if (found == m_days.cend())
         return tr("no workout");
+    if (found->isImported)
+        return tr("imported workout");
     const QString review = found->review == Review::done      ? tr("done")
                            : found->review == Review::notDone ? tr("not done")
                                                               : tr("not reviewed");
@@ -97,7 +103,7 @@ QVariant CalendarMonthModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
-        return hasDay ? QVariant(QBrush(tint(found->review))) : QVariant();
+        return hasDay ? QVariant(QBrush(tint(*found))) : QVariant();
     case Qt::ForegroundRole:
         return date.month() == m_month.month() ? QVariant() : QVariant(QBrush(Qt::gray));
     default:

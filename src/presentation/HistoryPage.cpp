@@ -62,6 +62,8 @@ QList<RowTableModel<Day>::Column> dayColumns()
         {HistoryPage::tr("Completed Yesterday's Workout"),
          [](const Day& day, int role) {
              // The box alone says nothing to a screen reader that ignores check states.
+             if (role == Qt::AccessibleTextRole && day.isImported())
+                 return QVariant(HistoryPage::tr("Imported, read-only"));
              if (role == Qt::AccessibleTextRole)
                  return QVariant(day.isComplete ? HistoryPage::tr("Completed") : HistoryPage::tr("Not completed"));
              return role == Qt::CheckStateRole ? QVariant(day.isComplete ? Qt::Checked : Qt::Unchecked) : QVariant();
@@ -270,7 +272,7 @@ void HistoryPage::selectDay(int row)
 
 QList<Exercise> HistoryPage::selectedDaysExercises() const
 {
-    return WorkoutHistory::readExercises(Tdm1::current(), m_days->rows().at(m_selectedDay).date, m_unit);
+    return WorkoutHistory::exercisesOf(Tdm1::current(), m_days->rows().at(m_selectedDay), m_unit);
 }
 
 void HistoryPage::showExercises()
@@ -325,6 +327,11 @@ void HistoryPage::showNoteOf(qint64 workoutId)
     m_noteBox->setReadOnly(workoutId == 0);
     m_noteBox->setPlainText(m_note.text);
     m_noteBox->document()->setModified(false);
+    // An imported session is kept as the file had it: the box says so where a note would be.
+    const bool isImported = m_selectedDay >= 0 && m_days->rows().at(m_selectedDay).isImported();
+    const QString readOnly = isImported ? tr("Imported workouts are read-only: they take no notes.") : QString();
+    m_noteBox->setPlaceholderText(readOnly);
+    m_noteBox->setAccessibleDescription(readOnly);
 }
 
 bool HistoryPage::saveNote()

@@ -1,11 +1,13 @@
 #include "PersonalRecords.h"
 
+#include "ImportedSessions.h"
 #include "StoreRow.h"
 #include "data1.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
@@ -27,6 +29,29 @@ QString doneDaysQuery()
                           "ORDER BY MyWorkOuts.WorkOutDate, MyWorkOuts.ID, WorkoutHistory.HistoryID")
         .arg(firstDayWeight)
         .arg(byTime);
+}
+
+// Each catalogue name done with a load: its heaviest imported working set,
+// the earliest of equal ones (to the pound, as records count), with its
+// format. One pass in SQLite, whose MAX() hands over the bare columns of the
+// row it picks; the key puts the pounds first and an earlier start above a
+// later one. Names done by time or without load have no record, whatever a
+// file says.
+const QString importedRecordsQuery = QStringLiteral(
+    "SELECT Best.Exercise, Best.SessionStart, Best.Pounds, Best.Reps, ImportRuns.Format FROM "
+    "(SELECT Exercise, MAX(ROUND(Pounds) * 10000000 - julianday(SessionStart)), SessionStart, Pounds, Reps, RunID "
+    " FROM ImportedWorkingSets WHERE Exercise IN (SELECT Description FROM Workouts WHERE Weight > 0) GROUP BY Exercise) AS Best "
+    "JOIN ImportRuns ON ImportRuns.RunID = Best.RunID");
+
+// One exercise name's imported working sets.
+const QString importedSetsOfQuery = QStringLiteral(
+    "SELECT Working.SessionStart, Working.Pounds, Working.Reps, ImportRuns.Format "
+    "FROM ImportedWorkingSets AS Working JOIN ImportRuns ON ImportRuns.RunID = Working.RunID "
+    "WHERE Working.Exercise = ?");
+
+QDate sessionDay(const QString& sessionStart)
+{
+    return QDate::fromString(sessionStart.left(10), Qt::ISODate);
 }
 
 QString shownWeight(int pounds, WeightUnit unit)
@@ -70,6 +95,19 @@ QList<Record> all(const Tdm1& store)
         else
             byName.insert(name.toByteArray(), record);
     });
+    // A tie with a workout day goes to the earlier day.
+    store.forEachStoredRow(importedRecordsQuery, [&](const StoreRow& row) {
+        const int weight = static_cast<int>(std::lround(row.real(2)));
+        const QByteArray name = row.text(0).toByteArray();
+        const auto found = byName.constFind(name);
+        if (weight < 1 || (found != byName.cend() && found->weight > weight))
+            return;
+        const QDate day = sessionDay(QString::fromUtf8(row.text(1)));
+        if (!day.isValid() || (found != byName.cend() && found->weight == weight && found->day <= day))
+            return;
+        byName.insert(name, Record{QString::fromUtf8(name), weight, day, static_cast<int>(row.real(3)),
+                                   ImportedSessions::shownFormatName(QString::fromUtf8(row.text(4)))});
+    });
     QList<Record> records = byName.values();
     std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.name < b.name; });
     return records;
@@ -101,13 +139,22 @@ std::optional<ExerciseRecord> ofExercise(const Tdm1& store, int exerciseId)
             if (const QDate day = QDate::fromString(QString::fromUtf8(row.text(1)), Qt::ISODate); day.isValid())
                 days << DoneDay{day, static_cast<int>(row.real(2)), repsOfRow.value(static_cast<int>(row.real(0)))};
         });
+    const bool isDoneWithLoad = catalogue->value(1).toInt() > 0;
+    if (isDoneWithLoad) {
+        store.forEachRow(importedSetsOfQuery, {name}, [&](const QSqlQuery& row) {
+            const QDate day = sessionDay(row.value(0).toString());
+            const int weight = static_cast<int>(std::lround(row.value(1).toDouble()));
+            if (day.isValid() && weight >= 1)
+                days << DoneDay{day, weight, row.value(2).toInt(), ImportedSessions::shownFormatName(row.value(3).toString())};
+        });
+    }
     // Sorted here: asked for in the query, the order makes SQLite walk the days by date.
     std::stable_sort(days.begin(), days.end(), [](const DoneDay& a, const DoneDay& b) { return a.day < b.day; });
     const auto best = heaviest(days);
     if (!best)
         return std::nullopt;
     const bool isNew = best->day == days.constLast().day && days.constFirst().day != best->day;
-    return ExerciseRecord{Record{name, best->weight, best->day, best->reps}, isNew};
+    return ExerciseRecord{Record{name, best->weight, best->day, best->reps, best->importedFrom}, isNew};
 }
 
 QString shownOneRepMax(const Record& record, WeightUnit unit)
@@ -117,10 +164,17 @@ QString shownOneRepMax(const Record& record, WeightUnit unit)
     return QString::number(std::lround(shown));
 }
 
+QString withSource(const Record& record, const QString& shownDate)
+{
+    if (record.importedFrom.isEmpty())
+        return shownDate;
+    return QCoreApplication::translate("PersonalRecords", "%1 (imported from %2)").arg(shownDate, record.importedFrom);
+}
+
 QString recordLine(const Record& record, WeightUnit unit)
 {
     return QCoreApplication::translate("PersonalRecords", "Record: %1 on %2, one-rep max %3 %4 (Epley)")
-        .arg(shownWeight(record.weight, unit), record.day.toString(QStringLiteral("dd/MM/yyyy")),
+        .arg(shownWeight(record.weight, unit), withSource(record, record.day.toString(QStringLiteral("dd/MM/yyyy"))),
              shownOneRepMax(record, unit), WeightUnits::unitName(unit));
 }
 

@@ -45,7 +45,7 @@ QString RecordsModel::text(int row, int column) const
     case weight:
         return WeightUnits::shownNumber(record.weight, m_unit);
     case day:
-        return DaysListPrinting::shownDate(record.day);
+        return PersonalRecords::withSource(record, DaysListPrinting::shownDate(record.day));
     case reps:
         return QString::number(record.reps);
     case oneRepMax:

@@ -18,7 +18,9 @@ struct Point {
 // The day's weight of every workout day that held the exercise and was
 // reviewed as done, oldest day first, one point a day (its first row when it
 // held the exercise twice). Today's day, not reviewed yet, and days answered
-// "not done" are left out.
+// "not done" are left out. Imported working sets of the row's name count too
+// (warm-ups and assisted sets not), the heaviest of a date to the nearest
+// pound, on dates without a workout day that held the exercise.
 QList<Point> ofExercise(const Tdm1& store, int exerciseId);
 
 // Whether the catalogue exercise is done by time (its Weight is -1), so has

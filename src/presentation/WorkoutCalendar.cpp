@@ -17,6 +17,13 @@ const QString daysQuery = QStringLiteral(
     "WHERE ID IN (SELECT MAX(ID) FROM MyWorkOuts WHERE WorkOutDate BETWEEN ? AND ? GROUP BY WorkOutDate) "
     "ORDER BY WorkOutDate");
 
+// The dates of imported sessions from the first value up to the second: the
+// formats come from the few runs, so each is a range of the index that starts
+// with (Format, SessionStart).
+const QString importedDatesQuery = QStringLiteral(
+    "SELECT DISTINCT substr(SessionStart, 1, 10) FROM ImportedSets "
+    "WHERE Format IN (SELECT Format FROM ImportRuns) AND SessionStart >= ? AND SessionStart < ?");
+
 // Every stored day, by date and each date's in the order made. Dates are ISO
 // text, so the bounds take every stored date (and leave out texts that look
 // like a number, which the column's affinity would make of them). Read
@@ -57,6 +64,14 @@ QList<WorkoutCalendar::Day> WorkoutCalendar::days(const Tdm1& store, QDate first
 {
     QList<Day> days;
     forEachDay(store, storeDate(first), storeDate(last), [&](const Day& day) { days.append(day); });
+    const qsizetype workoutDays = days.size();
+    store.forEachRow(importedDatesQuery, {storeDate(first), storeDate(last.addDays(1))}, [&](const QSqlQuery& row) {
+        const QDate date = QDate::fromString(row.value(0).toString(), Qt::ISODate);
+        const auto workoutDaysEnd = days.cbegin() + workoutDays;
+        if (date.isValid() && std::find_if(days.cbegin(), workoutDaysEnd, [&](const Day& day) { return day.date == date; }) == workoutDaysEnd)
+            days.append({date, Review::notReviewed, false, true});
+    });
+    std::stable_sort(days.begin(), days.end(), [](const Day& a, const Day& b) { return a.date < b.date; });
     return days;
 }
 

@@ -16,10 +16,14 @@ struct Day {
     QDate date;
     Review review = Review::notReviewed;
     bool isCustom = false;
+    // No workout day, only sets imported from another tracker: nothing to review.
+    bool isImported = false;
     bool operator==(const Day&) const = default;
 };
 
-// The workout days dated from `first` to `last`, by date, through the date index.
+// The workout days dated from `first` to `last`, by date, through the date
+// index, and the dates between that have only imported sessions. Imported
+// sessions count for no streak.
 QList<Day> days(const Tdm1& store, QDate first, QDate last);
 
 // Runs of consecutive workout days reviewed as done: a day not done ends a

@@ -1,5 +1,6 @@
 #include "WorkoutHistory.h"
 
+#include "ImportedSessions.h"
 #include "data1.h"
 
 #include <QSqlQuery>
@@ -20,13 +21,20 @@ namespace WorkoutHistory {
 
 QList<Day> readDays(const Tdm1& store)
 {
+    const QList<Day> sessions = ImportedSessions::read(store);
+    auto nextSession = sessions.cbegin();
     // Ten years are 3,650 rows: streamed, not copied into records.
     QList<Day> days;
     store.forEachRow(QStringLiteral("SELECT ID, WorkOutDate, Description, Type, Complete FROM vwWorkOuts ORDER BY ID"), {},
-                     [&days](const QSqlQuery& row) {
-                         days.append({row.value(0).toLongLong(), QDate::fromString(row.value(1).toString(), Qt::ISODate),
-                                      row.value(2).toString(), row.value(3).toString(), row.value(4).toBool()});
+                     [&](const QSqlQuery& row) {
+                         const QDate date = QDate::fromString(row.value(1).toString(), Qt::ISODate);
+                         for (; nextSession != sessions.cend() && nextSession->date <= date; ++nextSession)
+                             days.append(*nextSession);
+                         days.append({row.value(0).toLongLong(), date, row.value(2).toString(), row.value(3).toString(),
+                                      row.value(4).toBool()});
                      });
+    for (; nextSession != sessions.cend(); ++nextSession)
+        days.append(*nextSession);
     return days;
 }
 
@@ -41,6 +49,11 @@ QList<Exercise> readExercises(const Tdm1& store, QDate date, WeightUnit unit)
                           row.value(3).toString(), row.value(4), shownWeight(row.value(5), unit)});
     }
     return exercises;
+}
+
+QList<Exercise> exercisesOf(const Tdm1& store, const Day& day, WeightUnit unit)
+{
+    return day.isImported() ? ImportedSessions::exercisesOf(store, day, unit) : readExercises(store, day.date, unit);
 }
 
 Note readNote(const Tdm1& store, qint64 workoutId)

@@ -73,7 +73,7 @@ CalendarWindow::CalendarWindow(QWidget* parent) : QDialog(parent)
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, &CalendarWindow::followCurrentCell);
     connect(m_grid, &QTableView::doubleClicked, this, &CalendarWindow::chooseCurrentDay);
 
-    auto* legend = new QLabel(tr("\u2714 done    \u2718 not done    ? not reviewed    C custom"), this);
+    auto* legend = new QLabel(tr("\u2714 done    \u2718 not done    ? not reviewed    C custom    I imported"), this);
     legend->setObjectName(QStringLiteral("lblLegend"));
     m_current = valueLabel(QStringLiteral("lblCurrentStreak"), this);
     m_longest = valueLabel(QStringLiteral("lblLongestStreak"), this);

@@ -23,7 +23,8 @@
 
 namespace {
 
-const QList<int> columnWidths{230, 90, 90, 50, 150};
+// The date's column has room for "(imported from FitNotes)".
+const QList<int> columnWidths{190, 80, 230, 50, 150};
 
 PrintedTable printedTable(const RecordsModel& model)
 {
@@ -49,7 +50,7 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
     setObjectName(QStringLiteral("TfmRecords"));
     setWindowTitle(tr("Records"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
-    resize(660, 420);
+    resize(740, 420);
 
     m_grid = new FocusTrueTable<QTableView>(this);
     m_grid->setObjectName(QStringLiteral("grdRecords"));
@@ -77,7 +78,7 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
     m_pages->addWidget(m_empty);
 
     auto* formula = new QLabel(tr("One-rep max estimated by Epley's formula: weight × (1 + reps ÷ 30), with the "
-                                  "exercise's reps in the catalogue. F2 to F6 sort by a column."),
+                                  "exercise's reps in the catalogue (an imported set's own). F2 to F6 sort by a column."),
                                this);
     formula->setObjectName(QStringLiteral("lblFormula"));
     formula->setWordWrap(true);

@@ -1,4 +1,5 @@
 #include "HistoryPage.h"
+#include "ImportedSetFixture.h"
 #include "MarkingTranslator.h"
 #include "ProgramFolder.h"
 #include "TestSupport.h"
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void dayWithoutExercisesKeepsItsOwnNote();
     void daysOfTheSameDateShowTogether();
     void refusedNoteStaysInTheBox();
+    void importedSessionIsAReadOnlyEntryOfItsOwn();
     void noDays();
     void printingPrintsEveryDay();
 
@@ -282,6 +284,58 @@ void TestHistoryPage::refusedNoteStaysInTheBox()
         QCOMPARE(days()->selectionModel()->selectedRows(), QModelIndexList{days()->model()->index(0, 0)});
     }
     QCOMPARE(noteBox()->toPlainText(), QStringLiteral("Kept"));
+}
+
+// A workout day and an imported session of one date are two entries, walked
+// with the keys; the session takes no note and prints with the days.
+void TestHistoryPage::importedSessionIsAReadOnlyEntryOfItsOwn()
+{
+    const qint64 planned = addDay(0, {1});
+    m_store->store().execute(QStringLiteral("INSERT INTO NOtes (WID, Notes) VALUES (?, 'Planned note')"), {planned});
+    const QString start = QStringLiteral("2026-12-01 19:16:49");
+    for (const double kilograms : {60.0, 62.5, 62.5})
+        Fixture::addImportedSet(m_store->store(), {.sessionStart = start, .exercise = QStringLiteral("Flat Bench Press"),
+                                                   .sourceName = QStringLiteral("Bench Press (Barbell)"), .weight = kilograms,
+                                                   .reps = 8, .unit = QStringLiteral("kg")});
+    Fixture::addImportedSet(m_store->store(), {.sessionStart = start, .sourceName = QStringLiteral("Cable Fly"), .reps = 12});
+    showPage();
+
+    QCOMPARE(days()->model()->rowCount(), 2);
+    QCOMPARE(cell(days(), 0, 0), QStringLiteral("01/12/2026"));
+    QCOMPARE(cell(days(), 0, 1), QStringLiteral("Imported (Strong)"));
+    QCOMPARE(cell(days(), 0, 2), QStringLiteral("Evening Workout"));
+    QCOMPARE(days()->model()->index(0, 3).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Imported, read-only"));
+    QCOMPARE(cell(days(), 1, 1), QStringLiteral("Body Building"));
+    QCOMPARE(exercises()->model()->rowCount(), 2);
+    QCOMPARE(cell(exercises(), 0, 1), QStringLiteral("Flat Bench Press"));
+    QCOMPARE(cell(exercises(), 0, 3), QStringLiteral("3 x 8"));
+    QCOMPARE(cell(exercises(), 0, 4), QStringLiteral("138"));  // 62.5 kg in whole pounds
+    QCOMPARE(cell(exercises(), 1, 1), QStringLiteral("Cable Fly"));
+    QCOMPARE(cell(exercises(), 1, 4), QString());
+
+    // The keys move between the two entries of the date; typing into the session's note box changes nothing.
+    days()->setFocus();
+    QTest::keyClick(days(), Qt::Key_Down);
+    QCOMPARE(m_page->selectedDay(), 1);
+    QCOMPARE(noteBox()->toPlainText(), QStringLiteral("Planned note"));
+    QVERIFY(noteBox()->placeholderText().isEmpty());
+    QTest::keyClick(days(), Qt::Key_Up);
+    QCOMPARE(m_page->selectedDay(), 0);
+    QVERIFY(noteBox()->isReadOnly());
+    QCOMPARE(noteBox()->placeholderText(), QStringLiteral("Imported workouts are read-only: they take no notes."));
+    QCOMPARE(noteBox()->accessibleDescription(), noteBox()->placeholderText());
+    typeNote(QStringLiteral("Sneaky"));
+    days()->setFocus();
+    QVERIFY(noteBox()->toPlainText().isEmpty());
+    QCOMPARE(Fixture::value(m_store->store(), QStringLiteral("SELECT COUNT(*) FROM NOtes")).toInt(), 1);
+
+    // The unit switched shows the recorded kilograms.
+    WeightUnits::choose(WeightUnit::kilograms);
+    m_page->showWeightsInChosenUnit();
+    QCOMPARE(cell(exercises(), 0, 4), QStringLiteral("62.5"));
+
+    click(QStringLiteral("btnPrint"));
+    QVERIFY(Pdf::text(m_store->folder() + QStringLiteral("/history-2026-12-20.pdf")).contains(QStringLiteral("Imported (Strong)")));
 }
 
 void TestHistoryPage::noDays()

@@ -1,4 +1,5 @@
 #include "AccessibleTree.h"
+#include "ImportedSetFixture.h"
 #include "ProgramFolder.h"
 #include "RecordsModel.h"
 #include "TestSupport.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void emptyStoreSaysSo();
     void keysSortTabAndPrint();
     void kilogramsWhenChosen();
+    void importedRecordSaysSo();
 };
 
 void TestRecordsWindow::emptyStoreSaysSo()
@@ -118,6 +120,25 @@ void TestRecordsWindow::kilogramsWhenChosen()
              QStringLiteral("Record (kg)"));
     QCOMPARE(records.column(RecordsModel::weight), QStringList{"68"});
     QCOMPARE(records.column(RecordsModel::oneRepMax), QStringList{"91"});
+}
+
+// An imported set's record names its source beside its date, and its own reps; the
+// dates still sort by value.
+void TestRecordsWindow::importedRecordSaysSo()
+{
+    Records records;
+    QVERIFY(writeFileBytes(records.fresh.folder() + QStringLiteral("/options.ini"), "[Units]\nKilograms=1\n"));
+    records.addDoneDay(-1, 2, 150);
+    Fixture::addImportedSet(records.fresh.store(), {.sessionStart = QStringLiteral("2025-06-01 18:30:00"),
+                                                    .exercise = QStringLiteral("Flat Bench Press"), .weight = 102.5, .reps = 5,
+                                                    .unit = QStringLiteral("kg")});
+    records.open();
+    QCOMPARE(records.column(RecordsModel::day), (QStringList{"01/06/2025 (imported from Strong)", "19/12/2026"}));
+    QCOMPARE(records.column(RecordsModel::weight), (QStringList{"102.5", "68"}));
+    QCOMPARE(records.column(RecordsModel::reps), (QStringList{"5", "10"}));
+    QTest::keyClick(records.focused(), Qt::Key_F4);
+    QTest::keyClick(records.focused(), Qt::Key_F4);
+    QCOMPARE(records.column(RecordsModel::name), (QStringList{"Incline Bench Press", "Flat Bench Press"}));
 }
 
 QTEST_MAIN(TestRecordsWindow)

@@ -1,6 +1,7 @@
 // The Tools menu's progress windows and the BMI page's saved weight, used
 // with the keyboard alone: the calendar of workout days and the body weight.
 #include "BodyWeight.h"
+#include "ImportedSetFixture.h"
 #include "MainWindowDriver.h"
 #include "HistoryPage.h"
 #include "WeightUnits.h"
@@ -133,6 +134,31 @@ private Q_SLOTS:
         const auto* days = history->findChild<QAbstractItemView*>(QStringLiteral("DBAdvStringGrid1"));
         QCOMPARE(days->currentIndex().row(), history->selectedDay());
         QCOMPARE(history->selectedDay(), 0);  // the first day made, 30 November
+    }
+
+    // A date with only an imported session is marked and heard as such, and
+    // Enter shows that session on the history tab.
+    void calendarImportedOnlyDate()
+    {
+        reviewedDay(QDate(2026, 12, 18), 1, true);
+        Fixture::addImportedSet(m_app->store(), {.sessionStart = QStringLiteral("2026-12-19 07:30:00"),
+                                                 .exercise = QStringLiteral("Flat Bench Press"), .weight = 100, .reps = 8});
+        m_app->addDay(today, 1, {1});
+        QVERIFY(m_app->show());
+        openFromTools(0);
+        CalendarWindow& calendar = m_app->windows().calendar();
+        QTRY_VERIFY(calendar.isActiveWindow());
+        press(Qt::Key_Left);
+        QCOMPARE(currentDayHeard(calendar), QStringLiteral("Saturday 19 December 2026: imported workout"));
+        const auto* grid = calendar.findChild<QAbstractItemView*>(QStringLiteral("grdCalendar"));
+        QCOMPARE(grid->currentIndex().data().toString(), QStringLiteral("19\nI"));
+        QCOMPARE(heard(calendar, "lblLongestStreak"), QStringLiteral("Longest streak: 1 day"));
+        press(Qt::Key_Return);
+        auto* history = m_app->form().findChild<HistoryPage*>();
+        QTRY_COMPARE(m_app->form().tabs().currentPage(), history);
+        QCOMPARE(history->selectedDay(), 1);  // after 18 December's day
+        const auto* days = history->findChild<QAbstractItemView*>(QStringLiteral("DBAdvStringGrid1"));
+        QCOMPARE(days->model()->index(1, 1).data().toString(), QStringLiteral("Imported (Strong)"));
     }
 
     // Saved from the BMI page (refused out of range, as the page refuses),
