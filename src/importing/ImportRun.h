@@ -24,7 +24,8 @@ struct Result {
     SkippedRows skipped;
 };
 
-// Backs the store up first, then writes every set of `file` in one
+// Backs the store up first (to myworkouts-before-import.mdb beside it,
+// replaced by each import), then writes every set of `file` in one
 // transaction: mapped names take `mapping`'s exercise (a name missing from it
 // is unmapped). `keepGoing` is asked between rows with the bytes read; false
 // rolls everything back and gives nothing. Throws AppError (nothing written)

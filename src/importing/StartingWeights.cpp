@@ -1,11 +1,13 @@
 #include "StartingWeights.h"
 
+#include "AppError.h"
 #include "Clock.h"
 #include "ExerciseChanges.h"
 #include "PersonalRecords.h"
 #include "TodaySheet.h"
 #include "data1.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlQuery>
 
@@ -74,6 +76,8 @@ int proposedPounds(double setPounds, int setReps, int targetReps, WeightUnit uni
 
 void accept(Tdm1& store, const QString& exercise, int pounds)
 {
+    if (pounds < firstDayWeight || pounds > heaviestStartingPounds)
+        throw AppError(QCoreApplication::translate("StartingWeights", "A starting weight must be from 1 to 250 lbs."));
     const QDate today = Clock::current().today();
     StoreTransaction transaction(store);
     const int todayWorkoutID = readTodaySheet(store, today, WeightUnit::pounds).todayWorkoutID;

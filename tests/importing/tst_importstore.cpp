@@ -2,9 +2,15 @@
 #include "ExerciseMatcher.h"
 #include "ImportRun.h"
 #include "StartingWeights.h"
+#include "StoreExport.h"
 #include "TestSupport.h"
+#include "WorkoutFile.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 using How = ExerciseMatcher::How;
@@ -40,6 +46,58 @@ void addSet(Tdm1& store, const StoredSet& set)
                    set.assisted, set.weight, set.unit, set.reps});
 }
 
+const QByteArray hevyExport = R"csv("title","start_time","end_time","description","exercise_title","superset_id","exercise_notes","set_index","set_type","weight_kg","reps","distance_km","duration_seconds","rpe"
+"Push","22 Dec 2025, 08:00","22 Dec 2025, 09:00","","Bench Press (Barbell)",,"",0,"warmup",40,10,,,
+"Push","22 Dec 2025, 08:00","22 Dec 2025, 09:00","","Bench Press (Barbell)",,"",1,"normal",60,8,,,8.5
+"Push","22 Dec 2025, 08:00","22 Dec 2025, 09:00","","Zercher Squat",,"",0,"normal",50,5,,,
+"Pull","24 Dec 2025, 08:00","24 Dec 2025, 09:00","","Lat Pulldown (Cable)",,"",0,"normal",45,10,,,
+)csv";
+
+// FitNotes gives no set number: identical sets of a day are told apart by their place alone.
+const QByteArray fitNotesExport = R"csv(Date,Exercise,Category,Weight,Weight Unit,Reps,Distance,Distance Unit,Time,Comment
+2025-12-01,Flat Barbell Bench Press,Chest,60.0,kgs,8,,,,
+2025-12-01,Flat Barbell Bench Press,Chest,60.0,kgs,8,,,,
+2025-12-01,Flat Barbell Bench Press,Chest,60.0,kgs,6,,,,
+)csv";
+
+const QHash<QString, QString> mapping{{QStringLiteral("Bench Press (Barbell)"), QStringLiteral("Flat Bench Press")},
+                                      {QStringLiteral("Lat Pulldown (Cable)"), QStringLiteral("Machine Lat Pull Down")}};
+
+const auto always = [](qint64) { return true; };
+
+QString written(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(folder).filePath(name);
+    if (!writeFileBytes(path, bytes))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+std::optional<ImportRun::Result> imported(Tdm1& store, const QString& path,
+                                          const std::function<bool(qint64)>& keepGoing = always)
+{
+    WorkoutFile file(path);
+    return ImportRun::importFile(store, file, mapping, keepGoing);
+}
+
+int count(const Tdm1& store, const QString& table)
+{
+    return Fixture::value(store, QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+}
+
+// The planner's tables, which an import never writes.
+QByteArray plannerDigest(const Tdm1& store)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const char* table : {"MyWorkOuts", "WorkoutHistory", "Workouts", "Totals", "NOtes"}) {
+        for (const QSqlRecord& row : store.select(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(QLatin1String(table)))) {
+            for (int column = 0; column < row.count(); ++column)
+                hash.addData(row.value(column).toString().toUtf8() + '\x1f');
+        }
+    }
+    return hash.result();
+}
+
 QVariant catalogueWeight(const Tdm1& store, const QString& description, const QString& option)
 {
     return Fixture::value(store, QStringLiteral("SELECT Weight FROM Workouts WHERE Description = ? AND Option = ?"),
@@ -63,6 +121,13 @@ private Q_SLOTS:
     void acceptWritesOnlyRowsStillAtOne();
 
     void runsListedAndRemovedOneAtATime();
+
+    void importAgainAddsNothing();
+    void identicalSetsWithoutNumbersBothKept();
+    void cancelledOrFailedLeavesTheStoreAsItWas_data();
+    void cancelledOrFailedLeavesTheStoreAsItWas();
+    void failedBackupImportsNothing();
+    void ownExportIntoItsOwnStoreAddsNothing();
 };
 
 void TestImportStore::matches_data()
@@ -229,6 +294,8 @@ void TestImportStore::acceptWritesOnlyRowsStillAtOne()
     const qint64 today = Fixture::addDay(store, seams.clock.today(), 1, 1);
     Fixture::addExercise(store, today, bodyBuildingRow, 1);
 
+    QVERIFY(appErrorOf([&] { StartingWeights::accept(store, QStringLiteral("Flat Bench Press"), 251); }));
+    QCOMPARE(catalogueWeight(store, QStringLiteral("Flat Bench Press"), QStringLiteral("B")).toInt(), 1);
     StartingWeights::accept(store, QStringLiteral("Flat Bench Press"), 130);
 
     QCOMPARE(catalogueWeight(store, QStringLiteral("Flat Bench Press"), QStringLiteral("B")).toInt(), 130);
@@ -267,6 +334,126 @@ void TestImportStore::runsListedAndRemovedOneAtATime()
     QCOMPARE(Fixture::value(store, QStringLiteral("SELECT COUNT(*) FROM ImportedSets")).toInt(), 1);
     QVERIFY(appErrorOf([&] { ImportRun::remove(store, 1); }));
     QCOMPARE(Fixture::value(store, QStringLiteral("SELECT COUNT(*) FROM ImportedSets")).toInt(), 1);
+}
+
+// Mapped names take their exercise, the rest none; the store as it was is
+// backed up first; a second import of the file adds nothing and no run.
+void TestImportStore::importAgainAddsNothing()
+{
+    FreshStore fresh;
+    Tdm1& store = fresh.store();
+    const QString path = written(fresh.folder(), QStringLiteral("hevy.csv"), hevyExport);
+    const QByteArray planner = plannerDigest(store);
+
+    const auto first = imported(store, path);
+    QVERIFY(first);
+    QCOMPARE(first->added, 4);
+    QCOMPARE(first->alreadyThere, 0);
+    QVERIFY(first->runId > 0);
+    QCOMPARE(plannerDigest(store), planner);
+    QCOMPARE(Fixture::value(store, QStringLiteral("SELECT COUNT(*) FROM ImportedSets WHERE Exercise = 'Flat Bench Press'")).toInt(), 2);
+    QVERIFY(Fixture::value(store, QStringLiteral("SELECT Exercise FROM ImportedSets WHERE SourceName = 'Zercher Squat'")).isNull());
+    const QSqlRecord working = *store.selectFirst(QStringLiteral("SELECT * FROM ImportedSets WHERE RPE IS NOT NULL"));
+    QCOMPARE(working.value(QStringLiteral("Weight")).toDouble(), 60.0);
+    QCOMPARE(working.value(QStringLiteral("Unit")).toString(), QStringLiteral("kg"));
+    QCOMPARE(working.value(QStringLiteral("RPE")).toDouble(), 8.5);
+    QCOMPARE(working.value(QStringLiteral("SessionStart")).toString(), QStringLiteral("2025-12-22T08:00:00"));
+    QCOMPARE(ImportRun::runs(store).first().fileName, QStringLiteral("hevy.csv"));
+
+    const QString backup = QDir(fresh.folder()).filePath(QStringLiteral("myworkouts-before-import.mdb"));
+    {
+        FreshStore other;
+        QVERIFY(QFile::remove(other.store().filePath()) && QFile::copy(backup, other.store().filePath()));
+        other.store().reopen();
+        QCOMPARE(count(other.store(), QStringLiteral("ImportedSets")), 0);
+    }
+
+    const auto again = imported(store, path);
+    QVERIFY(again);
+    QCOMPARE(again->added, 0);
+    QCOMPARE(again->alreadyThere, 4);
+    QCOMPARE(again->runId, 0);
+    QCOMPARE(count(store, QStringLiteral("ImportRuns")), 1);
+    QCOMPARE(count(store, QStringLiteral("ImportedSets")), 4);
+}
+
+void TestImportStore::identicalSetsWithoutNumbersBothKept()
+{
+    FreshStore fresh;
+    Tdm1& store = fresh.store();
+    const QString path = written(fresh.folder(), QStringLiteral("fitnotes.csv"), fitNotesExport);
+    QCOMPARE(imported(store, path)->added, 3);
+    QCOMPARE(imported(store, path)->alreadyThere, 3);
+    QCOMPARE(count(store, QStringLiteral("ImportedSets")), 3);
+}
+
+void TestImportStore::cancelledOrFailedLeavesTheStoreAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("cancelAfter");  // rows read; -1: never
+    QTest::newRow("cancelled") << hevyExport << 2;
+    QTest::newRow("broken quoting on the last row") << hevyExport + R"csv("Pull","24 Dec 2025, 08:00,"x)csv" "\n" << -1;
+}
+
+void TestImportStore::cancelledOrFailedLeavesTheStoreAsItWas()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, cancelAfter);
+    FreshStore fresh;
+    Tdm1& store = fresh.store();
+    const QString path = written(fresh.folder(), QStringLiteral("hevy.csv"), text);
+    const QByteArray before = fileHash(store.filePath());
+
+    int rows = 0;
+    const auto keepGoing = [&](qint64) { return ++rows != cancelAfter; };
+    const std::optional<QString> error = appErrorOf([&] { QVERIFY(!imported(store, path, keepGoing)); });
+    QCOMPARE(bool(error), cancelAfter < 0);
+    QCOMPARE(fileHash(store.filePath()), before);
+    QCOMPARE(count(store, QStringLiteral("ImportedSets")), 0);
+}
+
+void TestImportStore::failedBackupImportsNothing()
+{
+    FreshStore fresh;
+    Tdm1& store = fresh.store();
+    const QString path = written(fresh.folder(), QStringLiteral("hevy.csv"), hevyExport);
+    QVERIFY(QDir(fresh.folder()).mkdir(QStringLiteral("myworkouts-before-import.mdb")));
+    QVERIFY(appErrorOf([&] { imported(store, path); }));
+    QCOMPARE(count(store, QStringLiteral("ImportRuns")), 0);
+    QCOMPARE(count(store, QStringLiteral("ImportedSets")), 0);
+}
+
+// Each day of the export is a day of the store already; another store
+// takes the days it does not have.
+void TestImportStore::ownExportIntoItsOwnStoreAddsNothing()
+{
+    FreshStore fresh;
+    Tdm1& store = fresh.store();
+    const auto addDay = [](Tdm1& into, int day) {
+        const qint64 id = Fixture::addDay(into, QDate(2026, 11, 2 + day), 1, 1 + day);
+        Fixture::addExercise(into, id, 1 + 5 * day, 100 + day);
+        Fixture::addExercise(into, id, 2 + 5 * day, 50);
+    };
+    for (int day = 0; day < 3; ++day)
+        addDay(store, day);
+    const QString path = QDir(fresh.folder()).filePath(QStringLiteral("workouts.csv"));
+    StoreExport::writeWorkouts(store, path);
+
+    const auto result = imported(store, path);
+    QVERIFY(result);
+    QCOMPARE(result->added, 0);
+    QCOMPARE(result->daysInStore, 6);
+    QCOMPARE(count(store, QStringLiteral("ImportRuns")), 0);
+    QCOMPARE(count(store, QStringLiteral("ImportedSets")), 0);
+
+    FreshStore other;
+    addDay(other.store(), 1);
+    const auto intoOther = imported(other.store(), path);
+    QCOMPARE(intoOther->added, 4);
+    QCOMPARE(intoOther->daysInStore, 2);
+    QCOMPARE(Fixture::value(other.store(), QStringLiteral("SELECT COUNT(*) FROM ImportedSets WHERE SessionStart LIKE '2026-11-03%'"))
+                 .toInt(),
+             0);
 }
 
 QTEST_GUILESS_MAIN(TestImportStore)
