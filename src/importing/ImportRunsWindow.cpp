@@ -85,7 +85,7 @@ ImportRunsWindow::ImportRunsWindow(QWidget* parent) : QDialog(parent)
 void ImportRunsWindow::readAndShow()
 {
     m_runs = ImportRun::runs(Tdm1::current());
-    std::sort(m_runs.begin(), m_runs.end(), [](const ImportRun::Run& a, const ImportRun::Run& b) { return a.importedAt > b.importedAt; });
+    std::reverse(m_runs.begin(), m_runs.end());  // the newest first
     m_list->setRowCount(int(m_runs.size()));
     const QLocale locale;
     for (int row = 0; row < m_runs.size(); ++row) {

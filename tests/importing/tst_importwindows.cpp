@@ -2,11 +2,15 @@
 // the preview, the mapping step, the progress bars with Cancel, the
 // starting-weight offer and the removal of one import.
 #include "AccessibleTree.h"
+#include "HistoryPage.h"
 #include "MainWindowDriver.h"
 #include "TypedNumberBox.h"
 #include "WeightUnits.h"
 #include "WorkoutFile.h"
+#include "frmRecords.h"
+#include "RecordsModel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -249,6 +253,35 @@ private Q_SLOTS:
         });
         action("RemoveImportedWorkouts1")->trigger();
         QCOMPARE(unnamed, QStringList());
+    }
+
+    // The history tab and the records window, open behind the import, show
+    // its sessions as soon as it is in; the same file again adds nothing.
+    void openViewsShowTheImportAtOnceAndAReimportAddsNothing()
+    {
+        auto* history = m_app->form().findChild<HistoryPage*>();
+        m_app->form().tabs().setCurrentPage(history);
+        const auto* days = history->findChild<QAbstractItemView*>(QStringLiteral("DBAdvStringGrid1"));
+        TfmRecords& records = m_app->windows().records();
+        records.showRecords();
+        const int daysBefore = days->model()->rowCount();
+        const int recordsBefore = records.model().rowCount();
+        const QString path = fixture("hevy.csv", twoHevySessions());
+        m_app->prompter().fileAnswers << path << path;
+        for (int i = 0; i < 2; ++i) {
+            whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [this](QWidget& preview) {
+                whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [](QWidget& offer) { click(offer, "btnCancel"); });
+                click(preview, "btnImport");
+            });
+            action("ImportWorkouts1")->trigger();
+            if (i == 0) {
+                QCOMPARE(days->model()->rowCount(), daysBefore + 2);
+                QVERIFY(records.model().rowCount() > recordsBefore);
+            }
+        }
+        const QString again = m_app->prompter().texts().constLast();
+        QVERIFY2(again.contains(QStringLiteral("Sets added: 0")) && again.contains(QStringLiteral("earlier import: 5")), qPrintable(again));
+        QCOMPARE(count("ImportedSets"), 5);
     }
 
     void unknownFileIsRefusedWithTheFormatsKnown()
