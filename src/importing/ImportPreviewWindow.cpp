@@ -59,7 +59,7 @@ QString skippedText(const SkippedRows& skipped)
     QStringList reasons;
     for (auto reason = skipped.byReason.cbegin(); reason != skipped.byReason.cend(); ++reason)
         reasons << ImportPreviewWindow::tr("%1: %2").arg(reason.key(), QLocale().toString(reason.value()));
-    return ImportPreviewWindow::tr("%1 rows (%2)").arg(QLocale().toString(skipped.total()), reasons.join(QStringLiteral("; ")));
+    return ImportPreviewWindow::tr("%1 (%2)").arg(QLocale().toString(skipped.total()), reasons.join(QStringLiteral("; ")));
 }
 
 QString unitText(const ImportPreview& preview)

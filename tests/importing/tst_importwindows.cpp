@@ -64,10 +64,12 @@ QByteArray manyHevySessions(int sessions)
     return file;
 }
 
-// Strong's comma layout: no unit anywhere in the file.
+// Strong's comma layout: no unit anywhere in the file; two rows that are no sets.
 const QByteArray strongComma = "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,Distance,Seconds,Notes,Workout Notes,RPE\n"
                                "2025-07-23 19:16:49,Evening,29m,Flat Bench Press,1,100,8,0,0,,,\n"
-                               "2025-07-23 19:16:49,Evening,29m,Flat Bench Press,2,100,7,0,0,,,\n";
+                               "2025-07-23 19:16:49,Evening,29m,Flat Bench Press,2,100,7,0,0,,,\n"
+                               "2027-05-01 10:00:00,Later,29m,Flat Bench Press,1,100,7,0,0,,,\n"
+                               "yesterday,Evening,29m,Flat Bench Press,3,100,7,0,0,,,\n";
 
 // Runs `action` once on the window named `name` as soon as it shows and has
 // the keyboard, from the event loop of whatever waits then (a dialog's exec,
@@ -284,10 +286,21 @@ private Q_SLOTS:
         QCOMPARE(count("ImportedSets"), 5);
     }
 
-    void unknownFileIsRefusedWithTheFormatsKnown()
+    // A file no row of which can be read past: the message names it and
+    // the problem, no preview opens, nothing is stored.
+    void unreadableFilesAreRefused_data()
     {
-        const QString path = fixture("notes.csv", "Day,Mood\n2025-01-01,fine\n");
-        m_app->prompter().fileAnswers << path;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("unknown header") << QByteArray("Day,Mood\n2025-01-01,fine\n") << knownFormatNames();
+        QTest::newRow("a row cut short") << hevyHeader + hevySet(QDate(2025, 12, 1), "Flat Bench Press", 0, "60", 8) + "\"Push\",\"1 Dec 2025, 08:00\"\n"
+                                         << QStringLiteral("Line 3 has 2 fields where the header has 14.");
+    }
+    void unreadableFilesAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        m_app->prompter().fileAnswers << fixture("notes.csv", bytes);
         bool previewShown = false;
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
             previewShown = true;
@@ -297,8 +310,9 @@ private Q_SLOTS:
         QVERIFY(!previewShown);
         QCOMPARE(m_app->prompter().shown.constLast().kind, QStringLiteral("error"));
         const QString error = m_app->prompter().texts().constLast();
-        QVERIFY2(error.contains(QStringLiteral("notes.csv")) && error.contains(knownFormatNames()), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("notes.csv")) && error.contains(problem), qPrintable(error));
         QCOMPARE(count("ImportRuns"), 0);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     // Escape on the preview's progress bar, Cancel on the preview, Cancel
@@ -379,7 +393,9 @@ private Q_SLOTS:
         m_app->prompter().fileAnswers << fixture("strong.csv", strongComma);
         QString shownFirst;
         QString focused;
+        QString skipped;
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            skipped = heard(preview, "lblSkipped");
             auto* unit = preview.findChild<QComboBox*>(QStringLiteral("cboUnit"));
             shownFirst = unit->currentText();
             focused = focusName();
@@ -391,6 +407,7 @@ private Q_SLOTS:
         action("ImportWorkouts1")->trigger();
         QCOMPARE(shownFirst, inForce == WeightUnit::kilograms ? QStringLiteral("Kilograms") : QStringLiteral("Pounds"));
         QCOMPARE(focused, QStringLiteral("cboUnit"));
+        QCOMPARE(skipped, QStringLiteral("Skipped rows: 2 (date in the future: 1; unreadable date: 1)"));
         QCOMPARE(Fixture::value(m_app->store(), QStringLiteral("SELECT GROUP_CONCAT(DISTINCT Unit) FROM ImportedSets")).toString(), stored);
     }
 
