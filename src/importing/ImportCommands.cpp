@@ -48,7 +48,8 @@ std::optional<ImportPreview> readPreview(const QString& path, QWidget& owner)
 QString resultText(const QString& path, const ImportRun::Result& result)
 {
     const QLocale locale;
-    QStringList lines{ImportCommands::tr("The workouts of \"%1\" were imported.").arg(fileName(path)),
+    QStringList lines{result.added > 0 ? ImportCommands::tr("The workouts of \"%1\" were imported.").arg(fileName(path))
+                                       : ImportCommands::tr("\"%1\" holds no set the database does not have.").arg(fileName(path)),
                       ImportCommands::tr("Sets added: %1").arg(locale.toString(result.added))};
     if (result.alreadyThere > 0)
         lines << ImportCommands::tr("Sets already there from an earlier import: %1").arg(locale.toString(result.alreadyThere));
