@@ -43,6 +43,9 @@ folder_with_day() {
 }
 folder_with_day today
 folder_with_day yesterday
+# The same day with German chosen, for the start-up in a translation.
+cp -r "$work/today" "$work/german"
+printf '[Language]\nCode=de\n' > "$work/german/options.ini"
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 largest() { sort -n | tail -n 1; }
@@ -63,20 +66,22 @@ peak_kb() { for i in 1 2 3 4 5; do "$@" 2>/dev/null | figure peak_kb; done | med
 # Each new day starts from yesterday's store afresh.
 new_day() { rm -rf "$work/newday"; cp -r "$work/yesterday" "$work/newday"; probed newday newday; }
 
-: > "$work/bare"; : > "$work/start"; : > "$work/main"; : > "$work/late"; : > "$work/delay"
+: > "$work/bare"; : > "$work/start"; : > "$work/start_de"; : > "$work/main"; : > "$work/late"; : > "$work/delay"
 timed today start >/dev/null   # warm the caches
 timed_bare >/dev/null
 for i in $(seq "$runs"); do
   timed_bare >> "$work/bare"
   timed today start >> "$work/start"
+  timed german start >> "$work/start_de"
   timed_bare >> "$work/bare"
   timed today main >> "$work/main"
   probed today late | figure click_ms >> "$work/late"
   # Clicks spread over the first 120 ms after the start screen's paint.
   probed today "delay:$(( (i - 1) * 4 % 124 ))" | figure delay_ms >> "$work/delay"
 done
-b=$(median < "$work/bare"); s=$(median < "$work/start"); m=$(median < "$work/main")
+b=$(median < "$work/bare"); s=$(median < "$work/start"); g=$(median < "$work/start_de"); m=$(median < "$work/main")
 echo "$platform: bare window ${b} ms; start screen ${s} ms (ratio $(ratio "$s" "$b"), goal <= 1.2); main window, existing day, clicked at the start screen's paint ${m} ms (ratio $(ratio "$m" "$b"), goal <= 1.5) ($runs runs each, medians)"
+echo "$platform: start screen with German chosen ${g} ms beside English ${s} ms (ratio $(ratio "$g" "$s"), goal within noise; the translator's own load: bench_language)"
 echo "$platform: clicked a second after the start screen's paint, to the main window painted: median $(median < "$work/late") ms (goal under 20 ms); a click in the first 120 ms after that paint waits at most $(largest < "$work/delay") ms, median $(median < "$work/delay") ms (goal at most 5 ms)"
 pb=$(peak_kb "$bare"); pm=$(peak_kb probed today memory); pn=$(peak_kb new_day)
 echo "$platform: peak memory (VmHWM, medians of 5) on the workout tab: existing day $(mb "$pm") (goal under 40 MB), after a new day's goal window and review $(mb "$pn") (goal under 42 MB); bare window $(mb "$pb")"

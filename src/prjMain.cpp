@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "FolderLock.h"
 #include "ProgramFolder.h"
+#include "ProgramLanguage.h"
 #include "ProgramRun.h"
 #include "Prompter.h"
 #include "frmAbout.h"
@@ -92,6 +93,8 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     ProgramFolder::setPath(folder);
     locking.join();
+    // Read from options.ini once the lock is taken; before the first message.
+    ProgramLanguage::install(ProgramLanguage::codeToUse());
     if (lock->state() == FolderLock::State::heldByAnotherRun) {
         tellAtStart(lock->alreadyRunningMessage());
         return 1;

@@ -5,6 +5,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QLineSeries>
+#include <QLocale>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -33,7 +34,7 @@ double drawable(double calories)
 CalorieChart::CalorieChart(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("chtCalories"));
-    setAccessibleName(QStringLiteral("Calories of the last 31 diary days"));
+    setAccessibleName(tr("Calories of the last 31 diary days"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(190);
     // A picture of the table above it, which the keyboard reads: no empty Tab stop.
@@ -49,7 +50,7 @@ void CalorieChart::showDays(const ChartDrawing::Calories& history)
     auto* bars = new QStackedBarSeries;
     QStringList labels;
     for (const ChartDrawing::CalorieDay& day : m_days)
-        labels << day.day.toString(QStringLiteral("d MMM"));
+        labels << QLocale().toString(day.day, QStringLiteral("d MMM"));
     for (std::size_t meal = 0; meal < history.meals.size(); ++meal) {
         auto* set = new QBarSet(history.meals[meal]);
         set->setColor(mealColours[meal]);

@@ -13,7 +13,7 @@ WeightChart::WeightChart(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("chtWeight"));
     setRenderHint(QPainter::Antialiasing);
-    setAccessibleName(QStringLiteral("Weight chart"));
+    setAccessibleName(tr("Weight chart"));
 }
 
 void WeightChart::draw(const QString& title, const Points& days, const Points& steps, WeightUnit unit)
@@ -30,12 +30,12 @@ void WeightChart::draw(const QString& title, const Points& days, const Points& s
 void WeightChart::addSeries(const Points& days, const Points& steps, WeightUnit unit)
 {
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("Weight (%1)").arg(WeightUnits::unitName(unit)));
+    line->setName(tr("Weight (%1)").arg(WeightUnits::unitName(unit)));
     line->setPen(QPen(ChartStyle::navy, 2));
     for (const ChartDrawing::WeightPoint& point : steps)
         line->append(ChartStyle::chartTime(point.day), WeightUnits::shownValue(point.weight, unit));
     auto* dots = new QScatterSeries;
-    dots->setName(QStringLiteral("Workouts reviewed as done"));
+    dots->setName(tr("Workouts reviewed as done"));
     dots->setMarkerSize(7);
     dots->setColor(ChartStyle::orange);
     dots->setBorderColor(ChartStyle::orange);
@@ -61,7 +61,7 @@ void WeightChart::fitAxes(const Points& days, WeightUnit unit)
     time->setTickCount(int(steps) + 1);
     auto* weights = new QValueAxis;
     const bool isPounds = unit == WeightUnit::pounds;
-    weights->setTitleText(isPounds ? QStringLiteral("Pounds") : QStringLiteral("Kilograms"));
+    weights->setTitleText(isPounds ? tr("Pounds") : tr("Kilograms"));
     weights->setLabelFormat(QStringLiteral("%d"));
     const double margin = isPounds ? 5 : 2.5;
     weights->setRange(std::max(0.0, WeightUnits::shownValue(lightest->weight, unit) - margin),

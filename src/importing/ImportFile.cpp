@@ -13,6 +13,18 @@ namespace {
 // Replaced by each import: the store as it was before the latest one.
 const QString backupName = QStringLiteral("myworkouts-before-import.mdb");
 
+// What stored rows call a format; the history shows them by name.
+QString storedFormat(ImportFormat format)
+{
+    switch (format) {
+    case ImportFormat::hevy: return QStringLiteral("hevy");
+    case ImportFormat::fitNotes: return QStringLiteral("fitnotes");
+    case ImportFormat::own: return QStringLiteral("own");
+    case ImportFormat::strong: break;
+    }
+    return QStringLiteral("strong");
+}
+
 QString kindName(SetKind kind)
 {
     switch (kind) {
@@ -54,7 +66,7 @@ QVariantList valuesOf(qint64 runId, const QString& format, const ImportedSet& se
 {
     return {runId,
             format,
-            set.sessionStart.toString(Qt::ISODate),
+            set.sessionStart.toString(ImportRun::storedTimeFormat),
             textOrNull(set.sessionName),
             orNull(set.sessionSeconds, QMetaType::Int),
             textOrNull(set.sessionNotes),
@@ -82,11 +94,11 @@ std::optional<Result> importFile(Tdm1& store, WorkoutFile& file, const QHash<QSt
 {
     StoreFiles::backUp(store, QDir(QFileInfo(store.filePath()).absolutePath()).filePath(backupName));
     StoreTransaction transaction(store);
-    const QString format = file.formatName();
+    const QString format = storedFormat(file.format());
     Result result;
     result.runId = store.insert(QStringLiteral("INSERT INTO ImportRuns (Format, FileName, ImportedAt) VALUES (?, ?, ?)"),
                                 {format, QFileInfo(file.path()).fileName(),
-                                 QDateTime::currentDateTime().toString(Qt::ISODate)});
+                                 QDateTime::currentDateTime().toString(storedTimeFormat)});
     const QSet<QDate> daysInStore = file.format() == ImportFormat::own ? daysOfStore(store) : QSet<QDate>();
     StoreStatement insert(store, insertSet);
     file.setKeepGoing(keepGoing);

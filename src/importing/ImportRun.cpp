@@ -1,10 +1,20 @@
 #include "ImportRun.h"
 
 #include "AppError.h"
+#include "ImportedSessions.h"
 #include "data1.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+
+namespace {
+
+QDate dayOf(const QVariant& sessionStart)
+{
+    return QDate::fromString(sessionStart.toString().left(10), Qt::ISODate);
+}
+
+}
 
 namespace ImportRun {
 
@@ -18,12 +28,12 @@ QList<Run> runs(const Tdm1& store)
                        "GROUP BY Runs.RunID ORDER BY Runs.RunID"),
         {}, [&](const QSqlQuery& row) {
             found << Run{row.value(0).toLongLong(),
-                         row.value(1).toString(),
+                         ImportedSessions::shownFormatName(row.value(1).toString()),
                          row.value(2).toString(),
-                         QDateTime::fromString(row.value(3).toString(), Qt::ISODate),
+                         QDateTime::fromString(row.value(3).toString(), storedTimeFormat),
                          row.value(4).toLongLong(),
-                         QDateTime::fromString(row.value(5).toString(), Qt::ISODate).date(),
-                         QDateTime::fromString(row.value(6).toString(), Qt::ISODate).date()};
+                         dayOf(row.value(5)),
+                         dayOf(row.value(6))};
         });
     return found;
 }

@@ -16,6 +16,9 @@ class Tdm1;
 // One import of one file into the store, and taking one out again.
 namespace ImportRun {
 
+// How SessionStart and ImportedAt are stored: local time, as the schema has it.
+inline const QString storedTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
 struct Result {
     qint64 runId = 0;
     qint64 added = 0;

@@ -8,7 +8,6 @@
 #include "data1.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -54,7 +53,7 @@ QList<Proposal> proposals(const Tdm1& store, WeightUnit unit)
             return;
         Proposal proposal;
         proposal.exercise = exercise;
-        proposal.sessionDay = QDateTime::fromString(row.value(1).toString(), Qt::ISODate).date();
+        proposal.sessionDay = QDate::fromString(row.value(1).toString().left(10), Qt::ISODate);
         proposal.setPounds = row.value(2).toDouble();
         proposal.setReps = row.value(3).toInt();
         proposal.catalogueReps = row.value(4).toInt();

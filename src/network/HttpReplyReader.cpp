@@ -6,11 +6,6 @@
 
 namespace {
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("HttpReplyReader", source);
-}
-
 bool isInterim(int status)
 {
     return status >= 100 && status < 200 && status != 101;
@@ -57,7 +52,7 @@ bool HttpReplyReader::end()
     if (m_step == Step::UntilEnd)
         m_step = Step::Whole;
     if (m_step != Step::Whole && m_step != Step::Broken)
-        fail(text("the connection was closed before the whole answer had arrived"));
+        fail(QCoreApplication::translate("HttpReplyReader", "the connection was closed before the whole answer had arrived"));
     return m_step == Step::Whole;
 }
 
@@ -82,7 +77,7 @@ void HttpReplyReader::readStatus(const QByteArray& line)
     bool isNumber = false;
     const int status = parts.value(1).toInt(&isNumber);
     if (!line.startsWith("HTTP/") || !isNumber || parts[1].size() != 3)
-        return fail(text("it does not begin with an HTTP status line"));
+        return fail(QCoreApplication::translate("HttpReplyReader", "it does not begin with an HTTP status line"));
     m_head = Head{status, line.mid(parts[0].size() + parts[1].size() + 2), {}};
     m_step = Step::Fields;
 }
@@ -98,7 +93,7 @@ void HttpReplyReader::readLineOf(const QByteArray& line)
         return readChunkSize(line);
     case Step::ChunkEnd:
         if (!line.isEmpty())
-            return fail(text("a piece of the body is longer than it said"));
+            return fail(QCoreApplication::translate("HttpReplyReader", "a piece of the body is longer than it said"));
         m_step = Step::ChunkSize;
         return;
     default:
@@ -141,7 +136,7 @@ void HttpReplyReader::startBody()
     bool isNumber = false;
     m_dataLeft = length.toLongLong(&isNumber);
     if (!isNumber || m_dataLeft < 0)
-        return fail(text("its length \"%1\" is not a number").arg(QString::fromLatin1(length)));
+        return fail(QCoreApplication::translate("HttpReplyReader", "its length \"%1\" is not a number").arg(QString::fromLatin1(length)));
     m_step = Step::Sized;
 }
 
@@ -152,7 +147,7 @@ void HttpReplyReader::readChunkSize(const QByteArray& line)
     bool isNumber = false;
     m_dataLeft = digits.toLongLong(&isNumber, 16);
     if (!isNumber || m_dataLeft < 0)
-        return fail(text("the size of a piece of the body, \"%1\", is not a number").arg(QString::fromLatin1(digits)));
+        return fail(QCoreApplication::translate("HttpReplyReader", "the size of a piece of the body, \"%1\", is not a number").arg(QString::fromLatin1(digits)));
     m_step = m_dataLeft == 0 ? Step::Trailer : Step::ChunkData;
 }
 

@@ -17,14 +17,9 @@ namespace {
 constexpr qint64 readAhead = 64 * 1024;
 constexpr int largestRedirects = 10;
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("QtNetworkHttp", source);
-}
-
 QString timedOut(std::chrono::milliseconds timeout)
 {
-    return text("Connection timed out: no complete answer within %1 s").arg(std::chrono::duration<double>(timeout).count());
+    return QCoreApplication::translate("QtNetworkHttp", "Connection timed out: no complete answer within %1 s").arg(std::chrono::duration<double>(timeout).count());
 }
 
 bool isRedirect(int status)
@@ -101,9 +96,9 @@ void Transfer::start(const QUrl& url)
 {
     const bool isSecure = url.scheme() == QLatin1String("https");
     if (!isSecure && url.scheme() != QLatin1String("http"))
-        return finish(text("Protocol \"%1\" is unknown").arg(url.scheme()));
+        return finish(QCoreApplication::translate("QtNetworkHttp", "Protocol \"%1\" is unknown").arg(url.scheme()));
     if (isSecure && !QSslSocket::supportsSsl())
-        return finish(text("Secure connections (https) cannot be made on this computer"));
+        return finish(QCoreApplication::translate("QtNetworkHttp", "Secure connections (https) cannot be made on this computer"));
     m_url = url;
     m_reader = {};
     m_isHeadChecked = false;
@@ -172,7 +167,7 @@ bool Transfer::checkHead()
     if (isRedirect(head.status) && !location.isEmpty())
         follow(location);
     else
-        finish(text("Error transferring %1 - server replied: %2").arg(m_url.toString(), QString::fromLatin1(head.reason)));
+        finish(QCoreApplication::translate("QtNetworkHttp", "Error transferring %1 - server replied: %2").arg(m_url.toString(), QString::fromLatin1(head.reason)));
     return false;
 }
 
@@ -181,13 +176,13 @@ void Transfer::follow(const QByteArray& location)
 {
     const QUrl target = m_url.resolved(QUrl::fromEncoded(location));
     if (target.isLocalFile())
-        return finish(text("The server %1 sent the request on to a file on this computer, %2: that is not followed.")
+        return finish(QCoreApplication::translate("QtNetworkHttp", "The server %1 sent the request on to a file on this computer, %2: that is not followed.")
                           .arg(server(m_url), target.toString()));
     if (!isSameServer(m_url, target))
-        return finish(text("The server %1 sent the request on to another server, %2: only addresses on %1 are followed.")
+        return finish(QCoreApplication::translate("QtNetworkHttp", "The server %1 sent the request on to another server, %2: only addresses on %1 are followed.")
                           .arg(server(m_url), server(target)));
     if (++m_redirects > largestRedirects)
-        return finish(text("The server %1 sent the request on more than %2 times.").arg(server(m_url)).arg(largestRedirects));
+        return finish(QCoreApplication::translate("QtNetworkHttp", "The server %1 sent the request on more than %2 times.").arg(server(m_url)).arg(largestRedirects));
     start(target);
 }
 
@@ -206,13 +201,13 @@ bool Transfer::passBody()
     const QByteArray piece = m_reader.takeBody();
     if (piece.isEmpty() || m_onData(piece))
         return true;
-    finish(text("The transfer was stopped"));
+    finish(QCoreApplication::translate("QtNetworkHttp", "The transfer was stopped"));
     return false;
 }
 
 void Transfer::finishBroken()
 {
-    finish(text("The answer from %1 is broken: %2").arg(m_url.host(), m_reader.fault()));
+    finish(QCoreApplication::translate("QtNetworkHttp", "The answer from %1 is broken: %2").arg(m_url.host(), m_reader.fault()));
 }
 
 void Transfer::finish(const QString& failure)

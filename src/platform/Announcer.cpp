@@ -1,6 +1,7 @@
 #include "Announcer.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStatusBar>
 
@@ -111,7 +112,8 @@ void sayMessagesOf(QStatusBar& bar)
 {
     const QString caption = bar.accessibleName();
     QObject::connect(&bar, &QStatusBar::messageChanged, &bar, [&bar, caption](const QString& message) {
-        bar.setAccessibleName(message.isEmpty() ? caption : caption + QStringLiteral(": ") + message);
+        //: The status bar's name for screen readers: its own, then the message it shows.
+        bar.setAccessibleName(message.isEmpty() ? caption : QCoreApplication::translate("Announcer", "%1: %2").arg(caption, message));
         say(bar, message);
     });
 }

@@ -173,7 +173,7 @@ QList<QStringList> Csv::readFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
+        throw AppError(QCoreApplication::translate("Csv", "Cannot open file \"%1\". %2").arg(path, file.errorString()));
     try {
         return readAll(file);
     } catch (const AppError& error) {

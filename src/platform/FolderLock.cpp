@@ -43,9 +43,10 @@ FolderLock::FolderLock(const QString& folder) : m_folder(folder), m_lock(QDir(fo
 
 QString FolderLock::alreadyRunningMessage() const
 {
-    return QStringLiteral("BrawnQuest is already running with this data folder.\n\n"
-                          "Switch to the BrawnQuest window that is open, or close it and start BrawnQuest again.\n\n"
-                          "Data folder: %1")
+    return QCoreApplication::translate("FolderLock",
+                                       "BrawnQuest is already running with this data folder.\n\n"
+                                       "Switch to the BrawnQuest window that is open, or close it and start BrawnQuest again.\n\n"
+                                       "Data folder: %1")
         .arg(QDir::toNativeSeparators(m_folder));
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QResource>
 #include <QSet>
@@ -147,7 +148,7 @@ bool isStored(const QString& name)
 void requireStored(const QString& name)
 {
     if (!isStored(name))
-        throw AppError(QStringLiteral("Resource %1 not found").arg(name));
+        throw AppError(QCoreApplication::translate("JpegResource", "Resource %1 not found").arg(name));
 }
 
 QByteArray resourceBytes(const QString& name)
@@ -186,9 +187,9 @@ QImage decodeJpeg(const QByteArray& bytes)
         return true;
     });
     if (refused.isValid())
-        throw AppError(QStringLiteral("A picture of %1 x %2 pixels is larger than any this program shows").arg(refused.width()).arg(refused.height()));
+        throw AppError(QCoreApplication::translate("JpegResource", "A picture of %1 x %2 pixels is larger than any this program shows").arg(refused.width()).arg(refused.height()));
     if (!decoded)
-        throw AppError(QStringLiteral("Not enough memory for a picture"));
+        throw AppError(QCoreApplication::translate("JpegResource", "Not enough memory for a picture"));
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -51,7 +52,7 @@ int NumberFormat::toInteger(const QString& text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw AppError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw AppError(QCoreApplication::translate("NumberFormat", "'%1' is not a valid integer value").arg(text));
     return value;
 }
 
@@ -74,13 +75,13 @@ std::optional<double> NumberFormat::parseDouble(const QString& text)
 
 AppError NumberFormat::invalidFloat(const QString& text)
 {
-    return AppError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return AppError(QCoreApplication::translate("NumberFormat", "'%1' is not a valid floating point value").arg(text));
 }
 
 Fixed4 Fixed4::fromDouble(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > maxWhole)
-        throw AppError(QStringLiteral("'%1' is not a valid amount").arg(NumberFormat::generalDecimal(value)));
+        throw AppError(QCoreApplication::translate("NumberFormat", "'%1' is not a valid amount").arg(NumberFormat::generalDecimal(value)));
     // Round the value's 15-digit decimal text rather than the binary value, so
     // 1.23445 (stored a hair below) still counts as a tie.
     const double magnitude = std::fabs(value);

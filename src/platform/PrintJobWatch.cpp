@@ -16,15 +16,11 @@ using namespace std::chrono_literals;
 constexpr auto askedEvery = 250ms;
 constexpr auto followedFor = 10s;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("PrintJobWatch", text);
-}
-
 void savePages(const PrintJobWatch::Pages& pages)
 {
     const std::optional<QString> chosen =
-        Prompter::current().askSaveFile(translated("Save as PDF"), pages.suggestedPath, translated("PDF files (*.pdf)"));
+        Prompter::current().askSaveFile(QCoreApplication::translate("PrintJobWatch", "Save as PDF"), pages.suggestedPath,
+                                        QCoreApplication::translate("PrintJobWatch", "PDF files (*.pdf)"));
     if (!chosen)
         return;
     pages.pdf->seek(0);
@@ -40,14 +36,14 @@ QString PrintJobWatch::failureText(const QString& queue, const QString& reason)
     QString why = reason;
     if (why.endsWith(QLatin1Char('.')))
         why.chop(1);
-    return translated("The job could not be printed on %1: %2.").arg(queue, why);
+    return QCoreApplication::translate("PrintJobWatch", "The job could not be printed on %1: %2.").arg(queue, why);
 }
 
 void PrintJobWatch::fail(const QString& queue, const QString& reason, const Pages& pages, const Show& show)
 {
     const QString text = failureText(queue, reason);
     show(text);
-    if (Prompter::current().showErrorOffering(text, translated("Save as PDF")))
+    if (Prompter::current().showErrorOffering(text, QCoreApplication::translate("PrintJobWatch", "Save as PDF")))
         guarded([&] { savePages(pages); });
 }
 
@@ -60,7 +56,7 @@ PrintJobWatch::PrintJobWatch(const QString& queue, int number, Pages pages, QObj
     : QObject(context), m_queue(queue), m_number(number), m_pages(std::move(pages)), m_show(std::move(show)),
       m_deadline(followedFor)
 {
-    m_show(translated("Sent to %1 (job %2)").arg(m_queue).arg(m_number));
+    m_show(QCoreApplication::translate("PrintJobWatch", "Sent to %1 (job %2)").arg(m_queue).arg(m_number));
     m_timer.setInterval(askedEvery);
     connect(&m_timer, &QTimer::timeout, this, &PrintJobWatch::ask);
     m_timer.start();
@@ -80,10 +76,10 @@ void PrintJobWatch::ask()
         return;
     m_timer.stop();
     if (state == PrintJobState::Completed && isLatest())
-        m_show(translated("Printed on %1").arg(m_queue));
+        m_show(QCoreApplication::translate("PrintJobWatch", "Printed on %1").arg(m_queue));
     else if (state == PrintJobState::Aborted)
-        fail(m_queue, translated("the printing system aborted the job"), m_pages, m_show);
+        fail(m_queue, QCoreApplication::translate("PrintJobWatch", "the printing system aborted the job"), m_pages, m_show);
     else if (state == PrintJobState::Cancelled)
-        fail(m_queue, translated("the job was cancelled"), m_pages, m_show);
+        fail(m_queue, QCoreApplication::translate("PrintJobWatch", "the job was cancelled"), m_pages, m_show);
     deleteLater();
 }

@@ -21,11 +21,6 @@ namespace {
 
 bool filesOnly = false;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("PrintTarget", text);
-}
-
 // A PDF ends with its end-of-file marker; one cut short by a full disk does not.
 bool isWholePdf(const QString& path)
 {
@@ -113,11 +108,11 @@ void PrintTarget::finish()
 {
     QPrinter& painted = m_pages ? *m_pages : *m_printer;
     if (PrinterModule::current().hasFailed(painted) || (isPrinter() && (!m_pages || !isWholePdf(m_pagesFile->fileName()))))
-        fail(translated("the pages could not be written"));
+        fail(QCoreApplication::translate("PrintTarget", "the pages could not be written"));
     if (isPrinter() || m_writtenPath == m_filePath)
         return;
     if (!isWholePdf(m_writtenPath))
-        fail(translated("the pages could not be written"));
+        fail(QCoreApplication::translate("PrintTarget", "the pages could not be written"));
     if (std::rename(QFile::encodeName(m_writtenPath).constData(), QFile::encodeName(m_filePath).constData()) != 0)
         fail(QString::fromLocal8Bit(std::strerror(errno)));
 }
@@ -126,7 +121,7 @@ void PrintTarget::fail(const QString& reason) const
 {
     if (isPrinter())
         throw AppError(PrintJobWatch::failureText(printerName(), reason));
-    throw AppError(translated("No printer found, and \"%1\" could not be saved: %2.").arg(QDir::toNativeSeparators(savedFile()), reason));
+    throw AppError(QCoreApplication::translate("PrintTarget", "No printer found, and \"%1\" could not be saved: %2.").arg(QDir::toNativeSeparators(savedFile()), reason));
 }
 
 void PrintTarget::announce(QObject* context, const Show& show)
@@ -135,7 +130,7 @@ void PrintTarget::announce(QObject* context, const Show& show)
         return;
     finish();
     if (!isPrinter()) {
-        show(translated("No printer found: saved %1").arg(QDir::toNativeSeparators(savedFile())));
+        show(QCoreApplication::translate("PrintTarget", "No printer found: saved %1").arg(QDir::toNativeSeparators(savedFile())));
         return;
     }
     const PrintJobWatch::Pages pages{m_pagesFile, m_suggestedFile};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 
 // A label that shows a value: screen readers meet it as "caption: value"
@@ -8,7 +9,8 @@ inline void showSpokenValue(QLabel& label, const QString& caption, const QString
 {
     label.setText(value);
     // A countdown shows the same value at several ticks: tell only changes.
-    const QString name = caption + QStringLiteral(": ") + value;
+    //: A value label's name for screen readers: its caption, then its value.
+    const QString name = QCoreApplication::translate("SpokenValue", "%1: %2").arg(caption, value);
     if (label.accessibleName() != name)
         label.setAccessibleName(name);
 }

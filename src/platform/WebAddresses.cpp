@@ -3,6 +3,8 @@
 #include "IniFile.h"
 #include "ProgramFolder.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString setting(const QString& key, const QString& defaultValue)
@@ -49,10 +51,11 @@ QString shop()
 
 QString friendMail(const QString& programCaption, const QString& downloadAddress)
 {
-    const QString subject = QStringLiteral("FREE SOFTWARE - ") + programCaption;
-    const QString body =
-        QStringLiteral("A friend has sent you the following link to a revolutionary free workout software. ")
-        + QStringLiteral("\r\n\r\nClick here to download:     \r\n ") + downloadAddress;
+    const QString subject = QCoreApplication::translate("WebAddresses", "FREE SOFTWARE - %1").arg(programCaption);
+    const QString body = QCoreApplication::translate("WebAddresses",
+                                                     "A friend has sent you the following link to a revolutionary free "
+                                                     "workout software. \r\n\r\nClick here to download:     \r\n %1")
+                             .arg(downloadAddress);
     return QStringLiteral("mailto:?subject=") + subject + QStringLiteral("&body=") + body;
 }
 

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "ChosenFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cerrno>
@@ -70,5 +71,5 @@ void WholeFile::fail(const QString& reason)
 {
     m_file.close();
     m_file.remove();
-    throw AppError(QStringLiteral("\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(m_path), reason));
+    throw AppError(QCoreApplication::translate("WholeFile", "\"%1\" could not be written: %2").arg(QDir::toNativeSeparators(m_path), reason));
 }

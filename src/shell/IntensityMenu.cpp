@@ -29,9 +29,9 @@ void IntensityMenu::addLevels(QMenu& menu)
         void (IntensityMenu::*handler)();
     };
     const std::array<Item, 3> items{{
-        {"Easy1", QStringLiteral("Easy"), &IntensityMenu::Easy1Click},
-        {"intermediate1", QStringLiteral("Normal"), &IntensityMenu::intermediate1Click},
-        {"Advanced1", QStringLiteral("Advanced"), &IntensityMenu::Advanced1Click},
+        {"Easy1", tr("Easy"), &IntensityMenu::Easy1Click},
+        {"intermediate1", tr("Normal"), &IntensityMenu::intermediate1Click},
+        {"Advanced1", tr("Advanced"), &IntensityMenu::Advanced1Click},
     }};
     auto* levels = new QActionGroup(this);
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -48,12 +48,12 @@ void IntensityMenu::addLevels(QMenu& menu)
 void IntensityMenu::addOptions(QMenu& menu)
 {
     auto* raiseWithoutRest = new OptionAction(
-        QStringLiteral("Raise Weights Without a Rest"), QStringLiteral("RaiseWithoutRest1"), &ProgramOptions::raiseWithoutRest,
+        tr("Raise Weights Without a Rest"), QStringLiteral("RaiseWithoutRest1"), &ProgramOptions::raiseWithoutRest,
         [](bool isOn) { Progression::switchOption(Tdm1::current(), Clock::current().today(), isOn); }, &menu);
     menu.addAction(raiseWithoutRest);
     connect(raiseWithoutRest, &OptionAction::switched, this, &IntensityMenu::raiseRuleSwitched);
     auto* kilograms = new OptionAction(
-        QStringLiteral("Show Weights in Kilograms"), QStringLiteral("Kilograms1"), &ProgramOptions::kilograms,
+        tr("Show Weights in Kilograms"), QStringLiteral("Kilograms1"), &ProgramOptions::kilograms,
         [](bool isOn) { WeightUnits::choose(isOn ? WeightUnit::kilograms : WeightUnit::pounds); }, &menu);
     menu.addAction(kilograms);
     connect(kilograms, &OptionAction::switched, this, &IntensityMenu::unitSwitched);
@@ -87,6 +87,6 @@ void IntensityMenu::chooseLevel(int level)
         tick(level);
         Q_EMIT levelChosen(level);
         IntensityLevels::SetIntensityLevel(Tdm1::current(), m_todayGoalType(), level);
-        Prompter::current().showMessage(QStringLiteral("This change will only be reflected on your next workout"));
+        Prompter::current().showMessage(tr("This change will only be reflected on your next workout"));
     });
 }

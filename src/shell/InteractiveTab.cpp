@@ -15,11 +15,11 @@ InteractiveTab::InteractiveTab(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
-    page->picture()->setAccessibleName(QStringLiteral("Interactive (Internet)"));
+    page->picture()->setAccessibleName(tr("Interactive (Internet)"));
 
     // On the picture, so that they stay over its link texts wherever it sits.
-    auto* exercises = new ClickArea(QStringLiteral("Online Exercise Descriptions"), QRect(128, 192, 273, 25), page->picture());
-    auto* forums = new ClickArea(QStringLiteral("Health and Fitness Forums"), QRect(128, 256, 257, 17), page->picture());
+    auto* exercises = new ClickArea(tr("Online Exercise Descriptions"), QRect(128, 192, 273, 25), page->picture());
+    auto* forums = new ClickArea(tr("Health and Fitness Forums"), QRect(128, 256, 257, 17), page->picture());
     // The picture draws them as underlined text links.
     exercises->setLink(true);
     forums->setLink(true);

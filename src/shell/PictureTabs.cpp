@@ -166,7 +166,7 @@ PictureTabs::PictureTabs(QWidget* parent)
     : QWidget(installPictureTabRoles(parent)), m_tabRows(new TabRows(this)), m_pages(new QStackedWidget(this)), m_tabs(new QButtonGroup(this))
 {
     m_tabRows->setFixedHeight(tabRows * tabSize.height());
-    m_tabRows->setAccessibleName(QStringLiteral("Pages"));
+    m_tabRows->setAccessibleName(tr("Pages"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -14,8 +14,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString startCaption = QStringLiteral("START REST");
-const QString stopCaption = QStringLiteral("STOP REST");
+QString startCaption()
+{
+    return QCoreApplication::translate("RestTimer", "START REST");
+}
+
+QString stopCaption()
+{
+    return QCoreApplication::translate("RestTimer", "STOP REST");
+}
+
 const QString idleStyle = QStringLiteral("color: #1b2a41; padding: 0 6px;");
 const QString runningStyle = QStringLiteral("color: #1b2a41; font-weight: bold; padding: 0 6px;");
 const QString flashStyle = QStringLiteral("color: white; background: #fc7c1f; font-weight: bold; padding: 0 6px;");
@@ -32,10 +40,10 @@ RestTimer::RestTimer(QWidget* parent, std::chrono::milliseconds length) : QWidge
     m_countdown->setObjectName(QStringLiteral("lblRest"));
     m_countdown->setAlignment(Qt::AlignCenter);
     m_countdown->setMinimumWidth(96);
-    m_button = new QPushButton(startCaption, this);
+    m_button = new QPushButton(startCaption(), this);
     m_button->setObjectName(QStringLiteral("btnRest"));
     // Named by its caption, which tells whether a rest runs.
-    m_button->setAccessibleDescription(QStringLiteral("Start or stop the rest between sets"));
+    m_button->setAccessibleDescription(tr("Start or stop the rest between sets"));
     m_button->setFixedSize(112, 25);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 6, 0);
@@ -59,7 +67,7 @@ QString RestTimer::countdownText(std::chrono::milliseconds left)
 
 void RestTimer::showCountdown(const QString& text)
 {
-    showSpokenValue(*m_countdown, QStringLiteral("Rest timer"), text);
+    showSpokenValue(*m_countdown, tr("Rest timer"), text);
 }
 
 QString RestTimer::shownText() const
@@ -82,7 +90,7 @@ void RestTimer::start()
     m_flash.stop();
     m_deadline.setRemainingTime(m_length);
     m_tick.start();
-    m_button->setText(stopCaption);
+    m_button->setText(stopCaption());
     m_countdown->setStyleSheet(runningStyle);
     showLeft();
     Announcer::say(*this, tr("Rest started: %1").arg(shownText()));
@@ -91,9 +99,9 @@ void RestTimer::start()
 void RestTimer::stop()
 {
     m_tick.stop();
-    m_button->setText(startCaption);
+    m_button->setText(startCaption());
     m_countdown->setStyleSheet(idleStyle);
-    showCountdown(QStringLiteral("Rest ") + countdownText(m_length));
+    showCountdown(tr("Rest %1").arg(countdownText(m_length)));
 }
 
 void RestTimer::showLeft()
@@ -112,11 +120,11 @@ void RestTimer::showLeft()
 void RestTimer::finish()
 {
     m_tick.stop();
-    m_button->setText(startCaption);
-    showCountdown(QStringLiteral("Rest over!"));
+    m_button->setText(startCaption());
+    showCountdown(tr("Rest over!"));
     Announcer::say(*this, shownText());
     QApplication::beep();
-    DesktopNotifications::send(QStringLiteral("Rest over"), QStringLiteral("Time for your next set"));
+    DesktopNotifications::send(tr("Rest over"), tr("Time for your next set"));
     m_flashesLeft = flashes;
     flashStep();
     m_flash.start();

@@ -7,6 +7,7 @@
 #include "StoreFiles.h"
 #include "data1.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QMenu>
@@ -14,8 +15,15 @@
 
 namespace {
 
-const QString storeFilter = QStringLiteral("BrawnQuest databases (*.mdb);;All files (*)");
-const QString csvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+QString storeFilter()
+{
+    return QCoreApplication::translate("StoreFileMenu", "BrawnQuest databases (*.mdb);;All files (*)");
+}
+
+QString csvFilter()
+{
+    return QCoreApplication::translate("StoreFileMenu", "CSV files (*.csv);;All files (*)");
+}
 
 QString documentsFolder()
 {
@@ -45,11 +53,11 @@ void tellDone(const QString& text)
 
 StoreFileMenu::StoreFileMenu(QMenu& menu) : QObject(&menu)
 {
-    addCommand(menu, QStringLiteral("Back Up Database..."), "BackUp1", this, &StoreFileMenu::backUpStore);
-    addCommand(menu, QStringLiteral("Restore Database..."), "Restore1", this, &StoreFileMenu::restoreStore);
+    addCommand(menu, tr("Back Up Database..."), "BackUp1", this, &StoreFileMenu::backUpStore);
+    addCommand(menu, tr("Restore Database..."), "Restore1", this, &StoreFileMenu::restoreStore);
     menu.addSeparator();
-    addCommand(menu, QStringLiteral("Export Workouts (CSV)..."), "ExportWorkouts1", this, &StoreFileMenu::exportWorkouts);
-    addCommand(menu, QStringLiteral("Export Food Diary (CSV)..."), "ExportFoodDiary1", this, &StoreFileMenu::exportFoodDiary);
+    addCommand(menu, tr("Export Workouts (CSV)..."), "ExportWorkouts1", this, &StoreFileMenu::exportWorkouts);
+    addCommand(menu, tr("Export Food Diary (CSV)..."), "ExportFoodDiary1", this, &StoreFileMenu::exportFoodDiary);
     addCommand(menu, tr("Export Body Weight (CSV)..."), "ExportBodyWeight1", this, &StoreFileMenu::exportBodyWeight);
     menu.addSeparator();
 }
@@ -57,23 +65,23 @@ StoreFileMenu::StoreFileMenu(QMenu& menu) : QObject(&menu)
 void StoreFileMenu::backUpStore()
 {
     guarded([&] {
-        const auto target = Prompter::current().askSaveFile(QStringLiteral("Back Up Database"),
+        const auto target = Prompter::current().askSaveFile(tr("Back Up Database"),
                                                             suggestedFile(QStringLiteral("brawnquest-backup"), QStringLiteral("mdb")),
-                                                            storeFilter);
+                                                            storeFilter());
         if (!target)
             return;
         {
             const BusyCursor busy;
             StoreFiles::backUp(Tdm1::current(), *target);
         }
-        tellDone(QStringLiteral("The database was backed up to \"%1\".").arg(QDir::toNativeSeparators(*target)));
+        tellDone(tr("The database was backed up to \"%1\".").arg(QDir::toNativeSeparators(*target)));
     });
 }
 
 void StoreFileMenu::restoreStore()
 {
     guarded([&] {
-        const auto candidate = Prompter::current().askOpenFile(QStringLiteral("Restore Database"), documentsFolder(), storeFilter);
+        const auto candidate = Prompter::current().askOpenFile(tr("Restore Database"), documentsFolder(), storeFilter());
         if (!candidate)
             return;
         QString kept;
@@ -81,7 +89,7 @@ void StoreFileMenu::restoreStore()
             const BusyCursor busy;
             kept = StoreFiles::restore(Tdm1::current(), *candidate, QDateTime::currentDateTime());
         }
-        tellDone(QStringLiteral("The database was restored from \"%1\". The replaced database was kept as \"%2\".\n"
+        tellDone(tr("The database was restored from \"%1\". The replaced database was kept as \"%2\".\n"
                                 "The program now starts over on the restored database.")
                      .arg(QDir::toNativeSeparators(*candidate), QDir::toNativeSeparators(kept)));
         Q_EMIT storeRestored();
@@ -92,27 +100,27 @@ template <typename Write>
 void StoreFileMenu::exportTo(const QString& caption, const QString& baseName, Write write)
 {
     guarded([&] {
-        const auto target = Prompter::current().askSaveFile(caption, suggestedFile(baseName, QStringLiteral("csv")), csvFilter);
+        const auto target = Prompter::current().askSaveFile(caption, suggestedFile(baseName, QStringLiteral("csv")), csvFilter());
         if (!target)
             return;
         {
             const BusyCursor busy;
             write(Tdm1::current(), *target);
         }
-        tellDone(QStringLiteral("The file \"%1\" was written.").arg(QDir::toNativeSeparators(*target)));
+        tellDone(tr("The file \"%1\" was written.").arg(QDir::toNativeSeparators(*target)));
     });
 }
 
 void StoreFileMenu::exportWorkouts()
 {
-    exportTo(QStringLiteral("Export Workouts"), QStringLiteral("brawnquest-workouts"), [](const Tdm1& store, const QString& path) {
+    exportTo(tr("Export Workouts"), QStringLiteral("brawnquest-workouts"), [](const Tdm1& store, const QString& path) {
         StoreExport::writeWorkouts(store, path, WeightUnits::chosen());
     });
 }
 
 void StoreFileMenu::exportFoodDiary()
 {
-    exportTo(QStringLiteral("Export Food Diary"), QStringLiteral("brawnquest-food-diary"), &StoreExport::writeFoodDiary);
+    exportTo(tr("Export Food Diary"), QStringLiteral("brawnquest-food-diary"), &StoreExport::writeFoodDiary);
 }
 
 void StoreFileMenu::exportBodyWeight()

@@ -16,6 +16,13 @@ void ToolsMenu::addAction(QAction* action)
     m_menu.addAction(action);
 }
 
+QMenu& ToolsMenu::addSubmenu(const QString& title, const QString& objectName)
+{
+    QMenu* submenu = m_menu.addMenu(title);
+    submenu->setObjectName(objectName);
+    return *submenu;
+}
+
 void ToolsMenu::addSeparator()
 {
     m_menu.addSeparator();

@@ -18,6 +18,8 @@ public:
     void addCommand(const QString& caption, const QString& objectName, const std::function<void()>& handler);
     // A command made elsewhere, such as a checkable option.
     void addAction(QAction* action);
+    // A menu of its own inside this one.
+    QMenu& addSubmenu(const QString& title, const QString& objectName);
     // Between the progress windows and the nutrition ones.
     void addSeparator();
 

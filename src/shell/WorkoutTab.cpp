@@ -50,7 +50,7 @@ QWidget* WorkoutTab::createLeftPanel()
     auto* tips = new PictureLabel(panel, QStringLiteral("TIPS"));
     tips->setObjectName(QStringLiteral("tips"));
     tips->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    tips->setAccessibleName(QStringLiteral("Quick tips"));
+    tips->setAccessibleName(tr("Quick tips"));
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(1, 0, 1, 0);
@@ -70,8 +70,8 @@ QWidget* WorkoutTab::createSheetArea()
     area->setPalette(white);
 
     m_grid = new WorkoutSheetGrid(area);
-    auto* changeGoal = barButton(QStringLiteral("CHANGE GOAL"), 126, area);
-    auto* changeExercises = barButton(QStringLiteral("CHANGE EXERCISES"), 158, area);
+    auto* changeGoal = barButton(tr("CHANGE GOAL"), 126, area);
+    auto* changeExercises = barButton(tr("CHANGE EXERCISES"), 158, area);
     changeGoal->setObjectName(QStringLiteral("btnChangeGoal"));
     changeExercises->setObjectName(QStringLiteral("btnChangeExercises"));
     connect(changeGoal, &QPushButton::clicked, this, &WorkoutTab::changeGoalClicked);

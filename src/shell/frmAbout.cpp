@@ -21,6 +21,7 @@
 #include "FRMgOAL.h"
 #include "GoalChoice.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -43,7 +44,7 @@ QImage readPassPicture(const QString& path)
         throw AppError(QCoreApplication::translate("TAboutBox", "The pass picture %1 is not shown: %2.").arg(path, tooLarge));
     QImage picture = reader.read();
     if (picture.isNull())
-        throw AppError(QStringLiteral("The pass picture %1 cannot be read: %2").arg(path, reader.errorString()));
+        throw AppError(QCoreApplication::translate("TAboutBox", "The pass picture %1 cannot be read: %2").arg(path, reader.errorString()));
     return picture;
 }
 
@@ -65,18 +66,18 @@ void TAboutBox::buildControls()
     PictureLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("ABOUTBOX"), rect());
     // The first window of the run: its picture is decoded while the others are made.
     picture->decodeAhead();
-    picture->setAccessibleName(QStringLiteral("Train with a partner!"));
+    picture->setAccessibleName(tr("Train with a partner!"));
     picture->setAccessibleDescription(
-        QStringLiteral("Print a free 7-day gym pass for your friends and bring them along to a participating gym."));
+        tr("Print a free 7-day gym pass for your friends and bring them along to a participating gym."));
     m_passPicture = new QLabel(this);
     m_passPicture->setObjectName(QStringLiteral("imgPass"));
     m_passPicture->setGeometry(10, 50, 402, 302);
     m_passPicture->setAlignment(Qt::AlignCenter);
     m_passPicture->setCursor(Qt::PointingHandCursor);
-    m_passPicture->setAccessibleName(QStringLiteral("Free pass picture"));
-    auto* freePass = new ClickArea(QStringLiteral("Print free 7 day pass"), QRect(413, 338, 132, 25), this);
+    m_passPicture->setAccessibleName(tr("Free pass picture"));
+    auto* freePass = new ClickArea(tr("Print free 7 day pass"), QRect(413, 338, 132, 25), this);
     freePass->setObjectName(QStringLiteral("imgFreePass"));
-    auto* start = new ClickArea(QStringLiteral("Start today's workout"), QRect(558, 337, 121, 25), this);
+    auto* start = new ClickArea(tr("Start today's workout"), QRect(558, 337, 121, 25), this);
     start->setObjectName(QStringLiteral("imgStart"));
     start->setOpensFocused(true);
     m_actionAreas = {freePass, start};
@@ -153,7 +154,7 @@ void TAboutBox::imgStartClick()
             hideThen([this] { guarded([this] { m_windows.Form1->showMainWindow(); }); });
         } else {
             hide();
-            Prompter::current().showMessage(QStringLiteral("There is a problem with your software!"));
+            Prompter::current().showMessage(tr("There is a problem with your software!"));
             // Nothing else may open, and the start screen has no close box: end the run.
             Q_EMIT programEndWanted(1);
         }

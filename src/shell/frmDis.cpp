@@ -1,12 +1,18 @@
 #include "frmDis.h"
 
+#include "NamedButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString disclaimerText = QStringLiteral(R"(
+// The English text holds; a translation says so and shows it one click away.
+const char* const disclaimerText = QT_TRANSLATE_NOOP("TfmDis", R"(
 <h2>Disclaimer</h2>
 <p>BrawnQuest is a planning aid for physical exercise. It is not medical advice. Before you begin this or any
 other exercise program, have a complete medical check-up and ask your physician whether the exercises, weights
@@ -32,12 +38,17 @@ claim, loss, injury or damage, direct or indirect, arising from your use of the 
 information it contains.</p>
 )");
 
+QString englishDisclaimer()
+{
+    return QString::fromUtf8(disclaimerText);
+}
+
 }
 
 TfmDis::TfmDis(QWidget* parent) : BuiltAtFirstShowing(parent)
 {
     setObjectName(QStringLiteral("TfmDis"));
-    setWindowTitle(QStringLiteral("Legal Disclaimer"));
+    setWindowTitle(tr("Legal Disclaimer"));
     setWindowModality(Qt::ApplicationModal);
     resize(673, 507);
 }
@@ -46,18 +57,41 @@ void TfmDis::buildControls()
 {
     auto* text = new QTextBrowser(this);
     text->setObjectName(QStringLiteral("RichEdit1"));
-    text->setAccessibleName(QStringLiteral("Legal disclaimer"));
+    text->setAccessibleName(tr("Legal disclaimer"));
     text->setFrameShape(QFrame::NoFrame);
     text->setFont(QFont(QStringLiteral("Tahoma"), 8));
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the disclaimer"));
+    text->verticalScrollBar()->setAccessibleName(tr("Scroll the disclaimer"));
     text->setOpenLinks(false);
     QPalette white = text->palette();
     white.setColor(QPalette::Base, Qt::white);
     text->setPalette(white);
-    text->setHtml(disclaimerText);
+    const QString shown = tr(disclaimerText);
+    text->setHtml(shown);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (shown != englishDisclaimer())
+        layout->addLayout(translationNote(*text, shown));
     layout->addWidget(text);
+}
+
+QLayout* TfmDis::translationNote(QTextBrowser& text, const QString& translation)
+{
+    auto* note = new QLabel(tr("This is a translation: the English text is the one that holds."), this);
+    note->setObjectName(QStringLiteral("TranslationNote"));
+    note->setWordWrap(true);
+    QPushButton* toggle = namedButton(QStringLiteral("btnEnglish"), tr("Show the English Text"), this);
+    connect(toggle, &QPushButton::clicked, this, [&text, toggle, translation, showsEnglish = false]() mutable {
+        showsEnglish = !showsEnglish;
+        text.setHtml(showsEnglish ? englishDisclaimer() : translation);
+        const QString caption = showsEnglish ? tr("Show the Translation") : tr("Show the English Text");
+        toggle->setText(caption);
+        toggle->setAccessibleName(caption);
+    });
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(6, 6, 6, 0);
+    row->addWidget(note, 1);
+    row->addWidget(toggle);
+    return row;
 }

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+class QLayout;
+class QTextBrowser;
+
 // The legal disclaimer, shown modally from the main window's menu.
 class TfmDis final : public BuiltAtFirstShowing<QDialog> {
     Q_OBJECT
@@ -13,4 +16,6 @@ public:
 
 private:
     void buildControls() override;
+    // Above the text of a translation.
+    QLayout* translationNote(QTextBrowser& text, const QString& translation);
 };

@@ -20,6 +20,7 @@
 #include "ImportCommands.h"
 #include "IntensityMenu.h"
 #include "InteractiveTab.h"
+#include "LanguageMenu.h"
 #include "PictureTabs.h"
 #include "PrintTab.h"
 #include "PicturePage.h"
@@ -67,12 +68,12 @@ constexpr QSize clientSize(792, 546);
 struct LevelLook {
     QString tabLabel;
     QString banner;
-    QString bannerText;
+    const char* bannerText;
 };
 const std::array<LevelLook, 3> levelLooks{{
-    {QStringLiteral("TAB08"), QStringLiteral("EASYON"), QStringLiteral("Intensity: Easy")},
-    {QStringLiteral("TAB09"), QStringLiteral("NORMALON"), QStringLiteral("Intensity: Normal")},
-    {QStringLiteral("TAB07"), QStringLiteral("ADVANCEDON"), QStringLiteral("Intensity: Advanced")},
+    {QStringLiteral("TAB08"), QStringLiteral("EASYON"), QT_TRANSLATE_NOOP("TForm1", "Intensity: Easy")},
+    {QStringLiteral("TAB09"), QStringLiteral("NORMALON"), QT_TRANSLATE_NOOP("TForm1", "Intensity: Normal")},
+    {QStringLiteral("TAB07"), QStringLiteral("ADVANCEDON"), QT_TRANSLATE_NOOP("TForm1", "Intensity: Advanced")},
 }};
 
 struct TabEntry {
@@ -125,16 +126,16 @@ bool TForm1::opensMaximized(const QSize& screenSize)
 
 void TForm1::createMenus()
 {
-    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
     // Alt and the underlined letter open a title; the items carry none.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     connect(new StoreFileMenu(*file), &StoreFileMenu::storeRestored, this, &TForm1::storeRestored);
     connect(new ImportCommands(*file, *this), &ImportCommands::workoutsChanged, this, &TForm1::showImportedWorkouts);
-    QAction* exit = file->addAction(QStringLiteral("Exit"), this, &TForm1::Exit1Click);
+    QAction* exit = file->addAction(tr("Exit"), this, &TForm1::Exit1Click);
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    m_intensityMenu = new IntensityMenu(*menuBar()->addMenu(QStringLiteral("&Intensity")), [this] { return m_todayWType; });
+    m_intensityMenu = new IntensityMenu(*menuBar()->addMenu(tr("&Intensity")), [this] { return m_todayWType; });
     connect(m_intensityMenu, &IntensityMenu::levelChosen, this, &TForm1::showLevelOnTab);
     connect(m_intensityMenu, &IntensityMenu::raiseRuleSwitched, this, &TForm1::rebuildShownSheet);
     connect(m_intensityMenu, &IntensityMenu::unitSwitched, this, [this] {
@@ -153,12 +154,14 @@ void TForm1::createMenus()
     tools->addAction(m_nutritionCommands->showMacros());
     tools->addCommand(tr("Daily Goals..."), QStringLiteral("DailyGoals1"), [this] { m_nutritionCommands->openGoals(this); });
     tools->addCommand(tr("New Food..."), QStringLiteral("NewFood1"), [this] { m_nutritionCommands->openNewFood(this); });
+    tools->addSeparator();
+    new LanguageMenu(tools->addSubmenu(tr("Language"), QStringLiteral("Language1")));
 
-    QMenu* about = menuBar()->addMenu(QStringLiteral("&About"));
-    about->addAction(QStringLiteral("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
+    QMenu* about = menuBar()->addMenu(tr("&About"));
+    about->addAction(tr("About..."), this, &TForm1::About2Click)->setObjectName(QStringLiteral("About2"));
     // These two menu titles act themselves.
-    menuBar()->addAction(QStringLiteral("&Disclaimer"), this, &TForm1::Disclaimer1Click)->setObjectName(QStringLiteral("Disclaimer1"));
-    QAction* help = menuBar()->addAction(QStringLiteral("&Help"), this, &TForm1::Help1Click);
+    menuBar()->addAction(tr("&Disclaimer"), this, &TForm1::Disclaimer1Click)->setObjectName(QStringLiteral("Disclaimer1"));
+    QAction* help = menuBar()->addAction(tr("&Help"), this, &TForm1::Help1Click);
     help->setObjectName(QStringLiteral("Help1"));
     help->setShortcut(Qt::Key_F1);
 }
@@ -179,7 +182,7 @@ void TForm1::createPages()
     auto* printPage = new PrintTab(m_tabs);
     m_historyPage = new HistoryPage(m_tabs);
     auto* mailPage = new PicturePage(QStringLiteral("TabSheet3"), QStringLiteral("MAILFRIEND"), m_tabs);
-    mailPage->picture()->setAccessibleName(QStringLiteral("Tell your friends about BrawnQuest!"));
+    mailPage->picture()->setAccessibleName(tr("Tell your friends about BrawnQuest!"));
     QWidget* passPage = plainPage(QStringLiteral("TabSheet6"), m_tabs);
     auto* heartRatePage = new HeartRatePage(m_tabs);
     auto* calorieCounterPage = new CalorieCounterPage(m_tabs);
@@ -189,16 +192,16 @@ void TForm1::createPages()
 
     // In their order on screen: six tabs in the first row, four in the second.
     const QList<TabEntry> entries{
-        {m_workoutTab, levelLooks[0].tabLabel, QStringLiteral("Today's Workout")},
-        {m_historyPage, QStringLiteral("TAB04"), QStringLiteral("My Workouts")},
-        {m_interactiveTab, QStringLiteral("TAB16"), QStringLiteral("Interactive")},
-        {printPage, QStringLiteral("TAB05"), QStringLiteral("Print Workout")},
-        {passPage, QStringLiteral("TAB01"), QStringLiteral("Print 7 Day Pass")},
-        {m_bmiPage, QStringLiteral("TAB10"), QStringLiteral("Body Mass Index")},
-        {mailPage, QStringLiteral("TAB06"), QStringLiteral("Email A Friend")},
-        {calorieCounterPage, QStringLiteral("TAB11"), QStringLiteral("Calorie Counter")},
-        {calorieHistoryPage, QStringLiteral("TAB12"), QStringLiteral("Calorie History")},
-        {heartRatePage, QStringLiteral("TAB13"), QStringLiteral("Heart Rate")},
+        {m_workoutTab, levelLooks[0].tabLabel, tr("Today's Workout")},
+        {m_historyPage, QStringLiteral("TAB04"), tr("My Workouts")},
+        {m_interactiveTab, QStringLiteral("TAB16"), tr("Interactive")},
+        {printPage, QStringLiteral("TAB05"), tr("Print Workout")},
+        {passPage, QStringLiteral("TAB01"), tr("Print 7 Day Pass")},
+        {m_bmiPage, QStringLiteral("TAB10"), tr("Body Mass Index")},
+        {mailPage, QStringLiteral("TAB06"), tr("Email A Friend")},
+        {calorieCounterPage, QStringLiteral("TAB11"), tr("Calorie Counter")},
+        {calorieHistoryPage, QStringLiteral("TAB12"), tr("Calorie History")},
+        {heartRatePage, QStringLiteral("TAB13"), tr("Heart Rate")},
     };
     for (const TabEntry& entry : entries) {
         m_tabs->addPage(entry.page, entry.accessibleName);
@@ -234,7 +237,7 @@ void TForm1::createStatusBar()
     // Two panels, both left empty.
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setAccessibleName(QStringLiteral("Status bar"));
+    bar->setAccessibleName(tr("Status bar"));
     Announcer::sayMessagesOf(*bar);
     bar->setFixedHeight(19);
     bar->setSizeGripEnabled(false);
@@ -242,8 +245,8 @@ void TForm1::createStatusBar()
     first->setFixedWidth(205);
     first->setAlignment(Qt::AlignCenter);
     auto* second = new QLabel(bar);
-    first->setAccessibleName(QStringLiteral("Status"));
-    second->setAccessibleName(QStringLiteral("Message"));
+    first->setAccessibleName(tr("Status"));
+    second->setAccessibleName(tr("Message"));
     second->setAlignment(Qt::AlignCenter);
     bar->addWidget(first);
     bar->addWidget(second, 1);
@@ -340,7 +343,7 @@ void TForm1::showLevelInForce()
     const int level = IntensityLevels::shownLevel(store, m_todayWType);
     m_intensityMenu->tick(level);
     showLevelOnTab(level);
-    m_workoutTab->setLevelBanner(levelLooks[level - 1].banner, levelLooks[level - 1].bannerText);
+    m_workoutTab->setLevelBanner(levelLooks[level - 1].banner, tr(levelLooks[level - 1].bannerText));
 }
 
 void TForm1::showLevelOnTab(int level)

@@ -28,7 +28,7 @@ TfmSplash::TfmSplash(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmSplash"));
     // Never drawn without a frame, but it is what screen readers announce.
-    setWindowTitle(QStringLiteral("Welcome to BrawnQuest"));
+    setWindowTitle(tr("Welcome to BrawnQuest"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setFixedSize(675, 416);
@@ -39,8 +39,8 @@ TfmSplash::TfmSplash(QWidget* parent) : QDialog(parent)
 void TfmSplash::buildControls()
 {
     QLabel* picture = addPictureLabel(this, QStringLiteral("Image1"), QStringLiteral("SPLASH"), rect());
-    picture->setAccessibleName(QStringLiteral("Welcome to BrawnQuest!"));
-    picture->setAccessibleDescription(QStringLiteral(
+    picture->setAccessibleName(tr("Welcome to BrawnQuest!"));
+    picture->setAccessibleDescription(tr(
         "BrawnQuest recommends the exercises, the weights and the repetitions, and remembers each workout. Before "
         "your first workout, find out at your gym how much weight you can handle, or use your free 7-day pass."));
     m_noShowSquare = new DrawnBox(QAccessible::Graphic, this);
@@ -49,14 +49,14 @@ void TfmSplash::buildControls()
     m_noShowSquare->setFrameShape(QFrame::Box);
     m_noShowSquare->setAutoFillBackground(true);
     m_noShowSquare->setStyleSheet(QStringLiteral("QFrame { background: white; border: 1px solid black; }"));
-    m_noShowSquare->setAccessibleName(QStringLiteral("Do Not Show Again: off"));
+    m_noShowSquare->setAccessibleName(tr("Do Not Show Again: off"));
 
     QFont continueFont = font();
     continueFont.setBold(true);
     continueFont.setItalic(true);
-    m_noShow = addLink(this, QStringLiteral("lblNoShow"), QStringLiteral("Do Not Show Again"), QPoint(29, 397), font());
+    m_noShow = addLink(this, QStringLiteral("lblNoShow"), tr("Do Not Show Again"), QPoint(29, 397), font());
     m_noShow->setChecked(false);
-    ClickArea* next = addLink(this, QStringLiteral("lblContinue"), QStringLiteral("CONTINUE >>"), QPoint(568, 397), continueFont);
+    ClickArea* next = addLink(this, QStringLiteral("lblContinue"), tr("CONTINUE >>"), QPoint(568, 397), continueFont);
     next->setOpensFocused(true);
     connect(m_noShow, &ClickArea::clicked, this, &TfmSplash::lblNoShowClick);
     connect(next, &ClickArea::clicked, this, &TfmSplash::lblContinueClick);
@@ -67,7 +67,7 @@ void TfmSplash::lblNoShowClick()
     guarded([this] {
         IniFile(ProgramFolder::file(QStringLiteral("settings.ini"))).writeString(QStringLiteral("Settings"), QStringLiteral("noshow"), QStringLiteral("1"));
         m_noShowSquare->setStyleSheet(QStringLiteral("QFrame { background: black; border: 1px solid black; }"));
-        m_noShowSquare->setAccessibleName(QStringLiteral("Do Not Show Again: on"));
+        m_noShowSquare->setAccessibleName(tr("Do Not Show Again: on"));
         m_noShow->setChecked(true);
     });
 }

@@ -16,14 +16,9 @@ namespace {
 // Small, like the exports' pieces: the copy adds nothing to a restore's peak memory.
 constexpr qint64 copyChunk = 64 * 1024;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RestoringCopy", text);
-}
-
 QString cannotCopyInto(const QFile& target)
 {
-    return tr("it cannot be copied into the data folder \"%1\" (%2)")
+    return QCoreApplication::translate("RestoringCopy", "it cannot be copied into the data folder \"%1\" (%2)")
         .arg(QDir::toNativeSeparators(QFileInfo(target.fileName()).absolutePath()), target.errorString());
 }
 
@@ -38,7 +33,7 @@ QString copyFile(QFile& from, const QString& to, const QString& whatIsRead)
     while (!from.atEnd()) {
         chunk = from.read(copyChunk);
         if (chunk.isEmpty() && from.error() != QFileDevice::NoError)
-            return tr("%1 cannot be read (%2)").arg(whatIsRead, from.errorString());
+            return QCoreApplication::translate("RestoringCopy", "%1 cannot be read (%2)").arg(whatIsRead, from.errorString());
         if (!WholeFile::writeAll(target, chunk))
             return target.error() == QFileDevice::ResourceError ? RestoringCopy::noRoomFor(to) : cannotCopyInto(target);
     }
@@ -68,11 +63,11 @@ QString copySideFile(const QString& candidate, const QString& copy, const QStrin
     const QString name = QDir::toNativeSeparators(side);
     QFile file;
     if (const QString problem = ChosenFile::openForReading(side, file); !problem.isEmpty())
-        return tr("the file \"%1\" beside it cannot be used: %2").arg(name, problem);
-    if (const QString problem = copyFile(file, copy + suffix, tr("the file \"%1\" beside it").arg(name)); !problem.isEmpty())
+        return QCoreApplication::translate("RestoringCopy", "the file \"%1\" beside it cannot be used: %2").arg(name, problem);
+    if (const QString problem = copyFile(file, copy + suffix, QCoreApplication::translate("RestoringCopy", "the file \"%1\" beside it").arg(name)); !problem.isEmpty())
         return problem;
     if (suffix == QLatin1String("-journal") && namesSuperJournal(copy + suffix))
-        return tr("its journal \"%1\" belongs to a transaction over several databases, which BrawnQuest never writes").arg(name);
+        return QCoreApplication::translate("RestoringCopy", "its journal \"%1\" belongs to a transaction over several databases, which BrawnQuest never writes").arg(name);
     return {};
 }
 
@@ -88,7 +83,7 @@ QString settle(const QString& copy)
     } catch (const AppError& error) {
         return RestoringCopy::saysDiskIsFull(error.message())
             ? RestoringCopy::noRoomFor(copy)
-            : tr("it is damaged (%1)").arg(error.message());
+            : QCoreApplication::translate("RestoringCopy", "it is damaged (%1)").arg(error.message());
     }
     return {};
 }
@@ -100,7 +95,7 @@ namespace RestoringCopy {
 QString make(const QString& candidatePath, QFile& candidate, const QString& copy)
 {
     candidate.seek(0);
-    if (const QString problem = copyFile(candidate, copy, tr("it")); !problem.isEmpty())
+    if (const QString problem = copyFile(candidate, copy, QCoreApplication::translate("RestoringCopy", "it")); !problem.isEmpty())
         return problem;
     bool hasSideFile = false;
     // The shared-memory index is SQLite's own, rebuilt from the log.
@@ -119,7 +114,7 @@ bool saysDiskIsFull(const QString& message)
 
 QString noRoomFor(const QString& copy)
 {
-    return tr("the data folder \"%1\" is full (%2)")
+    return QCoreApplication::translate("RestoringCopy", "the data folder \"%1\" is full (%2)")
         .arg(QDir::toNativeSeparators(QFileInfo(copy).absolutePath()), qt_error_string(ENOSPC));
 }
 

@@ -3,6 +3,7 @@
 #include "AppError.h"
 #include "SqliteFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ QString shippedSchemaText()
 {
     QFile schema(QStringLiteral(":/store/schema.sql"));
     if (!schema.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("The program's own database layout cannot be read"));
+        throw AppError(QCoreApplication::translate("StoreDefinitions", "The program's own database layout cannot be read"));
     return QString::fromUtf8(schema.readAll());
 }
 
@@ -105,14 +106,14 @@ QString difference(const Definitions& expected, const Definitions& found)
                 continue;
             const auto match = found.constFind(key(definition.type, definition.name));
             if (match == found.cend())
-                return QStringLiteral("it has no %1 %2").arg(definition.type, definition.name);
+                return QCoreApplication::translate("StoreDefinitions", "it has no %1 %2").arg(definition.type, definition.name);
             if (match->sql != definition.sql)
-                return QStringLiteral("its %1 %2 is not the one BrawnQuest defines").arg(definition.type, definition.name);
+                return QCoreApplication::translate("StoreDefinitions", "its %1 %2 is not the one BrawnQuest defines").arg(definition.type, definition.name);
         }
     }
     for (const Definition& definition : found) {
         if (!expected.contains(key(definition.type, definition.name)))
-            return QStringLiteral("it has an extra %1 %2, which BrawnQuest never makes").arg(definition.type, definition.name);
+            return QCoreApplication::translate("StoreDefinitions", "it has an extra %1 %2, which BrawnQuest never makes").arg(definition.type, definition.name);
     }
     return {};
 }

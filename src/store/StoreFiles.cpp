@@ -38,7 +38,7 @@ QString headerProblem(QFile& file)
     if (header.size() < 20 || !header.startsWith(QByteArray("SQLite format 3", 16)))
         return StoreDefinitions::notAStore;
     if (header.at(18) != 1 || header.at(19) != 1)
-        return QStringLiteral("it keeps a write-ahead log (WAL journal mode), which a BrawnQuest database never does");
+        return QCoreApplication::translate("StoreFiles", "it keeps a write-ahead log (WAL journal mode), which a BrawnQuest database never does");
     return {};
 }
 
@@ -72,7 +72,7 @@ QString layoutProblem(sqlite3* db, const StoreVersion::Upgrades& steps)
 {
     const int layout = SqliteFile::intValue(db, QStringLiteral("PRAGMA user_version"));
     if (layout > steps.size())
-        return QStringLiteral("it was written by a newer version of BrawnQuest (store layout %1; this version knows layouts up to %2)")
+        return QCoreApplication::translate("StoreFiles", "it was written by a newer version of BrawnQuest (store layout %1; this version knows layouts up to %2)")
             .arg(layout)
             .arg(steps.size());
     const StoreDefinitions::Definitions shipped = StoreDefinitions::shipped(steps);
@@ -84,7 +84,7 @@ QString layoutProblem(sqlite3* db, const StoreVersion::Upgrades& steps)
         const QString difference = StoreDefinitions::difference(shipped, StoreDefinitions::of(db));
         return difference == StoreDefinitions::notAStore
             ? difference
-            : QStringLiteral("it cannot be brought from store layout %1 to %2 (%3)").arg(layout).arg(steps.size()).arg(error.message());
+            : QCoreApplication::translate("StoreFiles", "it cannot be brought from store layout %1 to %2 (%3)").arg(layout).arg(steps.size()).arg(error.message());
     }
     return StoreDefinitions::difference(shipped, StoreDefinitions::of(db));
 }
@@ -107,7 +107,7 @@ AppError refusal(const QString& candidate, QString problem)
 {
     while (problem.endsWith(QLatin1Char('.')))
         problem.chop(1);
-    return AppError(QStringLiteral("\"%1\" cannot be restored: %2.\nThe current database was not changed.")
+    return AppError(QCoreApplication::translate("StoreFiles", "\"%1\" cannot be restored: %2.\nThe current database was not changed.")
                         .arg(QDir::toNativeSeparators(candidate), problem));
 }
 
@@ -198,7 +198,7 @@ namespace StoreFiles {
 void backUp(const Tdm1& store, const QString& target)
 {
     if (samePath(store.filePath(), target))
-        throw AppError(QStringLiteral("A backup cannot be written over the database in use."));
+        throw AppError(QCoreApplication::translate("StoreFiles", "A backup cannot be written over the database in use."));
     if (const QString problem = ChosenFile::kindProblem(target); !problem.isEmpty())
         throw backupFailure(target, problem);
     const BackupUnderWay record(QFileInfo(store.filePath()).absolutePath(), target);
@@ -221,11 +221,11 @@ QString storeProblem(const QString& copy, const StoreVersion::Upgrades& steps)
     try {
         const QString verdict = integrityVerdict(openForCheck(copy, SQLITE_OPEN_READONLY).get());
         if (verdict != QLatin1String("ok"))
-            return QStringLiteral("it is damaged (%1)").arg(verdict);
+            return QCoreApplication::translate("StoreFiles", "it is damaged (%1)").arg(verdict);
         return layoutProblemOfFile(copy, steps);
     } catch (const AppError& error) {
         return RestoringCopy::saysDiskIsFull(error.message()) ? RestoringCopy::noRoomFor(copy)
-                                                              : QStringLiteral("it is damaged (%1)").arg(error.message());
+                                                              : QCoreApplication::translate("StoreFiles", "it is damaged (%1)").arg(error.message());
     }
 }
 
@@ -250,7 +250,7 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
 {
     const QString current = QFileInfo(store.filePath()).absoluteFilePath();
     if (samePath(candidate, current))
-        throw refusal(candidate, QStringLiteral("it is the database in use"));
+        throw refusal(candidate, QCoreApplication::translate("StoreFiles", "it is the database in use"));
     QFile source;
     if (const QString problem = ChosenFile::openForReading(candidate, source); !problem.isEmpty())
         throw refusal(candidate, problem);
@@ -271,12 +271,12 @@ QString restore(Tdm1& store, const QString& candidate, const QDateTime& now)
     store.close();
     if (!keepAside(current, kept)) {
         store.reopen();
-        throw refusal(candidate, QStringLiteral("the current database cannot be moved aside"));
+        throw refusal(candidate, QCoreApplication::translate("StoreFiles", "the current database cannot be moved aside"));
     }
     if (!replaceFile(incoming.path(), current)) {
         QFile::remove(kept);
         store.reopen();
-        throw refusal(candidate, QStringLiteral("it cannot be put in place"));
+        throw refusal(candidate, QCoreApplication::translate("StoreFiles", "it cannot be put in place"));
     }
     try {
         store.reopen();

@@ -1,5 +1,6 @@
 #include "StoreShape.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlQuery>
 #include <QSet>
@@ -40,6 +41,6 @@ QStringList StoreShape::missingObjects(const QSqlDatabase& db)
 
 QString StoreShape::notAStoreMessage(const QString& filePath, const QStringList& missing)
 {
-    return QStringLiteral("%1 is not a BrawnQuest store: it has no %2.")
+    return QCoreApplication::translate("StoreShape", "%1 is not a BrawnQuest store: it has no %2.")
         .arg(QDir::toNativeSeparators(filePath), missing.join(QStringLiteral(", ")));
 }

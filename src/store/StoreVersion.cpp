@@ -2,6 +2,7 @@
 
 #include "AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -27,7 +28,7 @@ int layoutOf(QSqlDatabase db)
 bool isOlder(int layout, int target, const QString& filePath)
 {
     if (layout > target)
-        throw AppError(QStringLiteral("%1 was written by a newer version of BrawnQuest (store layout %2; this version knows "
+        throw AppError(QCoreApplication::translate("StoreVersion", "%1 was written by a newer version of BrawnQuest (store layout %2; this version knows "
                                       "layouts up to %3). It has been left unchanged: open it with the newer version.")
                            .arg(QDir::toNativeSeparators(filePath))
                            .arg(layout)
@@ -42,7 +43,7 @@ QString keepCopy(const QString& filePath, int layout)
 {
     const QString copy = StoreVersion::copyPath(filePath, layout);
     if (!QFile::copy(filePath, copy))
-        throw AppError(QStringLiteral("no copy of the old file could be written to %1").arg(QDir::toNativeSeparators(copy)));
+        throw AppError(QCoreApplication::translate("StoreVersion", "no copy of the old file could be written to %1").arg(QDir::toNativeSeparators(copy)));
     return copy;
 }
 
@@ -161,7 +162,7 @@ void StoreVersion::bringUpToDate(QSqlDatabase db, const QString& filePath, const
             QFile::remove(copy);
         if (layout > target)
             throw;
-        throw AppError(QStringLiteral("%1 could not be upgraded from store layout %2 to %3 and has been left unchanged: %4")
+        throw AppError(QCoreApplication::translate("StoreVersion", "%1 could not be upgraded from store layout %2 to %3 and has been left unchanged: %4")
                            .arg(QDir::toNativeSeparators(filePath))
                            .arg(layout)
                            .arg(target)

@@ -5,6 +5,7 @@
 #include "StoreShape.h"
 #include "StoreVersion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,10 +47,14 @@ QString whyNotWritable(const QString& path)
     return qt_error_string(errno);
 }
 
-const QString whatToDoWhenReadOnly = QStringLiteral(
-    "Your workouts can be read, but nothing you change can be stored. Give your user write permission on "
-    "the store and its folder, or copy the folder to one you can write and start BrawnQuest with "
-    "--data-dir on that copy.");
+QString whatToDoWhenReadOnly()
+{
+    return QCoreApplication::translate(
+        "Tdm1",
+        "Your workouts can be read, but nothing you change can be stored. Give your user write permission on "
+        "the store and its folder, or copy the folder to one you can write and start BrawnQuest with "
+        "--data-dir on that copy.");
+}
 
 std::function<void(bool)>& lockObserver()
 {
@@ -128,7 +133,7 @@ void Tdm1::setLockObserver(std::function<void(bool)> observer)
 Tdm1& Tdm1::current()
 {
     if (!currentModule)
-        throw AppError(QStringLiteral("The data module has not been created"));
+        throw AppError(QCoreApplication::translate("Tdm1", "The data module has not been created"));
     return *currentModule;
 }
 
@@ -179,11 +184,11 @@ QString Tdm1::writeProblem() const
 {
     const QString file = QDir::toNativeSeparators(m_filePath);
     if (const QString reason = whyNotWritable(m_filePath); !reason.isEmpty())
-        return QStringLiteral("The store %1 cannot be written (%2).\n\n%3").arg(file, reason, whatToDoWhenReadOnly);
+        return QCoreApplication::translate("Tdm1", "The store %1 cannot be written (%2).\n\n%3").arg(file, reason, whatToDoWhenReadOnly());
     // SQLite keeps its journal beside the store.
     if (const QString reason = whyNotWritable(QFileInfo(m_filePath).absolutePath()); !reason.isEmpty())
-        return QStringLiteral("The store %1 cannot be written: its folder cannot be written (%2).\n\n%3")
-            .arg(file, reason, whatToDoWhenReadOnly);
+        return QCoreApplication::translate("Tdm1", "The store %1 cannot be written: its folder cannot be written (%2).\n\n%3")
+            .arg(file, reason, whatToDoWhenReadOnly());
     return {};
 }
 
@@ -192,7 +197,7 @@ QString Tdm1::failureMessage(const QSqlError& error) const
     const int primaryCode = error.nativeErrorCode().toInt() & 0xff;
     // SQLite's own text says why; Qt's ("Unable to fetch row") adds nothing.
     if (primaryCode == SQLITE_READONLY || primaryCode == SQLITE_CANTOPEN || primaryCode == SQLITE_PERM || primaryCode == SQLITE_FULL)
-        return QStringLiteral("The store %1 cannot be written: %2").arg(QDir::toNativeSeparators(m_filePath), error.databaseText().trimmed());
+        return QCoreApplication::translate("Tdm1", "The store %1 cannot be written: %2").arg(QDir::toNativeSeparators(m_filePath), error.databaseText().trimmed());
     return storeMessage(error);
 }
 
@@ -209,7 +214,7 @@ QSqlDatabase Tdm1::dbConn() const
 void Tdm1::reopen()
 {
     if (m_transactionDepth > 0)
-        throw AppError(QStringLiteral("The store cannot be reopened inside a transaction"));
+        throw AppError(QCoreApplication::translate("Tdm1", "The store cannot be reopened inside a transaction"));
     open();
     if (!m_openError.isEmpty())
         throw AppError(m_openError);
@@ -218,9 +223,9 @@ void Tdm1::reopen()
 void Tdm1::close()
 {
     if (m_transactionDepth > 0)
-        throw AppError(QStringLiteral("The store cannot be closed inside a transaction"));
+        throw AppError(QCoreApplication::translate("Tdm1", "The store cannot be closed inside a transaction"));
     dbConn().close();
-    m_openError = QStringLiteral("The database is not open");
+    m_openError = QCoreApplication::translate("Tdm1", "The database is not open");
     m_isClosedOnPurpose = true;
 }
 
@@ -229,7 +234,7 @@ void Tdm1::ensureOpen() const
     if (!isOpen() && !m_isClosedOnPurpose && m_transactionDepth == 0)
         const_cast<Tdm1*>(this)->open();
     if (!isOpen())
-        throw AppError(m_openError.isEmpty() ? QStringLiteral("The database is not open") : m_openError);
+        throw AppError(m_openError.isEmpty() ? QCoreApplication::translate("Tdm1", "The database is not open") : m_openError);
 }
 
 QSqlQuery Tdm1::run(const QString& sql, const QVariantList& values, bool forwardOnly) const
@@ -398,7 +403,7 @@ void StoreTransaction::commit()
         return;
     if (m_store.m_transactionFailed) {
         m_done = false;
-        throw AppError(QStringLiteral("The action was not completed and has been undone"));
+        throw AppError(QCoreApplication::translate("Tdm1", "The action was not completed and has been undone"));
     }
     const LockWaitScope wait(isWaitingForLock);
     if (!m_store.dbConn().commit()) {

@@ -1,6 +1,7 @@
 #include "AppErrorOf.h"
 #include "ExerciseMatcher.h"
 #include "ImportRun.h"
+#include "ImportedSessions.h"
 #include "StartingWeights.h"
 #include "StoreExport.h"
 #include "TestSupport.h"
@@ -20,7 +21,7 @@ namespace {
 // One row of ImportedSets, as an import writes it.
 struct StoredSet {
     qint64 runId = 1;
-    QString sessionStart = QStringLiteral("2025-02-01T18:00:00");
+    QString sessionStart = QStringLiteral("2025-02-01 18:00:00");
     QString sourceName = QStringLiteral("Bench Press (Barbell)");
     std::optional<QString> exercise = QStringLiteral("Flat Bench Press");
     QString kind = QStringLiteral("normal");
@@ -31,16 +32,16 @@ struct StoredSet {
     int position = 1;
 };
 
-void addRun(Tdm1& store, qint64 runId, const QString& format = QStringLiteral("Strong"))
+void addRun(Tdm1& store, qint64 runId, const QString& format = QStringLiteral("strong"))
 {
     store.execute(QStringLiteral("INSERT INTO ImportRuns (RunID, Format, FileName, ImportedAt) VALUES (?, ?, ?, ?)"),
-                  {runId, format, QStringLiteral("export-%1.csv").arg(runId), QStringLiteral("2026-12-20T10:00:00")});
+                  {runId, format, QStringLiteral("export-%1.csv").arg(runId), QStringLiteral("2026-12-20 10:00:00")});
 }
 
 void addSet(Tdm1& store, const StoredSet& set)
 {
     store.execute(QStringLiteral("INSERT INTO ImportedSets (RunID, Format, SessionStart, Position, SourceName, Exercise, "
-                                 "Kind, Assisted, Weight, Unit, Reps) VALUES (?, 'Strong', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 "Kind, Assisted, Weight, Unit, Reps) VALUES (?, 'strong', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {set.runId, set.sessionStart, set.position, set.sourceName,
                    set.exercise ? QVariant(*set.exercise) : QVariant(QMetaType(QMetaType::QString)), set.kind,
                    set.assisted, set.weight, set.unit, set.reps});
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void runsListedAndRemovedOneAtATime();
 
     void importAgainAddsNothing();
+    void importedSessionsShowInTheHistory();
     void identicalSetsWithoutNumbersBothKept();
     void cancelledOrFailedLeavesTheStoreAsItWas_data();
     void cancelledOrFailedLeavesTheStoreAsItWas();
@@ -247,7 +249,7 @@ void TestImportStore::proposalsFromTheLatestSessionsWorkingSets()
     FreshStore fresh;
     Tdm1& store = fresh.store();
     addRun(store, 1);
-    const QString older = QStringLiteral("2025-01-01T18:00:00");
+    const QString older = QStringLiteral("2025-01-01 18:00:00");
     const auto bench = [&](const QString& kind, double weight, int reps, int position) {
         addSet(store, {.kind = kind, .weight = weight, .reps = reps, .position = position});
     };
@@ -312,10 +314,10 @@ void TestImportStore::runsListedAndRemovedOneAtATime()
     FreshStore fresh;
     Tdm1& store = fresh.store();
     addRun(store, 1);
-    addRun(store, 2, QStringLiteral("Hevy"));
-    addSet(store, {.runId = 1, .sessionStart = QStringLiteral("2025-01-03T08:00:00")});
-    addSet(store, {.runId = 1, .sessionStart = QStringLiteral("2025-01-09T08:00:00")});
-    addSet(store, {.runId = 2, .sessionStart = QStringLiteral("2025-03-01T08:00:00")});
+    addRun(store, 2, QStringLiteral("hevy"));
+    addSet(store, {.runId = 1, .sessionStart = QStringLiteral("2025-01-03 08:00:00")});
+    addSet(store, {.runId = 1, .sessionStart = QStringLiteral("2025-01-09 08:00:00")});
+    addSet(store, {.runId = 2, .sessionStart = QStringLiteral("2025-03-01 08:00:00")});
 
     const QList<ImportRun::Run> before = ImportRun::runs(store);
     QCOMPARE(before.size(), 2);
@@ -357,8 +359,10 @@ void TestImportStore::importAgainAddsNothing()
     QCOMPARE(working.value(QStringLiteral("Weight")).toDouble(), 60.0);
     QCOMPARE(working.value(QStringLiteral("Unit")).toString(), QStringLiteral("kg"));
     QCOMPARE(working.value(QStringLiteral("RPE")).toDouble(), 8.5);
-    QCOMPARE(working.value(QStringLiteral("SessionStart")).toString(), QStringLiteral("2025-12-22T08:00:00"));
+    QCOMPARE(working.value(QStringLiteral("SessionStart")).toString(), QStringLiteral("2025-12-22 08:00:00"));
+    QCOMPARE(working.value(QStringLiteral("Format")).toString(), QStringLiteral("hevy"));
     QCOMPARE(ImportRun::runs(store).first().fileName, QStringLiteral("hevy.csv"));
+    QCOMPARE(ImportRun::runs(store).first().formatName, QStringLiteral("Hevy"));
 
     const QString backup = QDir(fresh.folder()).filePath(QStringLiteral("myworkouts-before-import.mdb"));
     {
@@ -375,6 +379,22 @@ void TestImportStore::importAgainAddsNothing()
     QCOMPARE(again->runId, 0);
     QCOMPARE(count(store, QStringLiteral("ImportRuns")), 1);
     QCOMPARE(count(store, QStringLiteral("ImportedSets")), 4);
+}
+
+// The history reads the sessions as the import stores them.
+void TestImportStore::importedSessionsShowInTheHistory()
+{
+    FreshStore fresh;
+    Tdm1& store = fresh.store();
+    QVERIFY(imported(store, written(fresh.folder(), QStringLiteral("hevy.csv"), hevyExport)));
+    const QList<WorkoutHistory::Day> sessions = ImportedSessions::read(store);
+    QCOMPARE(sessions.size(), 2);
+    QCOMPARE(sessions[0].date, QDate(2025, 12, 22));
+    QCOMPARE(sessions[0].goal, QStringLiteral("Imported (Hevy)"));
+    QCOMPARE(sessions[1].date, QDate(2025, 12, 24));
+    const QList<WorkoutHistory::Exercise> exercises = ImportedSessions::exercisesOf(store, sessions[0], WeightUnit::kilograms);
+    QCOMPARE(exercises.size(), 2);
+    QCOMPARE(exercises[0].description, QStringLiteral("Flat Bench Press"));
 }
 
 void TestImportStore::identicalSetsWithoutNumbersBothKept()
@@ -451,7 +471,7 @@ void TestImportStore::ownExportIntoItsOwnStoreAddsNothing()
     const auto intoOther = imported(other.store(), path);
     QCOMPARE(intoOther->added, 4);
     QCOMPARE(intoOther->daysInStore, 2);
-    QCOMPARE(Fixture::value(other.store(), QStringLiteral("SELECT COUNT(*) FROM ImportedSets WHERE SessionStart LIKE '2026-11-03%'"))
+    QCOMPARE(Fixture::value(other.store(), QStringLiteral("SELECT COUNT(*) FROM ImportedSets WHERE SessionStart LIKE '2026-11-03 %'"))
                  .toInt(),
              0);
 }

@@ -34,7 +34,7 @@ scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)
 [ -z "$scripts" ] || fail "the package runs maintainer scripts: $scripts"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6widgets6 libqt6charts6 libqt6network6 libqt6printsupport6 libqt6core6 libjpeg62-turbo libc6; do
+for package in fonts-liberation fonts-dejavu-core libqt6sql6-sqlite qt6-translations-l10n libqt6widgets6 libqt6charts6 libqt6network6 libqt6printsupport6 libqt6core6 libjpeg62-turbo libc6; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 

@@ -201,7 +201,7 @@ void TestScreenReader::menusArePublished_data()
     QTest::newRow("Intensity") << "&Intensity" << "Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
                                                               "Show Weights in Kilograms"};
     QTest::newRow("Tools") << "&Tools" << "Tools"
-                           << QStringList{"Calendar...", "Body Weight...", "Records...", "", "Show Macros", "Daily Goals...", "New Food..."};
+                           << QStringList{"Calendar...", "Body Weight...", "Records...", "", "Show Macros", "Daily Goals...", "New Food...", "", "Language"};
     QTest::newRow("About") << "&About" << "About" << QStringList{"About..."};
     // Named after the box it is for, its items without their shortcuts.
     QTest::newRow("line edit") << "" << "Notes" << QStringList{"Undo", "Redo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"};

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "ProgramFolder.h"
+#include "ProgramLanguage.h"
 
 #include "PrintTarget.h"
 #include "StoreBuilder.h"
@@ -53,6 +54,8 @@ Seams::Seams(QDate today) : clock(today)
     Clock::install(&clock);
     RandomSource::install(&random);
     PrintTarget::setFilesOnly(true);
+    // Whatever the machine's language.
+    ProgramLanguage::install(ProgramLanguage::english);
 }
 
 Seams::~Seams()
