@@ -524,7 +524,7 @@ private Q_SLOTS:
         QCOMPARE(files, (QStringList{"first.csv", "second.csv", "second.csv"}));
         QCOMPARE(count("ImportRuns"), 1);
         QCOMPARE(count("ImportedSets"), 2);
-        QCOMPARE(Fixture::value(m_app->store(), QStringLiteral("SELECT COUNT(*) FROM ImportedSets WHERE Format <> 'Strong'")).toInt(), 0);
+        QCOMPARE(Fixture::value(m_app->store(), QStringLiteral("SELECT COUNT(*) FROM ImportedSets JOIN ImportRuns USING (RunID) WHERE FileName <> 'second.csv'")).toInt(), 0);
     }
 
     // Ctrl+I to the stored sets and the starting weight, then Ctrl+Shift+I
