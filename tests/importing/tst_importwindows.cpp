@@ -186,16 +186,13 @@ private Q_SLOTS:
     {
         const QString path = fixture("hevy.csv", twoHevySessions());
         m_app->prompter().fileAnswers << path;
-        QString format, sessions, sets, unit, skipped;
-        bool unitAsked = true;
+        QString format, sessions, sets, skipped;
         QStringList names, mapped, how;
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
             format = heard(preview, "lblFormat");
             sessions = heard(preview, "lblSessions");
             sets = heard(preview, "lblSets");
-            unit = heard(preview, "lblUnit");
             skipped = heard(preview, "lblSkipped");
-            unitAsked = preview.findChild<QComboBox*>(QStringLiteral("cboUnit")) != nullptr;
             const auto& exercises = *preview.findChild<QTableWidget*>(QStringLiteral("grdExercises"));
             names = column(exercises, 0);
             auto* carry = preview.findChild<QComboBox*>(QStringLiteral("cboMapping%1").arg(names.indexOf("Zercher Carry")));
@@ -210,8 +207,6 @@ private Q_SLOTS:
         QCOMPARE(format, QStringLiteral("Format: Hevy"));
         QCOMPARE(sessions, QStringLiteral("Sessions: 2"));
         QCOMPARE(sets, QStringLiteral("Sets: 5"));
-        QCOMPARE(unit, QStringLiteral("Weights: kilograms, as the file says"));
-        QVERIFY(!unitAsked);
         QCOMPARE(skipped, QStringLiteral("Skipped rows: none"));
         const qsizetype bench = names.indexOf("Flat Bench Press");
         const qsizetype carry = names.indexOf("Zercher Carry");
@@ -371,6 +366,38 @@ private Q_SLOTS:
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [](QWidget& preview) { click(preview, "btnCancel"); });
         action("ImportWorkouts1")->trigger();
         QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
+    }
+
+    // Where the file names its unit, the preview says which and asks nothing.
+    void theUnitTheFileGivesIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QByteArray pounds = twoHevySessions();
+        pounds.replace("weight_kg", "weight_lbs");
+        QTest::newRow("Hevy in kilograms") << twoHevySessions() << QStringLiteral("Weights: kilograms, as the file says");
+        QTest::newRow("Hevy in pounds") << pounds << QStringLiteral("Weights: pounds, as the file says");
+        QTest::newRow("FitNotes, both units")
+            << QByteArray("Date,Exercise,Category,Weight,Weight Unit,Reps,Distance,Distance Unit,Time,Comment\n"
+                          "2025-06-01,Flat Bench Press,Chest,60,kgs,8,,,,\n"
+                          "2025-06-01,Flat Bench Press,Chest,135,lbs,8,,,,\n")
+            << QStringLiteral("Weights: given on each row, both units occur");
+    }
+    void theUnitTheFileGivesIsShown()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        m_app->prompter().fileAnswers << fixture("export.csv", bytes);
+        QString heardUnit;
+        bool unitAsked = true;
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            heardUnit = heard(preview, "lblUnit");
+            unitAsked = preview.findChild<QComboBox*>(QStringLiteral("cboUnit")) != nullptr;
+            click(preview, "btnCancel");
+        });
+        action("ImportWorkouts1")->trigger();
+        QCOMPARE(heardUnit, shown);
+        QVERIFY(!unitAsked);
     }
 
     // Strong's comma layout says no unit: the preview asks, starting at the
