@@ -41,12 +41,7 @@ void TfmWeightChart::showExercise(int exerciseId, const QString& description)
     guarded([&] {
         m_exerciseId = exerciseId;
         m_description = description;
-        const Tdm1& store = Tdm1::current();
-        const bool isTimed = WeightHistory::isTimed(store, exerciseId);
-        m_points = isTimed ? QList<WeightHistory::Point>() : WeightHistory::ofExercise(store, exerciseId);
-        m_empty->setText(isTimed ? tr("Timed exercise: no weight to chart")
-                                 : tr("No workout with this exercise yet: the chart fills as you train."));
-        draw(description);
+        readAndDraw();
         bringUpModeless(*this);
     });
 }
@@ -54,7 +49,17 @@ void TfmWeightChart::showExercise(int exerciseId, const QString& description)
 void TfmWeightChart::refresh()
 {
     if (isVisible())
-        showExercise(m_exerciseId, m_description);
+        guarded([&] { readAndDraw(); });
+}
+
+void TfmWeightChart::readAndDraw()
+{
+    const Tdm1& store = Tdm1::current();
+    const bool isTimed = WeightHistory::isTimed(store, m_exerciseId);
+    m_points = isTimed ? QList<WeightHistory::Point>() : WeightHistory::ofExercise(store, m_exerciseId);
+    m_empty->setText(isTimed ? tr("Timed exercise: no weight to chart")
+                             : tr("No workout with this exercise yet: the chart fills as you train."));
+    draw(m_description);
 }
 
 void TfmWeightChart::draw(const QString& description)

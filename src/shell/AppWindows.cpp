@@ -143,8 +143,8 @@ void AppWindows::bodyWeightChanged()
 
 void AppWindows::workoutsChanged()
 {
-    if (m_records && m_records->isVisible())
-        m_records->showRecords();
+    if (m_records)
+        m_records->refresh();
     if (m_weightChart)
         m_weightChart->refresh();
 }

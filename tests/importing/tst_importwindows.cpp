@@ -8,6 +8,7 @@
 #include "WeightUnits.h"
 #include "WorkoutFile.h"
 #include "frmRecords.h"
+#include "frmWeightChart.h"
 #include "RecordsModel.h"
 
 #include <QAbstractItemView>
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(unnamed, QStringList());
     }
 
-    // The history tab and the records window, open behind the import, show
+    // The history tab, the records and the weight chart, open behind the import, show
     // its sessions as soon as it is in; the same file again adds nothing.
     void openViewsShowTheImportAtOnceAndAReimportAddsNothing()
     {
@@ -261,8 +262,12 @@ private Q_SLOTS:
         const auto* days = history->findChild<QAbstractItemView*>(QStringLiteral("DBAdvStringGrid1"));
         TfmRecords& records = m_app->windows().records();
         records.showRecords();
+        TfmWeightChart& chart = m_app->windows().weightChart();
+        chart.showExercise(Fixture::value(m_app->store(), QStringLiteral("SELECT MIN(ID) FROM Workouts WHERE Description = 'Flat Bench Press'")).toInt(),
+                           QStringLiteral("Flat Bench Press"));
         const int daysBefore = days->model()->rowCount();
         const int recordsBefore = records.model().rowCount();
+        const qsizetype pointsBefore = chart.points().size();
         const QString path = fixture("hevy.csv", twoHevySessions());
         m_app->prompter().fileAnswers << path << path;
         for (int i = 0; i < 2; ++i) {
@@ -274,6 +279,7 @@ private Q_SLOTS:
             if (i == 0) {
                 QCOMPARE(days->model()->rowCount(), daysBefore + 2);
                 QVERIFY(records.model().rowCount() > recordsBefore);
+                QCOMPARE(chart.points().size(), pointsBefore + 2);
             }
         }
         const QString again = m_app->prompter().texts().constLast();
