@@ -1,5 +1,6 @@
 #include "ImportCommands.h"
 
+#include "ChosenFile.h"
 #include "ExerciseMatcher.h"
 #include "HandlerGuard.h"
 #include "ImportPreviewWindow.h"
@@ -10,20 +11,12 @@
 #include "WindowActivation.h"
 #include "data1.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
-
-QString documentsFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).exists() ? folder : QDir::homePath();
-}
 
 QString fileName(const QString& path)
 {
@@ -89,7 +82,7 @@ void ImportCommands::importWorkouts()
 {
     guarded([&] {
         const auto path = Prompter::current().askOpenFile(
-            tr("Import Workouts"), documentsFolder(), tr("Workout exports (*.csv *.txt);;All files (*)"));
+            tr("Import Workouts"), ChosenFile::documentsFolder(), tr("Workout exports (*.csv *.txt);;All files (*)"));
         if (!path)
             return;
         const std::optional<ImportPreview> preview = readPreview(*path, m_owner);
