@@ -32,9 +32,9 @@ bool isStored(const QString& file)
     return QFile::exists(QStringLiteral(":/jpeg/") + file);
 }
 
-QColor colourAt(const QImage& shown, QPointF logical)
+QColor colourAt(const QImage& image, QPointF logical)
 {
-    return shown.pixelColor((logical * shown.devicePixelRatio()).toPoint());
+    return image.pixelColor((logical * image.devicePixelRatio()).toPoint());
 }
 
 }
@@ -106,9 +106,8 @@ void TestScreenDensity::startScreenAtTheScreensRatio()
     QCOMPARE(shown.size(), QSize(699, 389) * screenRatio());
     if (screenRatio() == picture.devicePixelRatio()) {
         const QImage drawn = picture.toImage();
-        for (const QPoint at : {QPoint(40, 30), QPoint(900, 300), QPoint(1300, 700)})
-            if (QRect(QPoint(), drawn.size()).contains(at))
-                QCOMPARE(shown.pixelColor(at), drawn.pixelColor(at));
+        for (const QPointF at : {QPointF(20, 15), QPointF(450, 150), QPointF(650, 370)})
+            QCOMPARE(colourAt(shown, at), colourAt(drawn, at));
     }
     const auto* start = startScreen().findChild<ClickArea*>(QStringLiteral("imgStart"));
     const auto* freePass = startScreen().findChild<ClickArea*>(QStringLiteral("imgFreePass"));
