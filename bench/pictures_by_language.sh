@@ -6,7 +6,9 @@
 # on the workout tab in each language and at a screen ratio of 2; its
 # start-up to the start screen's first paint at ratio 2 and in German beside
 # English at 1; a bare Qt window's peak at both ratios, for the part of the
-# growth at ratio 2 that the window buffers take. Runs on the platform in use (bench/on_desktop.sh gives a desktop).
+# growth at ratio 2 that the window buffers take. On a desktop, give it a
+# screen of twice the usual size (BQ_SCREEN=2560x2048 bench/on_desktop.sh ...),
+# so that the windows at ratio 2 have the room they have at 1. Runs on the platform in use (bench/on_desktop.sh gives a desktop).
 #   bench/pictures_by_language.sh BUILD_DIR [RUNS]
 set -eu
 build=$(cd "${1:?build directory}" && pwd)
