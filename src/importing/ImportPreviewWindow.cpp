@@ -3,6 +3,7 @@
 #include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "NamedButton.h"
+#include "SpokenChoice.h"
 #include "SpokenValue.h"
 
 #include <QComboBox>
@@ -146,7 +147,9 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
         auto* unitRow = new QHBoxLayout;
         unitRow->addWidget(m_unit);
         unitRow->addStretch(1);
-        form->addRow(tr("Weights in:"), unitRow);
+        auto* caption = new QLabel(tr("Weights in:"), group);
+        speakChoice(*m_unit, *caption, m_unit->accessibleName());
+        form->addRow(caption, unitRow);
         auto* hint = new QLabel(m_unit->accessibleDescription(), group);
         hint->setWordWrap(true);
         form->addRow(QString(), hint);
@@ -207,7 +210,9 @@ QWidget* ImportPreviewWindow::makeMappingStep(const QStringList& catalogue)
         name.choice->addItems(catalogue);
         name.choice->setMaxVisibleItems(20);
         connect(name.choice, &QComboBox::currentIndexChanged, this, [this, index] { showChoice(m_unmapped.at(index)); });
-        form->addRow(name.sourceName, name.choice);
+        auto* caption = new QLabel(name.sourceName, rows);
+        speakChoice(*name.choice, *caption, name.choice->accessibleName());
+        form->addRow(caption, name.choice);
     }
     auto* scroll = new QScrollArea(group);
     scroll->setObjectName(QStringLiteral("scrMapping"));

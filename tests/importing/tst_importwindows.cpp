@@ -2,6 +2,8 @@
 // the preview, the mapping step, the progress bars with Cancel, the
 // starting-weight offer and the removal of one import.
 #include "AccessibleTree.h"
+#include "ExerciseMatcher.h"
+#include "HeardNotifications.h"
 #include "HistoryPage.h"
 #include "MainWindowDriver.h"
 #include "TypedNumberBox.h"
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -108,6 +111,14 @@ void type(const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(keyboardWindow(), c.toLatin1());
+}
+
+// What Orca speaks for a closed combo box: its label's name (Qt publishes
+// the choice as the box's own name on Linux).
+QString spokenLabel(QWidget& box)
+{
+    const auto labels = QAccessible::queryAccessibleInterface(&box)->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
 }
 
 QString focusName()
@@ -442,6 +453,36 @@ private Q_SLOTS:
         QCOMPARE(focused, QStringLiteral("cboUnit"));
         QCOMPARE(skipped, QStringLiteral("Skipped rows: 2 (date in the future: 1; unreadable date: 1)"));
         QCOMPARE(Fixture::value(m_app->store(), QStringLiteral("SELECT GROUP_CONCAT(DISTINCT Unit) FROM ImportedSets")).toString(), stored);
+    }
+
+    // Each combo box is spoken as "caption: choice", and a choice made by key
+    // is heard at once.
+    void theChoicesAreSpokenWithTheirCaptions()
+    {
+        WeightUnits::choose(WeightUnit::kilograms);
+        m_app->prompter().fileAnswers
+            << fixture("strong.csv", strongComma + "2025-07-23 19:16:49,Evening,29m,Yoke Walk,1,40,10,0,0,,,\n");
+        QStringList spoken;
+        QStringList heard;
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            HeardNotifications notifications;
+            auto& unit = *preview.findChild<QComboBox*>(QStringLiteral("cboUnit"));
+            auto& carry = *preview.findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^cboMapping"))).constFirst();
+            spoken << spokenLabel(unit) << spokenLabel(carry);
+            press(Qt::Key_Up);
+            while (!focusName().startsWith(QLatin1String("cboMapping")))
+                press(Qt::Key_Tab);
+            press(Qt::Key_Down);
+            spoken << spokenLabel(unit) << spokenLabel(carry);
+            heard = notifications.texts();
+            press(Qt::Key_Escape);
+        });
+        action("ImportWorkouts1")->trigger();
+        const QString firstExercise = ExerciseMatcher(m_app->store()).catalogue().constFirst();
+        QCOMPARE(spoken, (QStringList{"Weights in this file are in: Kilograms", "Catalogue exercise for Yoke Walk: (keep unmapped)",
+                                      "Weights in this file are in: Pounds",
+                                      QStringLiteral("Catalogue exercise for Yoke Walk: ") + firstExercise}));
+        QCOMPARE(heard, (QStringList{"Pounds", firstExercise}));
     }
 
     // A name mapped, and another kept unmapped, in one import are known to the
