@@ -526,6 +526,7 @@ private Q_SLOTS:
         WeightUnits::choose(WeightUnit::kilograms);
         m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
         QStringList offered;
+        QString benchSource;
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
             whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [&](QWidget& offer) {
                 const QList<QCheckBox*> rows = offer.findChildren<QCheckBox*>();
@@ -534,6 +535,7 @@ private Q_SLOTS:
                 const qsizetype bench = offered.indexOf("Flat Bench Press");
                 rows.at(1 - bench)->setChecked(false);
                 auto* weight = offer.findChild<TypedNumberBox*>(QStringLiteral("numWeight%1").arg(bench));
+                benchSource = weight->accessibleDescription();
                 weight->setValue(47.5);
                 click(offer, "btnOK");
             });
@@ -542,6 +544,9 @@ private Q_SLOTS:
         action("ImportWorkouts1")->trigger();
         offered.sort();
         QCOMPARE(offered, (QStringList{"Flat Bench Press", "Seated Cable Row"}));
+        // Heard on the weight box: the set the proposal comes from.
+        QVERIFY2(benchSource.startsWith(QLatin1String("from ")) && benchSource.endsWith(QLocale().toString(QDate(2025, 12, 3), QLocale::ShortFormat)),
+                 qPrintable(benchSource));
         const QList<int> bench = benchStartingWeights();
         QVERIFY(!bench.isEmpty());
         QCOMPARE(bench, QList<int>(bench.size(), WeightUnits::poundsOf(47.5)));
