@@ -16,15 +16,14 @@ program_folder "$data" today
 # Qt's own file dialog, whose name box takes a typed path.
 export QT_QPA_PLATFORMTHEME=
 
-# Strong's comma layout names no unit. Sessions enough for the progress to
-# show a while; one name the catalogue lacks.
+# Strong's comma layout names no unit. Rows enough (25 MB) for each
+# progress to show a second or two; one name the catalogue lacks.
 export_file=$work/strong.csv
 awk 'BEGIN {
   print "Date,Workout Name,Duration,Exercise Name,Set Order,Weight,Reps,Distance,Seconds,Notes,Workout Notes,RPE"
-  for (day = 0; day < 40000; day++) {
-    t = 946728000 + day * 86400 / 8
-    stamp = strftime("%Y-%m-%d %H:%M:%S", t, 1)
-    for (set = 1; set <= 3; set++) print stamp ",Morning,40m,Flat Bench Press," set ",100,8,0,0,,,"
+  for (day = 0; day < 2000; day++) {
+    stamp = strftime("%Y-%m-%d %H:%M:%S", 946728000 + day * 86400, 1)
+    for (set = 1; set <= 200; set++) print stamp ",Morning,40m,Flat Bench Press," set ",100,8,0,0,,,"
     print stamp ",Morning,40m,Zercher Carry,1,60,10,0,0,,,"
   }
 }' >"$export_file"
@@ -49,6 +48,7 @@ sleep 1
 xdotool type --delay 20 "$export_file"; key Return
 expect "reading progress" "$at" "Reading" 10
 expect "preview window" "$at" "Import Workouts: strong.csv" 60
+expect "preview's summary" "$at" "Format: Strong. Dates: " 5
 expect "unit choice" "$at" "Weights in this file are in: Pounds combo box" 5
 sleep 1; step "the file read, the preview" "$at"
 

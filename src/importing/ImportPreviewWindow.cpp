@@ -124,10 +124,12 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
     group->setObjectName(QStringLiteral("grpSummary"));
     auto* form = new QFormLayout(group);
     const QLocale locale;
+    QStringList heardOnOpening;
     const auto addValue = [&](const QString& caption, const QString& value, const QString& name) {
         QLabel* label = valueLabel(caption, value, group);
         label->setObjectName(name);
         form->addRow(tr("%1:").arg(caption), label);
+        heardOnOpening << label->accessibleName();
     };
     addValue(tr("File"), QDir::toNativeSeparators(path), QStringLiteral("lblFile"));
     addValue(tr("Format"), preview.formatName, QStringLiteral("lblFormat"));
@@ -155,6 +157,10 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
         form->addRow(QString(), hint);
     }
     addValue(tr("Skipped rows"), skippedText(preview.skipped), QStringLiteral("lblSkipped"));
+    // The summary takes no keyboard: a screen reader tells it as the window
+    // opens (the title has the file's name).
+    heardOnOpening.removeFirst();
+    setAccessibleDescription(heardOnOpening.join(QStringLiteral(". ")));
     return group;
 }
 

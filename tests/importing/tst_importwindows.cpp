@@ -198,13 +198,14 @@ private Q_SLOTS:
     {
         const QString path = fixture("hevy.csv", twoHevySessions());
         m_app->prompter().fileAnswers << path;
-        QString format, sessions, sets, skipped;
+        QString format, sessions, sets, skipped, opening;
         QStringList names, mapped, how;
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
             format = heard(preview, "lblFormat");
             sessions = heard(preview, "lblSessions");
             sets = heard(preview, "lblSets");
             skipped = heard(preview, "lblSkipped");
+            opening = preview.accessibleDescription();
             const auto& exercises = *preview.findChild<QTableWidget*>(QStringLiteral("grdExercises"));
             names = column(exercises, 0);
             auto* carry = preview.findChild<QComboBox*>(QStringLiteral("cboMapping%1").arg(names.indexOf("Zercher Carry")));
@@ -220,6 +221,8 @@ private Q_SLOTS:
         QCOMPARE(sessions, QStringLiteral("Sessions: 2"));
         QCOMPARE(sets, QStringLiteral("Sets: 5"));
         QCOMPARE(skipped, QStringLiteral("Skipped rows: none"));
+        QVERIFY2(opening.startsWith(QLatin1String("Format: Hevy. Dates: ")) && opening.endsWith(QLatin1String(". Sessions: 2. Sets: 5. Weights: kilograms, as the file says. Skipped rows: none")),
+                 qPrintable(opening));
         const qsizetype bench = names.indexOf("Flat Bench Press");
         const qsizetype carry = names.indexOf("Zercher Carry");
         QVERIFY(bench >= 0 && carry >= 0);
