@@ -1,7 +1,7 @@
 # Sourced by the screen-reader checks: installs what they need, starts Orca
 # on a display of its own (Xvfb, openbox, a session bus) and gives the steps'
 # helpers. Sets build, program, work (removed on exit) and log.
-#   [SPOKEN=FILE] . tools/screenreader_session.sh [BUILD_DIR]
+#   [SPOKEN=FILE] [ORCA_LOG=FILE] . tools/screenreader_session.sh [BUILD_DIR]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 program=$build/program
@@ -21,8 +21,9 @@ pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-  # SPOKEN=FILE keeps every phrase Orca spoke.
+  # SPOKEN=FILE keeps every phrase Orca spoke, ORCA_LOG=FILE its whole log.
   [ -z "${SPOKEN:-}" ] || spoken >"$SPOKEN" || true
+  [ -z "${ORCA_LOG:-}" ] || cp "$log" "$ORCA_LOG" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
