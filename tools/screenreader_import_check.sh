@@ -34,7 +34,7 @@ press_on "main window" "Start today's workout" Return "BrawnQuest v2.2"
 # Tools > Language: the submenu's languages and which one is ticked.
 at=$(mark)
 key alt+t
-tab_to "Language" Down && key Right
+tab_to "Language" Up && key Right
 expect "language submenu" "$at" "English" 5
 expect "language ticked" "$at" "checked" 5
 sleep 1; step "Tools > Language" "$at"
@@ -96,7 +96,7 @@ key Escape
 # where the disclaimer is translated.
 at=$(mark)
 key alt+t
-tab_to "Language" Down && key Right
+tab_to "Language" Up && key Right
 tab_to "Deutsch" Down && key Return
 expect "language chosen" "$at" "next started" 10
 sleep 1; step "German chosen" "$at"
