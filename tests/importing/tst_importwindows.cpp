@@ -3,6 +3,8 @@
 // starting-weight offer and the removal of one import.
 #include "AccessibleTree.h"
 #include "HistoryPage.h"
+#include "ImportCommands.h"
+#include "ImportProgress.h"
 #include "MainWindowDriver.h"
 #include "TypedNumberBox.h"
 #include "WeightUnits.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,6 +375,34 @@ private Q_SLOTS:
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [](QWidget& preview) { click(preview, "btnCancel"); });
         action("ImportWorkouts1")->trigger();
         QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
+    }
+
+    // Where no bar moves, the cursor shows the program at work: the backup
+    // before the first row, then the commit, the views' and the offer's reads
+    // after the last; it is the user's again over the windows that wait for them.
+    void theMomentsWithoutAMovingBarShowTheBusyCursor()
+    {
+        const auto isBusy = [] { return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+        {
+            ImportProgress progress(QStringLiteral("Importing"), 100, &m_app->form());
+            QVERIFY(isBusy());
+            QVERIFY(progress.keepGoing()(1));
+            QVERIFY(!isBusy());
+        }
+        m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
+        QList<bool> busy;
+        connect(m_app->form().findChild<ImportCommands*>(), &ImportCommands::workoutsChanged, this, [&] { busy << isBusy(); });
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            busy << isBusy();
+            whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [&](QWidget& offer) {
+                busy << isBusy();
+                click(offer, "btnCancel");
+            });
+            click(preview, "btnImport");
+        });
+        action("ImportWorkouts1")->trigger();
+        QCOMPARE(busy, (QList<bool>{false, true, false}));
+        QVERIFY(!isBusy());
     }
 
     // Where the file names its unit, the preview says which and asks nothing.
