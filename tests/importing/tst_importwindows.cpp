@@ -377,6 +377,31 @@ private Q_SLOTS:
         QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
     }
 
+    // Many names the catalogue lacks, in a file that leaves the unit to ask:
+    // the mapping step scrolls, the summary keeps its room and the list of
+    // the file's exercises keeps several rows in sight.
+    void manyUnknownNamesLeaveTheWindowReadable()
+    {
+        QByteArray file = strongComma.left(strongComma.indexOf('\n') + 1);
+        for (int name = 0; name < 25; ++name)
+            file += "2025-07-23 19:16:49,Evening,29m,Odd Lift " + QByteArray::number(name) + ",1,100,8,0,0,,,\n";
+        m_app->prompter().fileAnswers << fixture("odd.csv", file);
+        int rowsShown = 0;
+        int summary = 0;
+        int summaryNeeds = 0;
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            const auto& exercises = *preview.findChild<QTableWidget*>(QStringLiteral("grdExercises"));
+            rowsShown = exercises.viewport()->height() / exercises.rowHeight(0);
+            const auto& group = *preview.findChild<QWidget*>(QStringLiteral("grpSummary"));
+            summary = group.height();
+            summaryNeeds = group.heightForWidth(group.width());
+            click(preview, "btnCancel");
+        });
+        action("ImportWorkouts1")->trigger();
+        QCOMPARE_GE(rowsShown, 6);
+        QCOMPARE_GE(summary, summaryNeeds);
+    }
+
     // Where no bar moves, the cursor shows the program at work: the backup
     // before the first row, then the commit, the views' and the offer's reads
     // after the last; it is the user's again over the windows that wait for them.
