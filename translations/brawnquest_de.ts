@@ -1460,13 +1460,6 @@ Datenordner: %1</translation>
         <source>Warm-up only</source>
         <translation>Nur Aufwärmen</translation>
     </message>
-    <message numerus="yes">
-        <source>%n sets</source>
-        <translation>
-            <numerusform>%n Satz</numerusform>
-            <numerusform>%n Sätze</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Imported (%1)</source>
         <translation>Importiert (%1)</translation>
@@ -1474,6 +1467,14 @@ Datenordner: %1</translation>
     <message>
         <source>Imported</source>
         <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 Satz</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 Sätze</translation>
     </message>
 </context>
 <context>
