@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ShownTexts.h"
+#include "TestSupport.h"
+
+#include <QSet>
+
+#include <memory>
+
+class AppWindows;
+class QWidget;
+
+// The whole program on a copy of the shipped folder with a few days of use,
+// walked as a curious user would walk it: every window and every page of the
+// main window, every menu and the command of each item (but Exit and
+// Restore), the message boxes of the main paths, and each printed report.
+// The seams must be installed and the language in force before the walk.
+class ProgramWalk final {
+public:
+    explicit ProgramWalk(ScriptedPrompter& prompter);
+    ~ProgramWalk();
+    Q_DISABLE_COPY_MOVE(ProgramWalk)
+
+    // Walks once; what was met.
+    const ShownTexts& walk();
+    // The texts of the user's own data and of the shipped food table, which
+    // no translation touches.
+    QStringList dataTexts() const;
+
+private:
+    void addFixtureDays();
+    void walkWindows();
+    void walkPages();
+    void walkMenus();
+    void walkMessages();
+    void walkPrints();
+    // Windows shown since the last look, other than those already walked, each walked and hidden.
+    void addNewWindows(const QString& where);
+    void addWindow(const QString& where, QWidget& window);
+    void addPrompted(const QString& where);
+
+    ScriptedPrompter& m_prompter;
+    ProgramCopy m_copy;
+    std::unique_ptr<AppWindows> m_windows;
+    ShownTexts m_texts;
+    QSet<QWidget*> m_walked;
+};
