@@ -6,853 +6,853 @@
     <message>
         <source>%1: %2</source>
         <extracomment>The status bar&apos;s name for screen readers: its own, then the message it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Bmi</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>The file is larger than 1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als 1 MB.</translation>
     </message>
     <message>
         <source>Underweight</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergewicht</translation>
     </message>
     <message>
         <source>Desirable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wünschenswert</translation>
     </message>
     <message>
         <source>Health Risks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesundheitsrisiken</translation>
     </message>
     <message>
         <source>Obese</source>
-        <translation type="unfinished"></translation>
+        <translation>Adipositas</translation>
     </message>
     <message>
         <source>Extremely Obese</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme Adipositas</translation>
     </message>
     <message>
         <source>Line %1 has more than %2 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat mehr als %2 Felder.</translation>
     </message>
 </context>
 <context>
     <name>BmiChartGrid</name>
     <message>
         <source>BMI chart</source>
-        <translation type="unfinished"></translation>
+        <translation>BMI-Tabelle</translation>
     </message>
 </context>
 <context>
     <name>BmiChartModel</name>
     <message>
         <source>BMI &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>BMI &gt;&gt;</translation>
     </message>
     <message>
         <source>Height (inches)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe (Zoll)</translation>
     </message>
     <message>
         <source>WEIGHT IN POUNDS</source>
-        <translation type="unfinished"></translation>
+        <translation>GEWICHT IN PFUND</translation>
     </message>
 </context>
 <context>
     <name>BmiPage</name>
     <message>
         <source>centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Save as Today&apos;s Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Als heutiges Gewicht speichern</translation>
     </message>
     <message>
         <source>Today&apos;s weight, %1 %2, was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heutige Gewicht, %1 %2, wurde gespeichert.</translation>
     </message>
     <message>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Persönliche Angaben</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund</translation>
     </message>
     <message>
         <source>Calculate BMI</source>
-        <translation type="unfinished"></translation>
+        <translation>BMI berechnen</translation>
     </message>
     <message>
         <source>According to the Panel on Energy, Obesity, and Body Weight Standards as published in American Journal of Clinical Nutrition, your category is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Panel on Energy, Obesity, and Body Weight Standards, veröffentlicht im American Journal of Clinical Nutrition, gehören Sie zur Kategorie:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis:</translation>
     </message>
     <message>
         <source>Please enter a valid weight!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein gültiges Gewicht ein!</translation>
     </message>
     <message>
         <source>Please select a valid height!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine gültige Größe!</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
 </context>
 <context>
     <name>BodyWeight</name>
     <message>
         <source>A body weight is kept only from 50 to 1,000 lb (22.7 to 453.6 kg).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Körpergewicht wird nur von 50 bis 1.000 lb (22,7 bis 453,6 kg) gespeichert.</translation>
     </message>
     <message>
         <source>Please select a valid height!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine gültige Größe!</translation>
     </message>
 </context>
 <context>
     <name>BodyWeightChart</name>
     <message>
         <source>Body weight chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpergewichtsdiagramm</translation>
     </message>
     <message>
         <source>Body Weight and BMI</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpergewicht und BMI</translation>
     </message>
     <message>
         <source>Weight (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht (%1)</translation>
     </message>
     <message>
         <source>BMI</source>
-        <translation type="unfinished"></translation>
+        <translation>BMI</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm</translation>
     </message>
 </context>
 <context>
     <name>BodyWeightWindow</name>
     <message>
         <source>Body Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpergewicht</translation>
     </message>
     <message>
         <source>No weight saved yet: &quot;Save as Today&apos;s Weight&quot; on the Body Mass Index tab keeps one a day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Gewicht gespeichert: „Als heutiges Gewicht speichern“ auf der Seite Body-Mass-Index speichert eines pro Tag.</translation>
     </message>
     <message>
         <source>Saved weights</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Gewichte</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete the chosen weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Gewicht löschen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Weight (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht (%1)</translation>
     </message>
     <message>
         <source>BMI</source>
-        <translation type="unfinished"></translation>
+        <translation>BMI</translation>
     </message>
     <message>
         <source>Delete the weight saved on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das am %1 gespeicherte Gewicht löschen?</translation>
     </message>
 </context>
 <context>
     <name>CalendarMonthModel</name>
     <message>
         <source>no workout</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Training</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>erledigt</translation>
     </message>
     <message>
         <source>not done</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erledigt</translation>
     </message>
     <message>
         <source>not reviewed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bewertet</translation>
     </message>
     <message>
         <source>%1, custom workout</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, eigenes Training</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>imported workout</source>
-        <translation type="unfinished"></translation>
+        <translation>importiertes Training</translation>
     </message>
 </context>
 <context>
     <name>CalendarWindow</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Workout days</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingstage</translation>
     </message>
     <message>
         <source>Show in My Workouts</source>
-        <translation type="unfinished"></translation>
+        <translation>In „Meine Trainings“ zeigen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Current streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Serie:</translation>
     </message>
     <message>
         <source>Longest streak:</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Serie:</translation>
     </message>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Current streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Serie</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Serie</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>✔ done    ✘ not done    ? not reviewed    C custom    I imported</source>
-        <translation type="unfinished"></translation>
+        <translation>✔ erledigt    ✘ nicht erledigt    ? nicht bewertet    E eigenes    I importiert</translation>
     </message>
 </context>
 <context>
     <name>CalorieChart</name>
     <message>
         <source>Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Calories of the last 31 diary days</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorien der letzten 31 Tagebuchtage</translation>
     </message>
 </context>
 <context>
     <name>CalorieCounterPage</name>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g)</translation>
     </message>
     <message>
         <source>Fat (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett (g)</translation>
     </message>
     <message>
         <source>Carbohydrate (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlenhydrate (g)</translation>
     </message>
     <message>
         <source>Fibre (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballaststoffe (g)</translation>
     </message>
     <message>
         <source>Calorie goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorienziel</translation>
     </message>
     <message>
         <source>Protein goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweißziel</translation>
     </message>
     <message>
         <source>Fat goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fettziel</translation>
     </message>
     <message>
         <source>Carbohydrate goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlenhydratziel</translation>
     </message>
     <message>
         <source>kcal</source>
-        <translation type="unfinished"></translation>
+        <translation>kcal</translation>
     </message>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>%1 of %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 %3</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt</translation>
     </message>
     <message>
         <source>The foods eaten in the last 14 days, the most frequent first</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in den letzten 14 Tagen gegessenen Lebensmittel, die häufigsten zuerst</translation>
     </message>
     <message>
         <source>Edit Food...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel bearbeiten...</translation>
     </message>
     <message>
         <source>Delete Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel löschen</translation>
     </message>
     <message>
         <source>No food was eaten in the last 14 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten 14 Tagen wurde nichts gegessen.</translation>
     </message>
     <message>
         <source>Delete &quot;%1&quot; from your foods? The diary keeps what you ate of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus Ihren Lebensmitteln löschen? Das Tagebuch behält, was Sie davon gegessen haben.</translation>
     </message>
     <message>
         <source>%1 (%2 g)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 g)</translation>
     </message>
     <message>
         <source>Type Name Of Food Eaten Here... </source>
-        <translation type="unfinished"></translation>
+        <translation>Name des gegessenen Lebensmittels hier eingeben... </translation>
     </message>
     <message>
         <source>TOTAL CALORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>KALORIEN GESAMT</translation>
     </message>
     <message>
         <source>Food search</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittelsuche</translation>
     </message>
     <message>
         <source>FIND</source>
-        <translation type="unfinished"></translation>
+        <translation>SUCHEN</translation>
     </message>
     <message>
         <source>Info / 100g</source>
-        <translation type="unfinished"></translation>
+        <translation>Info / 100 g</translation>
     </message>
     <message>
         <source>Portion (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portion (g)</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEICHERN</translation>
     </message>
     <message>
         <source>Diary day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagebuchtag</translation>
     </message>
     <message>
         <source>remember to save after modifying an entry...</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Ändern eines Eintrags speichern...</translation>
     </message>
     <message>
         <source>Add to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu %1 hinzufügen</translation>
     </message>
     <message>
         <source>Remove from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 entfernen</translation>
     </message>
     <message>
         <source>No records were found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge gefunden!</translation>
     </message>
     <message>
         <source>You cannot delete an empty list!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine leere Liste kann nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>%1 calories</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalorien</translation>
     </message>
 </context>
 <context>
     <name>CalorieHistoryModel</name>
     <message>
         <source>PROTEIN (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>EIWEISS (g)</translation>
     </message>
     <message>
         <source>FAT (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>FETT (g)</translation>
     </message>
     <message>
         <source>CARBOHYDRATE (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>KOHLENHYDRATE (g)</translation>
     </message>
     <message>
         <source>%1, over the goal of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, über dem Ziel von %2</translation>
     </message>
     <message>
         <source>%1, incomplete: a food has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, unvollständig: ein Lebensmittel hat keinen Wert</translation>
     </message>
     <message>
         <source>DATE</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM</translation>
     </message>
     <message>
         <source>BREAKFAST</source>
-        <translation type="unfinished"></translation>
+        <translation>FRÜHSTÜCK</translation>
     </message>
     <message>
         <source>LUNCH</source>
-        <translation type="unfinished"></translation>
+        <translation>MITTAGESSEN</translation>
     </message>
     <message>
         <source>DINNER</source>
-        <translation type="unfinished"></translation>
+        <translation>ABENDESSEN</translation>
     </message>
     <message>
         <source>SNACKS</source>
-        <translation type="unfinished"></translation>
+        <translation>SNACKS</translation>
     </message>
     <message>
         <source>TOTAL CALORIES</source>
-        <translation type="unfinished"></translation>
+        <translation>KALORIEN GESAMT</translation>
     </message>
 </context>
 <context>
     <name>CalorieHistoryPage</name>
     <message>
         <source>Calorie history</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorienverlauf</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUCKEN</translation>
     </message>
 </context>
 <context>
     <name>ChosenFile</name>
     <message>
         <source>it is a folder, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is a named pipe, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine benannte Pipe, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is a device, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Gerät, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Socket, keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
     </message>
 </context>
 <context>
     <name>Csv</name>
     <message>
         <source>The record that begins on line %1 has a quote that is never closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz ab Zeile %1 hat ein Anführungszeichen, das nie geschlossen wird.</translation>
     </message>
     <message>
         <source>The record that begins on line %1 has text after a closing quote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz ab Zeile %1 hat Text nach einem schließenden Anführungszeichen.</translation>
     </message>
     <message>
         <source>The record that begins on line %1 has a quote inside a field that does not begin with one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz ab Zeile %1 hat ein Anführungszeichen in einem Feld, das nicht mit einem beginnt.</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>The record that begins on line %1 is far longer than a record can be: a quote may never be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatz ab Zeile %1 ist weit länger, als ein Datensatz sein kann: Vielleicht wird ein Anführungszeichen nie geschlossen.</translation>
     </message>
 </context>
 <context>
     <name>DailyGoals</name>
     <message>
         <source>g</source>
-        <translation type="unfinished"></translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Calorie goal (kcal) is needed for goals as shares of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Ziele als Anteile des Kalorienziels wird ein Kalorienziel (kcal) benötigt.</translation>
     </message>
     <message>
         <source>The shares add up to %1 %, not 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anteile ergeben zusammen %1 %, nicht 100 %.</translation>
     </message>
     <message>
         <source>Protein (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (%1)</translation>
     </message>
     <message>
         <source>Fat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett (%1)</translation>
     </message>
     <message>
         <source>Carbohydrate (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlenhydrate (%1)</translation>
     </message>
     <message>
         <source>Calorie goal (kcal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorienziel (kcal)</translation>
     </message>
 </context>
 <context>
     <name>DailyReport</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Sätze mit je %1 Wiederholungen</translation>
     </message>
     <message>
         <source>%1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1 - %2 - Custom workout from %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - Eigenes Training vom %3</translation>
     </message>
     <message>
         <source>Daily Workout from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagestraining vom %1</translation>
     </message>
     <message>
         <source>%1 - Page 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Seite 1</translation>
     </message>
     <message>
         <source>%1 - Page 2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Seite 2</translation>
     </message>
 </context>
 <context>
     <name>DaysListPrinting</name>
     <message>
         <source>Workout Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdatum</translation>
     </message>
     <message>
         <source>Fitness Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsziel</translation>
     </message>
     <message>
         <source>Intensity Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitätsstufe</translation>
     </message>
     <message>
         <source>Completed Yesterday&apos;s Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestriges Training erledigt</translation>
     </message>
     <message>
         <source>Previous Workouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Trainings</translation>
     </message>
 </context>
 <context>
     <name>EnteredValue</name>
     <message>
         <source>above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>über 0</translation>
     </message>
     <message>
         <source>from 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ab 0</translation>
     </message>
     <message>
         <source>%1 must be a number %2 up to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine Zahl %2 bis %3 sein.</translation>
     </message>
 </context>
 <context>
     <name>Exercise</name>
     <message>
         <source>Flat Bench Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankdrücken</translation>
     </message>
     <message>
         <source>Incline Bench Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrägbankdrücken</translation>
     </message>
     <message>
         <source>Decline Bench Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativbankdrücken</translation>
     </message>
     <message>
         <source>Dumbell Flat Bench Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhantel-Bankdrücken</translation>
     </message>
     <message>
         <source>Dumbell Incline Bench Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhantel-Schrägbankdrücken</translation>
     </message>
     <message>
         <source>Dumbell Flat Bench Flys</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhantel-Fliegende</translation>
     </message>
     <message>
         <source>Tricep Cable Push Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Trizepsdrücken am Kabel</translation>
     </message>
     <message>
         <source>Tricep Kickback</source>
-        <translation type="unfinished"></translation>
+        <translation>Trizeps-Kickback</translation>
     </message>
     <message>
         <source>Tricep Behind The Back Curls</source>
-        <translation type="unfinished"></translation>
+        <translation>Trizepsstrecken hinter dem Rücken</translation>
     </message>
     <message>
         <source>Machine Lat Pull Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Latziehen an der Maschine</translation>
     </message>
     <message>
         <source>Behind The Back Lat Pulldown</source>
-        <translation type="unfinished"></translation>
+        <translation>Latziehen zum Nacken</translation>
     </message>
     <message>
         <source>Seated Cable Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Rudern am Kabel sitzend</translation>
     </message>
     <message>
         <source>T Bar Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>T-Bar-Rudern</translation>
     </message>
     <message>
         <source>Standing Curl</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizepscurls stehend</translation>
     </message>
     <message>
         <source>Alternate Dumbbell Curl</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhantelcurls im Wechsel</translation>
     </message>
     <message>
         <source>Machine Curls</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizepscurls an der Maschine</translation>
     </message>
     <message>
         <source>Forearm Reverse Curls</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse Curls</translation>
     </message>
     <message>
         <source>Forearm Wrist Flexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Handgelenkbeugen</translation>
     </message>
     <message>
         <source>Machine Squat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kniebeugen an der Maschine</translation>
     </message>
     <message>
         <source>Machine Leg Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Beinpresse</translation>
     </message>
     <message>
         <source>Machine Leg Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beinstrecker</translation>
     </message>
     <message>
         <source>Machine Leg Curls</source>
-        <translation type="unfinished"></translation>
+        <translation>Beinbeuger</translation>
     </message>
     <message>
         <source>Machine Hip Adduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Adduktorenmaschine</translation>
     </message>
     <message>
         <source>Machine Calf Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Wadenheben an der Maschine</translation>
     </message>
     <message>
         <source>Machine Seated Calf Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Wadenheben sitzend</translation>
     </message>
     <message>
         <source>Machine Crunches</source>
-        <translation type="unfinished"></translation>
+        <translation>Crunches an der Maschine</translation>
     </message>
     <message>
         <source>Leg Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Beinheben</translation>
     </message>
     <message>
         <source>Machine Shoulder Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Schulterdrücken an der Maschine</translation>
     </message>
     <message>
         <source>Side Dumbell Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhantel-Seitheben</translation>
     </message>
     <message>
         <source>Front Dumbell Raises</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhantel-Frontheben</translation>
     </message>
     <message>
         <source>Barbell Upright Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrechtes Rudern (Langhantel)</translation>
     </message>
     <message>
         <source>Dumbbell Shoulder Shrugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhantel-Shrugs</translation>
     </message>
     <message>
         <source>Dumbell Upright Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrechtes Rudern (Kurzhantel)</translation>
     </message>
     <message>
         <source>Reverse Crunches</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse Crunches</translation>
     </message>
     <message>
         <source>Side Dumbell Bends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzhantel-Seitbeugen</translation>
     </message>
     <message>
         <source>Hanging Leg Raise</source>
-        <translation type="unfinished"></translation>
+        <translation>Hängendes Beinheben</translation>
     </message>
     <message>
         <source>Machine Dips</source>
-        <translation type="unfinished"></translation>
+        <translation>Dips an der Maschine</translation>
     </message>
     <message>
         <source>30 Minute Treadmill</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Minuten Laufband</translation>
     </message>
     <message>
         <source>Eliptical Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Crosstrainer</translation>
     </message>
     <message>
         <source>25 Minute Treadmill</source>
-        <translation type="unfinished"></translation>
+        <translation>25 Minuten Laufband</translation>
     </message>
     <message>
         <source>Stair Stepper</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepper</translation>
     </message>
     <message>
         <source>Standing Forearm Reverse Curls</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse Curls stehend</translation>
     </message>
     <message>
         <source>20 Minute Treadmill</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Minuten Laufband</translation>
     </message>
     <message>
         <source>10 Minute Treadmill</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten Laufband</translation>
     </message>
 </context>
 <context>
     <name>ExerciseChanges</name>
     <message>
         <source>Exercise %1 is not in the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung %1 ist nicht im Katalog</translation>
     </message>
 </context>
 <context>
     <name>FolderLock</name>
     <message>
         <source>the system gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>das System nannte keinen Grund</translation>
     </message>
     <message>
         <source>BrawnQuest cannot make its lock file %1 in the data folder (%2), so it cannot keep a second copy of BrawnQuest from using the same workouts.
@@ -860,7 +860,11 @@
 BrawnQuest starts anyway: until the lock file can be made, run only one copy of BrawnQuest with this folder.
 
 Data folder: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>BrawnQuest kann seine Sperrdatei %1 im Datenordner nicht anlegen (%2) und daher nicht verhindern, dass eine zweite Instanz von BrawnQuest dieselben Trainings verwendet.
+
+BrawnQuest startet trotzdem: Solange die Sperrdatei nicht angelegt werden kann, starten Sie BrawnQuest mit diesem Ordner nur einmal.
+
+Datenordner: %3</translation>
     </message>
     <message>
         <source>BrawnQuest is already running with this data folder.
@@ -868,892 +872,896 @@ Data folder: %3</source>
 Switch to the BrawnQuest window that is open, or close it and start BrawnQuest again.
 
 Data folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BrawnQuest läuft bereits mit diesem Datenordner.
+
+Wechseln Sie zum geöffneten BrawnQuest-Fenster oder schließen Sie es und starten Sie BrawnQuest erneut.
+
+Datenordner: %1</translation>
     </message>
 </context>
 <context>
     <name>FoodGrid</name>
     <message>
         <source>Foods found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Lebensmittel</translation>
     </message>
 </context>
 <context>
     <name>FoodSearch</name>
     <message>
         <source>%1 (my food)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (eigenes)</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
     <name>FoodWindow</name>
     <message>
         <source>Edit Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensmittel bearbeiten</translation>
     </message>
     <message>
         <source>New Food</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Lebensmittel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Serving (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portion (optional)</translation>
     </message>
     <message>
         <source>1 slice</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Scheibe</translation>
     </message>
     <message>
         <source>Serving (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portion (g)</translation>
     </message>
     <message>
         <source>%1 per 100 g</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pro 100 g</translation>
     </message>
 </context>
 <context>
     <name>Generation</name>
     <message>
         <source>Did not find exercises for today!</source>
-        <translation type="unfinished"></translation>
+        <translation>Für heute wurden keine Übungen gefunden!</translation>
     </message>
     <message>
         <source>Goal was successfully changed from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel wurde erfolgreich von %1 auf %2 geändert</translation>
     </message>
 </context>
 <context>
     <name>Goal</name>
     <message>
         <source>Body Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodybuilding</translation>
     </message>
     <message>
         <source>Weight Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnehmen</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>Custom Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Training</translation>
     </message>
 </context>
 <context>
     <name>GoalsWindow</name>
     <message>
         <source>Daily Goals</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesziele</translation>
     </message>
     <message>
         <source>Calorie goal (kcal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorienziel (kcal)</translation>
     </message>
     <message>
         <source>Macros in grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Makros in Gramm</translation>
     </message>
     <message>
         <source>Macros as % of the calorie goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Makros in % des Kalorienziels</translation>
     </message>
     <message>
         <source>Protein goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweißziel</translation>
     </message>
     <message>
         <source>Fat goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Fettziel</translation>
     </message>
     <message>
         <source>Carbohydrate goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlenhydratziel</translation>
     </message>
 </context>
 <context>
     <name>HeartRatePage</name>
     <message>
         <source>About the training zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Trainingszonen</translation>
     </message>
     <message>
         <source>ENTER YOUR CURRENT RHR</source>
-        <translation type="unfinished"></translation>
+        <translation>GEBEN SIE IHREN RUHEPULS</translation>
     </message>
     <message>
         <source>AND AGE</source>
-        <translation type="unfinished"></translation>
+        <translation>UND IHR ALTER EIN</translation>
     </message>
     <message>
         <source>Calculate My Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Zonen berechnen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>RESTING HEART RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>RUHEPULS</translation>
     </message>
     <message>
         <source>CURRENT HEART RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTUELLER PULS</translation>
     </message>
     <message>
         <source>Age must be greater than 15 years</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Alter muss über 15 Jahren liegen</translation>
     </message>
     <message>
         <source>Current heart rate: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Puls: %1</translation>
     </message>
 </context>
 <context>
     <name>HeartRateZones</name>
     <message>
         <source>&apos;%1&apos; is too large for a heart rate</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist zu groß für eine Herzfrequenz</translation>
     </message>
 </context>
 <context>
     <name>HistoryPage</name>
     <message>
         <source>Workout Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdatum</translation>
     </message>
     <message>
         <source>Fitness Goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsziel</translation>
     </message>
     <message>
         <source>Intensity Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitätsstufe</translation>
     </message>
     <message>
         <source>Completed Yesterday&apos;s Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestriges Training erledigt</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Not completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erledigt</translation>
     </message>
     <message>
         <source>WorkOut Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingsdatum</translation>
     </message>
     <message>
         <source>Exercise Performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeführte Übung</translation>
     </message>
     <message>
         <source>Intensity Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensitätsart</translation>
     </message>
     <message>
         <source>Reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdh.</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Workout days</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingstage</translation>
     </message>
     <message>
         <source>Exercises of the selected workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungen des gewählten Trainings</translation>
     </message>
     <message>
         <source>My Daily Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Tagesnotizen</translation>
     </message>
     <message>
         <source>Add Notes for the selected workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen zum gewählten Training</translation>
     </message>
     <message>
         <source>First workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Training</translation>
     </message>
     <message>
         <source>Previous Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriges Training</translation>
     </message>
     <message>
         <source>Next Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Training</translation>
     </message>
     <message>
         <source>Last Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Training</translation>
     </message>
     <message>
         <source>PRINT</source>
-        <translation type="unfinished"></translation>
+        <translation>DRUCKEN</translation>
     </message>
     <message>
         <source>Imported, read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert, schreibgeschützt</translation>
     </message>
     <message>
         <source>Imported workouts are read-only: they take no notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Trainings sind schreibgeschützt: Sie nehmen keine Notizen auf.</translation>
     </message>
 </context>
 <context>
     <name>HttpModule</name>
     <message>
         <source>The answer from %1 was broken off: it is larger than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1 wurde abgebrochen: Sie ist größer als %2.</translation>
     </message>
 </context>
 <context>
     <name>HttpReplyReader</name>
     <message>
         <source>the connection was closed before the whole answer had arrived</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung wurde geschlossen, bevor die ganze Antwort eingetroffen war</translation>
     </message>
     <message>
         <source>it does not begin with an HTTP status line</source>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt nicht mit einer HTTP-Statuszeile</translation>
     </message>
     <message>
         <source>a piece of the body is longer than it said</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Stück des Inhalts ist länger als angegeben</translation>
     </message>
     <message>
         <source>its length &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Länge „%1“ ist keine Zahl</translation>
     </message>
     <message>
         <source>the size of a piece of the body, &quot;%1&quot;, is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>die Größe eines Stücks des Inhalts, „%1“, ist keine Zahl</translation>
     </message>
 </context>
 <context>
     <name>ImportedSessions</name>
     <message>
         <source>Warm-up only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Aufwärmen</translation>
     </message>
     <message numerus="yes">
         <source>%n sets</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Satz</numerusform>
+            <numerusform>%n Sätze</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert (%1)</translation>
     </message>
     <message>
         <source>Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Importiert</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>The settings file %1 is %2 MB, far larger than a settings file can be. BrawnQuest does not use it and leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist %2 MB groß, weit größer, als eine Einstellungsdatei sein kann. BrawnQuest verwendet sie nicht und lässt sie unverändert.</translation>
     </message>
 </context>
 <context>
     <name>Intensity</name>
     <message>
         <source>Easy Bodybuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodybuilding leicht</translation>
     </message>
     <message>
         <source>Normal Bodybuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodybuilding normal</translation>
     </message>
     <message>
         <source>Advanced Bodybuilding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodybuilding fortgeschritten</translation>
     </message>
     <message>
         <source>Easy Weight Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnehmen leicht</translation>
     </message>
     <message>
         <source>Normal Weight Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnehmen normal</translation>
     </message>
     <message>
         <source>Advanced Weight Loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnehmen fortgeschritten</translation>
     </message>
     <message>
         <source>Easy Fitness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitness leicht</translation>
     </message>
     <message>
         <source>Normal Fitness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitness normal</translation>
     </message>
     <message>
         <source>Advanced Fitness</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitness fortgeschritten</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes</translation>
     </message>
 </context>
 <context>
     <name>IntensityMenu</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgeschritten</translation>
     </message>
     <message>
         <source>Raise Weights Without a Rest</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte ohne Pause erhöhen</translation>
     </message>
     <message>
         <source>Show Weights in Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichte in Kilogramm zeigen</translation>
     </message>
     <message>
         <source>This change will only be reflected on your next workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Änderung wirkt sich erst auf Ihr nächstes Training aus</translation>
     </message>
 </context>
 <context>
     <name>InteractiveTab</name>
     <message>
         <source>Interactive (Internet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interaktiv (Internet)</translation>
     </message>
     <message>
         <source>Online Exercise Descriptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsbeschreibungen online</translation>
     </message>
     <message>
         <source>Health and Fitness Forums</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesundheits- und Fitnessforen</translation>
     </message>
 </context>
 <context>
     <name>JpegResource</name>
     <message>
         <source>Resource %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource %1 nicht gefunden</translation>
     </message>
     <message>
         <source>A picture of %1 x %2 pixels is larger than any this program shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild mit %1 × %2 Pixeln ist größer als jedes, das dieses Programm zeigt</translation>
     </message>
     <message>
         <source>Not enough memory for a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für ein Bild</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
         <source>The language changes when BrawnQuest is next started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wechselt beim nächsten Start von BrawnQuest.</translation>
     </message>
 </context>
 <context>
     <name>Meals</name>
     <message>
         <source>Breakfast</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühstück</translation>
     </message>
     <message>
         <source>Lunch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittagessen</translation>
     </message>
     <message>
         <source>Dinner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendessen</translation>
     </message>
     <message>
         <source>Snacks</source>
-        <translation type="unfinished"></translation>
+        <translation>Snacks</translation>
     </message>
 </context>
 <context>
     <name>MuscleGroup</name>
     <message>
         <source>Chest and Triceps</source>
-        <translation type="unfinished"></translation>
+        <translation>Brust und Trizeps</translation>
     </message>
     <message>
         <source>Back, Biceps and Forearms</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücken, Bizeps und Unterarme</translation>
     </message>
     <message>
         <source>Legs and Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Beine und Bauch</translation>
     </message>
     <message>
         <source>Shoulders and Abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Schultern und Bauch</translation>
     </message>
 </context>
 <context>
     <name>NumberFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid amount</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein gültiger Betrag</translation>
     </message>
 </context>
 <context>
     <name>NutrientPanel</name>
     <message>
         <source>Calories (Kcal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorien (kcal)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g)</translation>
     </message>
     <message>
         <source>Lipid Total [fat] (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett gesamt (g)</translation>
     </message>
     <message>
         <source>Carbohydrate (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlenhydrate (g)</translation>
     </message>
     <message>
         <source>Fiber Tot (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballaststoffe (g)</translation>
     </message>
     <message>
         <source>Sugars Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Zucker gesamt</translation>
     </message>
     <message>
         <source>Saturated (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesättigt (g)</translation>
     </message>
     <message>
         <source>Monounsat.(g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach unges. (g)</translation>
     </message>
     <message>
         <source>Polyunsat. (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach unges. (g)</translation>
     </message>
     <message>
         <source>Cholesterol (mg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cholesterin (mg)</translation>
     </message>
 </context>
 <context>
     <name>NutritionCommands</name>
     <message>
         <source>Show Macros</source>
-        <translation type="unfinished"></translation>
+        <translation>Makros zeigen</translation>
     </message>
 </context>
 <context>
     <name>PassOffer</name>
     <message>
         <source>The pass picture that was sent cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gesendete Passbild kann nicht verwendet werden: %1.</translation>
     </message>
     <message>
         <source>The pass picture that was sent is not a GIF picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gesendete Passbild ist kein GIF-Bild.</translation>
     </message>
 </context>
 <context>
     <name>PassPictureCheck</name>
     <message>
         <source>it is %1 × %2 pixels, more than %3 × %4</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat %1 × %2 Pixel, mehr als %3 × %4</translation>
     </message>
     <message>
         <source>it breaks off before its end</source>
-        <translation type="unfinished"></translation>
+        <translation>es bricht vor seinem Ende ab</translation>
     </message>
     <message>
         <source>a frame of it reaches past %1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eines seiner Einzelbilder reicht über %1 × %2 hinaus</translation>
     </message>
     <message>
         <source>it has more than %1 frames</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat mehr als %1 Einzelbilder</translation>
     </message>
     <message>
         <source>its frames together have more than %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Einzelbilder haben zusammen mehr als %1 Pixel</translation>
     </message>
 </context>
 <context>
     <name>PersonalRecords</name>
     <message>
         <source>Record: %1 on %2, one-rep max %3 %4 (Epley)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord: %1 am %2, Maximalkraft (1RM) %3 %4 (Epley)</translation>
     </message>
     <message>
         <source>New record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Rekord: %1</translation>
     </message>
     <message>
         <source>%1 (imported from %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (importiert aus %2)</translation>
     </message>
 </context>
 <context>
     <name>PictureTabs</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
     <name>PictureTexts</name>
     <message>
         <source>Terms and conditions. Valid at participating gyms only. You must be 18 years of age or older. Not valid for current members or for guests of the club within the last 90 days. A club tour and presentation must be taken. Photo identification, signing of the guest register and a guest release are required. Hours may be restricted. Club rules apply. Some services carry an extra charge. Limit one guest pass per person per year. Not for sale.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilnahmebedingungen. Nur in teilnehmenden Studios gültig. Sie müssen mindestens 18 Jahre alt sein. Nicht gültig für aktuelle Mitglieder oder für Gäste des Studios in den letzten 90 Tagen. Eine Studioführung mit Vorstellung ist Pflicht. Lichtbildausweis, Eintrag ins Gästebuch und eine Haftungsfreistellung sind erforderlich. Öffnungszeiten können eingeschränkt sein. Es gilt die Studioordnung. Einige Leistungen kosten extra. Höchstens ein Gastpass pro Person und Jahr. Unverkäuflich.</translation>
     </message>
     <message>
         <source>Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate minus your resting heart rate. Add that share to your resting rate to get the zone&apos;s pulse. 50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainingszonen. Jede Zone ist ein Anteil Ihrer Herzfrequenzreserve: Ihrer maximalen Herzfrequenz minus Ihres Ruhepulses. Addieren Sie diesen Anteil zu Ihrem Ruhepuls, um den Puls der Zone zu erhalten. 50-60 % Aufwärmen: leichte Belastung, verbrennt vor allem Fett. 60-70 % Fitness: gleichmäßige Belastung, verbrennt Fett, baut Ausdauer auf. 70-80 % Aerob: stärkt Herz und Lunge. 80-90 % Anaerob: harte Belastung für Schnelligkeit und Kraft. 90-100 % Rote Zone: volle Kraft, nur kurze Intervalle. Die maximale Herzfrequenz ist hier 214 - 0,8 x Alter. Messen Sie Ihren Ruhepuls morgens vor dem Aufstehen.</translation>
     </message>
     <message>
         <source>Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurztipps. 1. Doppelklicken Sie auf eine Übung oder drücken Sie darauf die Eingabetaste, um sie gegen eine andere zu tauschen. 2. Trainieren Sie, wann immer möglich, mit einem Personal Trainer. 3. Ruhen Sie zwischen den Sätzen eine Minute. 4. Brechen Sie das Training ab, wenn Sie Schmerzen spüren. 5. Empfehlen Sie BrawnQuest auf der Seite „E-Mail an Freunde“ weiter. 6. Drucken Sie einen kostenlosen 7-Tage-Pass fürs Studio und bringen Sie jemanden mit.</translation>
     </message>
     <message>
         <source>Interactive (Internet). Get more out of every workout on the web. Click a link below to open it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to date: new tips and exercise guides are added online.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interaktiv (Internet). Holen Sie im Web mehr aus jedem Training heraus. Klicken Sie unten auf einen Link, um ihn im Browser zu öffnen. Übungsbeschreibungen online: jede Übung Schritt für Schritt erklärt. Gesundheits- und Fitnessforen: Fragen stellen und Fortschritte teilen. BrawnQuest bleibt aktuell: Neue Tipps und Übungsanleitungen kommen online hinzu.</translation>
     </message>
     <message>
         <source>Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your mail program opens with a message about BrawnQuest ready to send: just add your friends&apos; addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail an Freunde. Erzählen Sie Ihren Freunden von BrawnQuest! Zu zweit macht Training mehr Spaß. Ihr E-Mail-Programm öffnet sich mit einer fertigen Nachricht über BrawnQuest: Fügen Sie nur noch die Adressen Ihrer Freunde hinzu.</translation>
     </message>
 </context>
 <context>
     <name>PlateLoading</name>
     <message>
         <source>%1 is below the %2 bar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt unter der Stange mit %2</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2 or %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich nicht auflegen: %2 oder %3</translation>
     </message>
     <message>
         <source>Bar only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Stange</translation>
     </message>
     <message>
         <source>Plates a side: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiben je Seite: %1</translation>
     </message>
 </context>
 <context>
     <name>PlateOptions</name>
     <message>
         <source>The bar or plates in options.ini are not usable (a plate must weigh more than 0 and at most 100 lb, a bar at most 1,000 lb): the default bar and plates are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stange oder Scheiben in options.ini sind nicht verwendbar (eine Scheibe muss mehr als 0 und höchstens 100 lb wiegen, eine Stange höchstens 1.000 lb): Es werden die Standardstange und -scheiben verwendet.</translation>
     </message>
 </context>
 <context>
     <name>PrintJobWatch</name>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>The job could not be printed on %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag konnte nicht auf %1 gedruckt werden: %2.</translation>
     </message>
     <message>
         <source>Sent to %1 (job %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>An %1 gesendet (Auftrag %2)</translation>
     </message>
     <message>
         <source>Printed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 gedruckt</translation>
     </message>
     <message>
         <source>the printing system aborted the job</source>
-        <translation type="unfinished"></translation>
+        <translation>das Drucksystem hat den Auftrag abgebrochen</translation>
     </message>
     <message>
         <source>the job was cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>der Auftrag wurde storniert</translation>
     </message>
 </context>
 <context>
     <name>PrintTab</name>
     <message>
         <source>Your workout is being printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Training wird gedruckt</translation>
     </message>
     <message>
         <source>Printing complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>PrintTarget</name>
     <message>
         <source>the pages could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seiten konnten nicht geschrieben werden</translation>
     </message>
     <message>
         <source>No printer found, and &quot;%1&quot; could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker gefunden, und „%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>No printer found: saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Drucker gefunden: %1 gespeichert</translation>
     </message>
 </context>
 <context>
     <name>ProgramModule</name>
     <message>
         <source>The charts cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Diagramme können nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>The network cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk kann nicht verwendet werden</translation>
     </message>
     <message>
         <source>Nothing can be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nichts gedruckt werden</translation>
     </message>
 </context>
 <context>
     <name>Progression</name>
     <message>
         <source>%1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kg</translation>
     </message>
     <message>
         <source>Exercise %1 is not in the catalogue</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung %1 ist nicht im Katalog</translation>
     </message>
     <message>
         <source>%1 of %2 reviewed workouts since the last raise</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 bewerteten Trainings seit der letzten Steigerung</translation>
     </message>
     <message>
         <source>raise due: the next workout done raises the weight to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigerung fällig: Das nächste erledigte Training erhöht das Gewicht auf %1</translation>
     </message>
     <message>
         <source>waiting for a rest of more than %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>wartet auf eine Pause von mehr als %1 Tagen</translation>
     </message>
     <message>
         <source>no further automatic raise: change the weight by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>keine weitere automatische Steigerung: Ändern Sie das Gewicht von Hand</translation>
     </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
     <name>QtNetworkHttp</name>
     <message>
         <source>Connection timed out: no complete answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung: keine vollständige Antwort innerhalb von %1 s</translation>
     </message>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll „%1“ ist unbekannt</translation>
     </message>
     <message>
         <source>Secure connections (https) cannot be made on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichere Verbindungen (https) sind auf diesem Computer nicht möglich</translation>
     </message>
     <message>
         <source>Error transferring %1 - server replied: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Übertragen von %1 - Antwort des Servers: %2</translation>
     </message>
     <message>
         <source>The server %1 sent the request on to a file on this computer, %2: that is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Anfrage an eine Datei auf diesem Computer weitergeleitet, %2: Dem wird nicht gefolgt.</translation>
     </message>
     <message>
         <source>The server %1 sent the request on to another server, %2: only addresses on %1 are followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Anfrage an einen anderen Server weitergeleitet, %2: Nur Adressen auf %1 werden verfolgt.</translation>
     </message>
     <message>
         <source>The server %1 sent the request on more than %2 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server %1 hat die Anfrage mehr als %2-mal weitergeleitet.</translation>
     </message>
     <message>
         <source>The transfer was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde abgebrochen</translation>
     </message>
     <message>
         <source>The answer from %1 is broken: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1 ist fehlerhaft: %2</translation>
     </message>
 </context>
 <context>
     <name>RecordsModel</name>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung</translation>
     </message>
     <message>
         <source>Record (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord (%1)</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdh.</translation>
     </message>
     <message>
         <source>One-rep max, Epley (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>1RM nach Epley (%1)</translation>
     </message>
 </context>
 <context>
     <name>ReportPainting</name>
     <message>
         <source>GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT %1</source>
-        <translation type="unfinished"></translation>
+        <translation>STUDIOBETREIBER: VERDOPPELN SIE IHRE MITGLIEDERZAHL AUF %1</translation>
     </message>
 </context>
 <context>
     <name>RestTimer</name>
     <message>
         <source>Rest stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause beendet</translation>
     </message>
     <message>
         <source>Rest started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause gestartet: %1</translation>
     </message>
     <message>
         <source>Rest: %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause: noch %1</translation>
     </message>
     <message>
         <source>START REST</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE STARTEN</translation>
     </message>
     <message>
         <source>STOP REST</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE STOPPEN</translation>
     </message>
     <message>
         <source>Start or stop the rest between sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause zwischen den Sätzen starten oder stoppen</translation>
     </message>
     <message>
         <source>Rest timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausentimer</translation>
     </message>
     <message>
         <source>Rest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause %1</translation>
     </message>
     <message>
         <source>Rest over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause vorbei!</translation>
     </message>
     <message>
         <source>Rest over</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause vorbei</translation>
     </message>
     <message>
         <source>Time for your next set</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit für den nächsten Satz</translation>
     </message>
 </context>
 <context>
     <name>RestoringCopy</name>
     <message>
         <source>it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei</translation>
     </message>
     <message>
         <source>the data folder &quot;%1&quot; is full (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenordner „%1“ ist voll (%2)</translation>
     </message>
     <message>
         <source>it cannot be copied into the data folder &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht in den Datenordner „%1“ kopiert werden (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>the file &quot;%1&quot; beside it cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei „%1“ daneben kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>the file &quot;%1&quot; beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei „%1“ daneben</translation>
     </message>
     <message>
         <source>its journal &quot;%1&quot; belongs to a transaction over several databases, which BrawnQuest never writes</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Journal „%1“ gehört zu einer Transaktion über mehrere Datenbanken, die BrawnQuest nie schreibt</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist beschädigt (%1)</translation>
     </message>
 </context>
 <context>
     <name>SheetTexts</name>
     <message>
         <source>This program will automatically increase weight for you, but for the 1st day you must input the amount of weight you can comfortably lift for 10 reps. Please change the 1 to this weight amount, you only have to do this once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm erhöht das Gewicht automatisch für Sie, aber am ersten Tag müssen Sie das Gewicht eingeben, das Sie bequem 10-mal heben können. Bitte ändern Sie die 1 in dieses Gewicht; das ist nur einmal nötig.</translation>
     </message>
 </context>
 <context>
@@ -1761,465 +1769,474 @@ Data folder: %1</source>
     <message>
         <source>%1: %2</source>
         <extracomment>A value label&apos;s name for screen readers: its caption, then its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>StoreDefinitions</name>
     <message>
         <source>The program&apos;s own database layout cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenbanklayout des Programms kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>it has no %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>es fehlt %1 %2</translation>
     </message>
     <message>
         <source>its %1 %2 is not the one BrawnQuest defines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 weicht von der Festlegung von BrawnQuest ab</translation>
     </message>
     <message>
         <source>it has an extra %1 %2, which BrawnQuest never makes</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat zusätzlich %1 %2, das BrawnQuest nie anlegt</translation>
     </message>
 </context>
 <context>
     <name>StoreFileMenu</name>
     <message>
         <source>Export Body Weight (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpergewicht exportieren (CSV)...</translation>
     </message>
     <message>
         <source>Export Body Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpergewicht exportieren</translation>
     </message>
     <message>
         <source>BrawnQuest databases (*.mdb);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>BrawnQuest-Datenbanken (*.mdb);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Back Up Database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank sichern...</translation>
     </message>
     <message>
         <source>Restore Database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wiederherstellen...</translation>
     </message>
     <message>
         <source>Export Workouts (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainings exportieren (CSV)...</translation>
     </message>
     <message>
         <source>Export Food Diary (CSV)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernährungstagebuch exportieren (CSV)...</translation>
     </message>
     <message>
         <source>Back Up Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank sichern</translation>
     </message>
     <message>
         <source>The database was backed up to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wurde in „%1“ gesichert.</translation>
     </message>
     <message>
         <source>Restore Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank wiederherstellen</translation>
     </message>
     <message>
         <source>The database was restored from &quot;%1&quot;. The replaced database was kept as &quot;%2&quot;.
 The program now starts over on the restored database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank wurde aus „%1“ wiederhergestellt. Die ersetzte Datenbank wurde als „%2“ aufbewahrt.
+Das Programm startet nun mit der wiederhergestellten Datenbank neu.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ wurde geschrieben.</translation>
     </message>
     <message>
         <source>Export Workouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainings exportieren</translation>
     </message>
     <message>
         <source>Export Food Diary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ernährungstagebuch exportieren</translation>
     </message>
 </context>
 <context>
     <name>StoreFiles</name>
     <message>
         <source>The backup &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>it keeps a write-ahead log (WAL journal mode), which a BrawnQuest database never does</source>
-        <translation type="unfinished"></translation>
+        <translation>sie führt ein Write-Ahead-Log (Journalmodus WAL), was eine BrawnQuest-Datenbank nie tut</translation>
     </message>
     <message>
         <source>it was written by a newer version of BrawnQuest (store layout %1; this version knows layouts up to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde von einer neueren Version von BrawnQuest geschrieben (Datenlayout %1; diese Version kennt Layouts bis %2)</translation>
     </message>
     <message>
         <source>it cannot be brought from store layout %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht von Datenlayout %1 auf %2 gebracht werden (%3)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be restored: %2.
 The current database was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht wiederhergestellt werden: %2.
+Die aktuelle Datenbank wurde nicht geändert.</translation>
     </message>
     <message>
         <source>A backup cannot be written over the database in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sicherung kann nicht über die verwendete Datenbank geschrieben werden.</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>it is the database in use</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist die verwendete Datenbank</translation>
     </message>
     <message>
         <source>the current database cannot be moved aside</source>
-        <translation type="unfinished"></translation>
+        <translation>die aktuelle Datenbank kann nicht beiseitegelegt werden</translation>
     </message>
     <message>
         <source>it cannot be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>sie kann nicht an ihren Platz gebracht werden</translation>
     </message>
 </context>
 <context>
     <name>StoreShape</name>
     <message>
         <source>%1 is not a BrawnQuest store: it has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein BrawnQuest-Datenbestand: Es fehlt %2.</translation>
     </message>
 </context>
 <context>
     <name>StoreVersion</name>
     <message>
         <source>%1 was written by a newer version of BrawnQuest (store layout %2; this version knows layouts up to %3). It has been left unchanged: open it with the newer version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einer neueren Version von BrawnQuest geschrieben (Datenlayout %2; diese Version kennt Layouts bis %3). Die Datei blieb unverändert: Öffnen Sie sie mit der neueren Version.</translation>
     </message>
     <message>
         <source>no copy of the old file could be written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 konnte keine Kopie der alten Datei geschrieben werden</translation>
     </message>
     <message>
         <source>%1 could not be upgraded from store layout %2 to %3 and has been left unchanged: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht von Datenlayout %2 auf %3 aktualisiert werden und blieb unverändert: %4</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>The pass picture %1 is not shown: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passbild %1 wird nicht gezeigt: %2.</translation>
     </message>
     <message>
         <source>Read only: %1 cannot be written, so no new day can start. This is your last workout, of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen: %1 kann nicht geschrieben werden, daher kann kein neuer Tag beginnen. Dies ist Ihr letztes Training, vom %2.</translation>
     </message>
     <message>
         <source>Read only: %1 cannot be written, so no new day can start, and it holds no workout yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen: %1 kann nicht geschrieben werden, daher kann kein neuer Tag beginnen, und es enthält noch kein Training.</translation>
     </message>
     <message>
         <source>The pass picture %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passbild %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Train with a partner!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainieren Sie zu zweit!</translation>
     </message>
     <message>
         <source>Print a free 7-day gym pass for your friends and bring them along to a participating gym.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie einen kostenlosen 7-Tage-Pass für Ihre Freunde und nehmen Sie sie mit in ein teilnehmendes Studio.</translation>
     </message>
     <message>
         <source>Free pass picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Gratispasses</translation>
     </message>
     <message>
         <source>Print free 7 day pass</source>
-        <translation type="unfinished"></translation>
+        <translation>7-Tage-Gratispass drucken</translation>
     </message>
     <message>
         <source>Start today&apos;s workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutiges Training starten</translation>
     </message>
     <message>
         <source>There is a problem with your software!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt ein Problem mit Ihrer Software!</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender...</translation>
     </message>
     <message>
         <source>Body Weight...</source>
-        <translation type="unfinished"></translation>
+        <translation>Körpergewicht...</translation>
     </message>
     <message>
         <source>Records...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde...</translation>
     </message>
     <message>
         <source>Daily Goals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesziele...</translation>
     </message>
     <message>
         <source>New Food...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Lebensmittel...</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Intensity: Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität: Leicht</translation>
     </message>
     <message>
         <source>Intensity: Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität: Normal</translation>
     </message>
     <message>
         <source>Intensity: Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität: Fortgeschritten</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intensität</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>&amp;Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungs&amp;ausschluss</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Tell your friends about BrawnQuest!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzählen Sie Ihren Freunden von BrawnQuest!</translation>
     </message>
     <message>
         <source>Today&apos;s Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutiges Training</translation>
     </message>
     <message>
         <source>My Workouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Trainings</translation>
     </message>
     <message>
         <source>Interactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Interaktiv</translation>
     </message>
     <message>
         <source>Print Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Training drucken</translation>
     </message>
     <message>
         <source>Print 7 Day Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>7-Tage-Pass drucken</translation>
     </message>
     <message>
         <source>Body Mass Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Body-Mass-Index</translation>
     </message>
     <message>
         <source>Email A Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail an Freunde</translation>
     </message>
     <message>
         <source>Calorie Counter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorienzähler</translation>
     </message>
     <message>
         <source>Calorie History</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalorienverlauf</translation>
     </message>
     <message>
         <source>Heart Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzfrequenz</translation>
     </message>
     <message>
         <source>Status bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusleiste</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste: %1</translation>
     </message>
     <message>
         <source>This program is designed to add or subtract weight at the perfect time for maximum 
 results.In order to do this properly, you must provide accurate information about your 
 past workouts.If you did not complete yesterday&apos;s workout 100%, then please select 
 NO, if your workout was completed 100% please select YES.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm erhöht oder verringert das Gewicht genau zum richtigen Zeitpunkt für 
+bestmögliche Ergebnisse. Dafür brauchen Sie genaue Angaben zu Ihren 
+bisherigen Trainings. Wenn Sie das gestrige Training nicht zu 100 % erledigt haben, wählen Sie 
+NEIN; wenn Sie es zu 100 % erledigt haben, wählen Sie JA.</translation>
     </message>
     <message>
         <source>Did you complete yesterday&apos;s workout?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie das gestrige Training erledigt?</translation>
     </message>
     <message>
         <source>YESTERDAY&apos;S WORKOUT</source>
-        <translation type="unfinished"></translation>
+        <translation>GESTRIGES TRAINING</translation>
     </message>
     <message>
         <source>Yes, yesterday&apos;s workout was completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, das gestrige Training wurde erledigt</translation>
     </message>
     <message>
         <source>No, yesterday&apos;s workout was not completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, das gestrige Training wurde nicht erledigt</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Calculate Your BPM</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls messen</translation>
     </message>
     <message>
         <source>Find your pulse at the wrist or at the neck. Click CALCULATE, then count every beat for 15 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten Sie Ihren Puls am Handgelenk oder am Hals. Klicken Sie auf BERECHNEN und zählen Sie 15 Sekunden lang jeden Schlag.</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Find a strong source of your pulse and start counting once you have clicked the button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie eine Stelle, an der Sie den Puls gut spüren, und beginnen Sie zu zählen, sobald Sie auf die Schaltfläche geklickt haben.</translation>
     </message>
     <message>
         <source>HR CALC</source>
-        <translation type="unfinished"></translation>
+        <translation>PULSRECHNER</translation>
     </message>
     <message>
         <source>Please enter the total now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie jetzt die Summe ein!</translation>
     </message>
     <message>
         <source>Seconds counted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezählte Sekunden: %1</translation>
     </message>
 </context>
 <context>
     <name>Tdm1</name>
     <message>
         <source>Your workouts can be read, but nothing you change can be stored. Give your user write permission on the store and its folder, or copy the folder to one you can write and start BrawnQuest with --data-dir on that copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Trainings können gelesen werden, aber keine Änderung kann gespeichert werden. Geben Sie Ihrem Benutzer Schreibrechte auf die Datenbank und ihren Ordner, oder kopieren Sie den Ordner an einen beschreibbaren Ort und starten Sie BrawnQuest mit --data-dir auf dieser Kopie.</translation>
     </message>
     <message>
         <source>The data module has not been created</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Datenmodul wurde nicht angelegt</translation>
     </message>
     <message>
         <source>The store %1 cannot be written (%2).
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 kann nicht geschrieben werden (%2).
+
+%3</translation>
     </message>
     <message>
         <source>The store %1 cannot be written: its folder cannot be written (%2).
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 kann nicht geschrieben werden: Ihr Ordner ist nicht beschreibbar (%2).
+
+%3</translation>
     </message>
     <message>
         <source>The store %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The store cannot be reopened inside a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank kann nicht innerhalb einer Transaktion erneut geöffnet werden</translation>
     </message>
     <message>
         <source>The store cannot be closed inside a transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank kann nicht innerhalb einer Transaktion geschlossen werden</translation>
     </message>
     <message>
         <source>The database is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank ist nicht geöffnet</translation>
     </message>
     <message>
         <source>The action was not completed and has been undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion wurde nicht abgeschlossen und rückgängig gemacht</translation>
     </message>
 </context>
 <context>
     <name>TfmCustom</name>
     <message>
         <source>Custom Workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Training</translation>
     </message>
     <message>
         <source>Exercises to choose from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungen zur Auswahl...</translation>
     </message>
     <message>
         <source>Exercises to choose from</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungen zur Auswahl</translation>
     </message>
     <message>
         <source>Move to custom workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins eigene Training übernehmen</translation>
     </message>
     <message>
         <source>Move back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklegen</translation>
     </message>
     <message>
         <source>Move all back</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zurücklegen</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEICHERN</translation>
     </message>
 </context>
 <context>
@@ -2250,160 +2267,184 @@ and Drug Administration. They are not intended to diagnose, treat, cure or preve
 claim, loss, injury or damage, direct or indirect, arising from your use of the program or of the exercises and
 information it contains.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;h2&gt;Haftungsausschluss&lt;/h2&gt;
+&lt;p&gt;BrawnQuest ist eine Planungshilfe für körperliches Training. Es ist keine medizinische Beratung. Bevor Sie mit diesem oder einem
+anderen Trainingsprogramm beginnen, lassen Sie sich vollständig ärztlich untersuchen und fragen Sie Ihren Arzt, ob die Übungen, Gewichte
+und Zeiten, die das Programm vorschlägt, für Sie geeignet sind.&lt;/p&gt;
+&lt;p&gt;Verwenden Sie dieses Programm nicht, wenn Sie schwanger sind oder schwanger sein könnten, wenn Sie eine Herzerkrankung, Bluthochdruck,
+Brustschmerzen, Schwindel oder Ohnmachtsanfälle, Atembeschwerden oder Diabetes haben oder hatten, wenn Sie eine Knochen-, Gelenk-, Rücken- oder Muskelverletzung
+oder -erkrankung haben, die sich durch Training verschlimmern könnte, wenn Sie sich von einer Krankheit oder Operation erholen, oder
+wenn Ihr Arzt Ihnen geraten hat, körperliche Aktivität einzuschränken. Hören Sie sofort mit dem Training auf und suchen Sie ärztliche Hilfe, wenn Sie
+Schmerzen, Schwäche, Atemnot oder Beschwerden jeder Art spüren.&lt;/p&gt;
+&lt;p&gt;Krafttraining und Ausdauertraining bergen ein Verletzungsrisiko, auch durch das Heben zu schwerer
+Gewichte, durch schlechte Technik und durch die Geräte. Achten Sie auf korrekte Ausführung, wärmen Sie sich vor jedem
+Training auf, lassen Sie sich bei freien Gewichten sichern und befolgen Sie die Anweisungen des Geräteherstellers und des Personals
+Ihres Studios. Sie trainieren in jedem Fall auf eigene Gefahr.&lt;/p&gt;
+&lt;p&gt;Kinder und Jugendliche dürfen dieses Programm und Trainingsgeräte nur unter Aufsicht eines
+verantwortlichen Erwachsenen verwenden.&lt;/p&gt;
+&lt;p&gt;Das Programm und seine Informationen werden „wie besehen“ bereitgestellt, ohne ausdrückliche oder stillschweigende Gewährleistung jeglicher Art,
+insbesondere ohne Gewähr für Richtigkeit, Vollständigkeit, Marktgängigkeit oder Eignung für einen bestimmten
+Zweck. Es wird nicht gewährleistet, dass das Programm Ihre Anforderungen erfüllt oder dass seine Ergebnisse erreicht werden.&lt;/p&gt;
+&lt;p&gt;Die Aussagen über dieses Programm und die darin genannten Produkte wurden nicht von der U.S. Food
+and Drug Administration geprüft. Sie sind nicht dazu bestimmt, Krankheiten zu diagnostizieren, zu behandeln, zu heilen oder ihnen vorzubeugen.&lt;/p&gt;
+&lt;p&gt;Mit der Nutzung dieses Programms stellen Sie seinen Hersteller, seine Vertriebspartner sowie deren Mitarbeiter und Beauftragte von allen
+Ansprüchen, Verlusten, Verletzungen oder Schäden frei, ob direkt oder indirekt, die aus Ihrer Nutzung des Programms oder der darin enthaltenen Übungen und
+Informationen entstehen.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>Legal Disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>Legal disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss</translation>
     </message>
     <message>
         <source>Scroll the disclaimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftungsausschluss blättern</translation>
     </message>
     <message>
         <source>This is a translation: the English text is the one that holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Übersetzung: Maßgeblich ist der englische Text.</translation>
     </message>
     <message>
         <source>Show the English Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Englischen Text zeigen</translation>
     </message>
     <message>
         <source>Show the Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung zeigen</translation>
     </message>
 </context>
 <context>
     <name>TfmExercise</name>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekord</translation>
     </message>
     <message>
         <source>Plates</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheiben</translation>
     </message>
     <message>
         <source>Weight must be a number of kilograms from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gewicht muss eine Zahl in Kilogramm von %1 bis %2 sein</translation>
     </message>
     <message>
         <source>Weight must be a whole number of pounds from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gewicht muss eine ganze Zahl in Pfund von %1 bis %2 sein</translation>
     </message>
     <message>
         <source>Progression</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigerung</translation>
     </message>
     <message>
         <source>Exercise View</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsansicht</translation>
     </message>
     <message>
         <source>Exercise picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Übungsbild</translation>
     </message>
     <message>
         <source>Reps</source>
-        <translation type="unfinished"></translation>
+        <translation>Wdh.</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Substitute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Progress...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf...</translation>
     </message>
     <message>
         <source>Weight (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht (kg)</translation>
     </message>
     <message>
         <source>Weight in kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht in Kilogramm</translation>
     </message>
     <message>
         <source>Reps must be a whole number from 1 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen müssen eine ganze Zahl von 1 bis 100 sein</translation>
     </message>
     <message>
         <source>Please enter a weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Gewicht ein</translation>
     </message>
 </context>
 <context>
     <name>TfmPrint</name>
     <message>
         <source>Print result</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckergebnis</translation>
     </message>
     <message>
         <source>Print Free Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratispass drucken</translation>
     </message>
     <message>
         <source>Free 7 day gym pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenloser 7-Tage-Studiopass</translation>
     </message>
     <message>
         <source>Your free 7 day gym pass appears here once you have signed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr kostenloser 7-Tage-Studiopass erscheint hier, sobald Sie sich angemeldet haben.</translation>
     </message>
     <message>
         <source>Terms of the free pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingungen des Gratispasses</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Print the free pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratispass drucken</translation>
     </message>
 </context>
 <context>
     <name>TfmRecords</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde</translation>
     </message>
     <message>
         <source>No records yet: a record is an exercise&apos;s heaviest weight on a workout reviewed as done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Rekorde: Ein Rekord ist das höchste Gewicht einer Übung in einem als erledigt bewerteten Training.</translation>
     </message>
     <message>
         <source>Records list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordliste</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>One-rep max estimated by Epley&apos;s formula: weight × (1 + reps ÷ 30), with the exercise&apos;s reps in the catalogue (an imported set&apos;s own). F2 to F6 sort by a column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalkraft (1RM) geschätzt nach der Formel von Epley: Gewicht × (1 + Wdh. ÷ 30), mit den Wiederholungen der Übung laut Katalog (bei importierten Sätzen deren eigene). F2 bis F6 sortieren nach einer Spalte.</translation>
     </message>
 </context>
 <context>
@@ -2411,354 +2452,355 @@ information it contains.&lt;/p&gt;
     <message>
         <source>We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass 
 <byte value="xd"/>at any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir haben in Ihrem Postleitzahlgebiet derzeit kein Studio in unserem Netz, aber Sie können den 7-Tage-Gratispass von Pan-Club nutzen 
+</translation>
     </message>
     <message>
         <source>Free Gym Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratis-Studiopass</translation>
     </message>
     <message>
         <source>Free 7 day gym pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenloser 7-Tage-Studiopass</translation>
     </message>
     <message>
         <source>Register now and we will find a participating gym near you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich jetzt an, und wir finden ein teilnehmendes Studio in Ihrer Nähe.</translation>
     </message>
     <message>
         <source>E-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Zip</source>
-        <translation type="unfinished"></translation>
+        <translation>PLZ</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenden</translation>
     </message>
     <message>
         <source>Please make sure you are connected to the Internet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie sicher, dass Sie mit dem Internet verbunden sind!</translation>
     </message>
     <message>
         <source>Please enter an email address!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine E-Mail-Adresse ein!</translation>
     </message>
     <message>
         <source>Please enter a zip code!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine Postleitzahl ein!</translation>
     </message>
     <message>
         <source>Already registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits angemeldet</translation>
     </message>
 </context>
 <context>
     <name>TfmSplash</name>
     <message>
         <source>Welcome to BrawnQuest</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei BrawnQuest</translation>
     </message>
     <message>
         <source>Welcome to BrawnQuest!</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei BrawnQuest!</translation>
     </message>
     <message>
         <source>BrawnQuest recommends the exercises, the weights and the repetitions, and remembers each workout. Before your first workout, find out at your gym how much weight you can handle, or use your free 7-day pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>BrawnQuest empfiehlt die Übungen, die Gewichte und die Wiederholungen und merkt sich jedes Training. Fragen Sie vor Ihrem ersten Training in Ihrem Studio, wie viel Gewicht Sie bewältigen können, oder nutzen Sie Ihren kostenlosen 7-Tage-Pass.</translation>
     </message>
     <message>
         <source>Do Not Show Again: off</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen: aus</translation>
     </message>
     <message>
         <source>Do Not Show Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <source>CONTINUE &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>WEITER &gt;&gt;</translation>
     </message>
     <message>
         <source>Do Not Show Again: on</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen: ein</translation>
     </message>
 </context>
 <context>
     <name>TfmWeightChart</name>
     <message>
         <source>Weight Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsverlauf</translation>
     </message>
     <message>
         <source>Timed exercise: no weight to chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung auf Zeit: kein Gewicht für ein Diagramm</translation>
     </message>
     <message>
         <source>No workout with this exercise yet: the chart fills as you train.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch kein Training mit dieser Übung: Das Diagramm füllt sich, während Sie trainieren.</translation>
     </message>
 </context>
 <context>
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation type="unfinished"></translation>
+        <translation>HIER KLICKEN, UM EIN EIGENES TRAINING ZU ERSTELLEN!!</translation>
     </message>
     <message>
         <source>Choose your goal</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Ihr Ziel</translation>
     </message>
     <message>
         <source>Scientifically designed workout routines</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissenschaftlich entwickelte Trainingspläne</translation>
     </message>
     <message>
         <source>Please select an exercise option below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie unten eine Trainingsart:</translation>
     </message>
 </context>
 <context>
     <name>TodaySheet</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Sätze mit je %1 Wdh.</translation>
     </message>
     <message>
         <source>%1 Lbs</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lb</translation>
     </message>
     <message>
         <source>%1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kg</translation>
     </message>
     <message>
         <source>%1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
 </context>
 <context>
     <name>UserFoods</name>
     <message>
         <source>Energy (kcal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie (kcal)</translation>
     </message>
     <message>
         <source>Protein (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eiweiß (g)</translation>
     </message>
     <message>
         <source>Fat (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett (g)</translation>
     </message>
     <message>
         <source>Carbohydrate (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlenhydrate (g)</translation>
     </message>
     <message>
         <source>Fibre (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballaststoffe (g)</translation>
     </message>
     <message>
         <source>Sugars (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zucker (g)</translation>
     </message>
     <message>
         <source>That food is no longer in the store.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Lebensmittel ist nicht mehr in der Datenbank.</translation>
     </message>
     <message>
         <source>Name must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf nicht leer sein.</translation>
     </message>
     <message>
         <source>Name must not contain &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name darf kein „|“ enthalten.</translation>
     </message>
     <message>
         <source>Serving needs both its name and its grams, or neither.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Portion braucht ihren Namen und ihre Gramm, oder keines von beiden.</translation>
     </message>
     <message>
         <source>Serving (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portion (g)</translation>
     </message>
 </context>
 <context>
     <name>WebAddresses</name>
     <message>
         <source>FREE SOFTWARE - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>KOSTENLOSE SOFTWARE - %1</translation>
     </message>
     <message>
         <source>A friend has sent you the following link to a revolutionary free workout software. <byte value="xd"/>
 <byte value="xd"/>
 Click here to download:     <byte value="xd"/>
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Freund hat Ihnen den folgenden Link zu einer revolutionären kostenlosen Trainingssoftware geschickt. </translation>
     </message>
 </context>
 <context>
     <name>WeightChart</name>
     <message>
         <source>Weight chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtsdiagramm</translation>
     </message>
     <message>
         <source>Weight (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht (%1)</translation>
     </message>
     <message>
         <source>Workouts reviewed as done</source>
-        <translation type="unfinished"></translation>
+        <translation>Als erledigt bewertete Trainings</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>WorkoutFile</name>
     <message>
         <source>unreadable number</source>
-        <translation type="unfinished"></translation>
+        <translation>unlesbare Zahl</translation>
     </message>
     <message>
         <source>unknown unit</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Einheit</translation>
     </message>
     <message>
         <source>unreadable date</source>
-        <translation type="unfinished"></translation>
+        <translation>unlesbares Datum</translation>
     </message>
     <message>
         <source>date before 1970</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum vor 1970</translation>
     </message>
     <message>
         <source>date in the future</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum in der Zukunft</translation>
     </message>
     <message>
         <source>Strong, Hevy, FitNotes, BrawnQuest&apos;s own workouts CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Strong, Hevy, FitNotes, die Trainings-CSV von BrawnQuest</translation>
     </message>
     <message>
         <source>unknown set kind</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Satzart</translation>
     </message>
     <message>
         <source>Cannot import &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht importiert werden. %2</translation>
     </message>
     <message>
         <source>Line %1 is not text (a NUL byte or invalid UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist kein Text (ein NUL-Byte oder ungültiges UTF-8).</translation>
     </message>
     <message>
         <source>Its first line matches none of the formats known: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile passt zu keinem der bekannten Formate: %1.</translation>
     </message>
     <message>
         <source>Line %1 has %2 fields where the header has %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 hat %2 Felder, wo die Kopfzeile %3 hat.</translation>
     </message>
     <message>
         <source>no exercise named</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Übung angegeben</translation>
     </message>
     <message>
         <source>empty set (no weight, reps, distance or time)</source>
-        <translation type="unfinished"></translation>
+        <translation>leerer Satz (kein Gewicht, keine Wiederholungen, Strecke oder Zeit)</translation>
     </message>
 </context>
 <context>
     <name>WorkoutSheetGrid</name>
     <message>
         <source>Exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Übung</translation>
     </message>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätze</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Offers and hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Angebote und Tipps</translation>
     </message>
     <message>
         <source>Supplement sale at the on-line shop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderangebot für Nahrungsergänzung im Online-Shop</translation>
     </message>
     <message>
         <source>Today&apos;s workout</source>
-        <translation type="unfinished"></translation>
+        <translation>Heutiges Training</translation>
     </message>
 </context>
 <context>
     <name>WorkoutTab</name>
     <message>
         <source>Quick tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurztipps</translation>
     </message>
     <message>
         <source>CHANGE GOAL</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIEL ÄNDERN</translation>
     </message>
     <message>
         <source>CHANGE EXERCISES</source>
-        <translation type="unfinished"></translation>
+        <translation>ÜBUNGEN ÄNDERN</translation>
     </message>
 </context>
 <context>
     <name>ZoneGrid</name>
     <message>
         <source>AGE</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTER</translation>
     </message>
     <message>
         <source>maxHR</source>
-        <translation type="unfinished"></translation>
+        <translation>HFmax</translation>
     </message>
     <message>
         <source>Warm Up Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärmzone</translation>
     </message>
     <message>
         <source>Fitness Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitnesszone</translation>
     </message>
     <message>
         <source>Aerobic Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aerobe Zone</translation>
     </message>
     <message>
         <source>Anaerobic Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Anaerobe Zone</translation>
     </message>
     <message>
         <source>Red Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Zone</translation>
     </message>
     <message>
         <source>Heart-rate zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzfrequenzzonen</translation>
     </message>
 </context>
 </TS>

@@ -13,11 +13,12 @@ bool writeMarkedCatalogue(const QString& language, const QString& folder)
         return false;
     QString catalogue = QString::fromUtf8(committed.readAll());
     // Texts are escaped but for control characters (<byte value="xd"/>);
-    // comments may stand between a text and its translation.
-    static const QRegularExpression unfinished(
+    // comments may stand between a text and its translation, which is
+    // replaced whether the catalogue has it finished or not.
+    static const QRegularExpression translated(
         QStringLiteral("<source>((?:[^<]|<byte value=\"x[0-9a-f]+\"/>)*)</source>((?:\\s*<(comment|extracomment)>[^<]*</\\3>)*\\s*)"
-                       "<translation type=\"unfinished\"></translation>"));
-    catalogue.replace(unfinished, QStringLiteral("<source>\\1</source>\\2<translation>%1:\\1</translation>").arg(language.toUpper()));
+                       "<translation(?: type=\"unfinished\")?>(?:[^<]|<byte value=\"x[0-9a-f]+\"/>)*</translation>"));
+    catalogue.replace(translated, QStringLiteral("<source>\\1</source>\\2<translation>%1:\\1</translation>").arg(language.toUpper()));
     const QString ts = QDir(folder).filePath(name);
     QFile marked(ts);
     if (!marked.open(QIODevice::WriteOnly) || marked.write(catalogue.toUtf8()) < 0 || !marked.flush())
