@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Type Name Of Food Eaten Here... </source>
-        <translation>Saisissez ici l&apos;aliment consommé... </translation>
+        <translation>Nom de l&apos;aliment... </translation>
     </message>
     <message>
         <source>TOTAL CALORIES</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>FIND</source>
-        <translation>CHERCHER</translation>
+        <translation>TROUVER</translation>
     </message>
     <message>
         <source>Info / 100g</source>
@@ -601,7 +601,7 @@
     <name>DailyReport</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation>3 séries de %1 répétitions</translation>
+        <translation>3 séries de %1 rép.</translation>
     </message>
     <message>
         <source>%1 mins</source>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>Intensity Level</source>
-        <translation>Niveau d&apos;intensité</translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Completed Yesterday&apos;s Workout</source>
@@ -1047,7 +1047,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Intensity Level</source>
-        <translation>Niveau d&apos;intensité</translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Completed Yesterday&apos;s Workout</source>
@@ -2236,7 +2236,7 @@ NON ; si vous l&apos;avez effectuée à 100 %, choisissez OUI.</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation>ENREGISTRER</translation>
+        <translation>VALIDER</translation>
     </message>
 </context>
 <context>
@@ -2546,7 +2546,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation>CLIQUEZ ICI POUR CRÉER UNE SÉANCE PERSONNALISÉE !</translation>
+        <translation>CRÉER UNE SÉANCE PERSONNALISÉE !</translation>
     </message>
     <message>
         <source>Choose your goal</source>
@@ -2565,7 +2565,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     <name>TodaySheet</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation>3 séries de %1 répétitions</translation>
+        <translation>3 séries de %1 rép.</translation>
     </message>
     <message>
         <source>%1 Lbs</source>
@@ -2761,11 +2761,11 @@ Click here to download:     <byte value="xd"/>
     </message>
     <message>
         <source>CHANGE GOAL</source>
-        <translation>CHANGER D&apos;OBJECTIF</translation>
+        <translation>AUTRE OBJECTIF</translation>
     </message>
     <message>
         <source>CHANGE EXERCISES</source>
-        <translation>CHANGER LES EXERCICES</translation>
+        <translation>AUTRES EXERCICES</translation>
     </message>
 </context>
 <context>
@@ -2780,19 +2780,19 @@ Click here to download:     <byte value="xd"/>
     </message>
     <message>
         <source>Warm Up Zone</source>
-        <translation>Zone d&apos;échauffement</translation>
+        <translation>Échauffement</translation>
     </message>
     <message>
         <source>Fitness Zone</source>
-        <translation>Zone de forme</translation>
+        <translation>Forme</translation>
     </message>
     <message>
         <source>Aerobic Zone</source>
-        <translation>Zone aérobie</translation>
+        <translation>Aérobie</translation>
     </message>
     <message>
         <source>Anaerobic Zone</source>
-        <translation>Zone anaérobie</translation>
+        <translation>Anaérobie</translation>
     </message>
     <message>
         <source>Red Zone</source>
