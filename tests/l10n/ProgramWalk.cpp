@@ -24,11 +24,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -75,7 +79,7 @@ ClickArea* areaNamed(QWidget* parent, const QString& accessibleName)
 
 }
 
-ProgramWalk::ProgramWalk(ScriptedPrompter& prompter) : m_prompter(prompter), m_texts(m_copy.path())
+ProgramWalk::ProgramWalk(Seams& seams) : m_prompter(seams.prompter), m_shell(seams.shell), m_texts(m_copy.path())
 {
     ProgramFolder::setPath(m_copy.path());
     m_windows = std::make_unique<AppWindows>(m_copy.path());
@@ -112,6 +116,9 @@ QStringList ProgramWalk::dataTexts() const
         for (int column = 0; column < 3; ++column)
             texts << food.value(column).toString();
     });
+    // The food grid's columns are named by the table's own column names.
+    m_windows->dm1->forEachRow(QStringLiteral("SELECT name FROM pragma_table_info('NFDB')"), {},
+                               [&](const QSqlQuery& column) { texts << column.value(0).toString(); });
     texts.removeAll(QString());
     texts.removeDuplicates();
     return texts;
@@ -124,6 +131,7 @@ const ShownTexts& ProgramWalk::walk()
     walkPrints();
     walkMessages();
     walkMenus();
+    walkHelpPage();
     return m_texts;
 }
 
@@ -133,6 +141,10 @@ void ProgramWalk::addWindow(const QString& where, QWidget& window)
     settle();
     m_texts.addWindow(where, window);
     m_walked.insert(&window);
+    if (!m_pictureFolder.isEmpty()) {
+        const QString name = QString(where).replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("_"));
+        window.grab().save(QDir(m_pictureFolder).filePath(QStringLiteral("%1 %2.png").arg(++m_picturesSaved, 2, 10, QLatin1Char('0')).arg(name)));
+    }
 }
 
 void ProgramWalk::addNewWindows(const QString& where)
@@ -259,6 +271,20 @@ void ProgramWalk::walkMessages()
     click(m_windows->fmRegWeb, "imgSubmit");
     m_windows->fmRegWeb->hide();
     addPrompted(QStringLiteral("sign-up"));
+}
+
+// The page the Help command opened, as the browser shows it.
+void ProgramWalk::walkHelpPage()
+{
+    for (const QString& opened : std::as_const(m_shell.opened)) {
+        QFile page(QDir(m_copy.path()).absoluteFilePath(opened));
+        if (!opened.endsWith(QStringLiteral(".htm")) || !page.open(QIODevice::ReadOnly))
+            continue;
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(page.readAll()));
+        for (const QString& paragraph : document.toPlainText().split(QLatin1Char('\n')))
+            m_texts.addText(QStringLiteral("help page"), paragraph);
+    }
 }
 
 void ProgramWalk::walkMenus()

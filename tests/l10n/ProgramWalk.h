@@ -17,12 +17,14 @@ class QWidget;
 // The seams must be installed and the language in force before the walk.
 class ProgramWalk final {
 public:
-    explicit ProgramWalk(ScriptedPrompter& prompter);
+    explicit ProgramWalk(Seams& seams);
     ~ProgramWalk();
     Q_DISABLE_COPY_MOVE(ProgramWalk)
 
     // Walks once; what was met.
     const ShownTexts& walk();
+    // Each window walked is also saved as a picture in `folder`, in the order met.
+    void savePicturesIn(const QString& folder) { m_pictureFolder = folder; }
     // The texts of the user's own data and of the shipped food table, which
     // no translation touches.
     QStringList dataTexts() const;
@@ -34,14 +36,18 @@ private:
     void walkMenus();
     void walkMessages();
     void walkPrints();
+    void walkHelpPage();
     // Windows shown since the last look, other than those already walked, each walked and hidden.
     void addNewWindows(const QString& where);
     void addWindow(const QString& where, QWidget& window);
     void addPrompted(const QString& where);
 
     ScriptedPrompter& m_prompter;
+    RecordingShell& m_shell;
     ProgramCopy m_copy;
     std::unique_ptr<AppWindows> m_windows;
     ShownTexts m_texts;
     QSet<QWidget*> m_walked;
+    QString m_pictureFolder;
+    int m_picturesSaved = 0;
 };

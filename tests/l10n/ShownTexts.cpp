@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolButton>
@@ -143,8 +144,8 @@ void ShownTexts::addWidget(const QString& where, QWidget& widget)
         }
     } else if (const auto* status = qobject_cast<const QStatusBar*>(&widget))
         addText(where, status->currentMessage());
-    else if (qobject_cast<const QAbstractItemView*>(&widget))
-        addItemView(where, widget);
+    else if (qobject_cast<const QAbstractItemView*>(&widget) && !qobject_cast<const QHeaderView*>(&widget))
+        addItemView(where, widget);  // a header's texts are its table's
     checkFits(where, widget);
 }
 
@@ -154,9 +155,12 @@ void ShownTexts::addItemView(const QString& where, const QWidget& widget)
     const QAbstractItemModel* model = view.model();
     if (!model)
         return;
+    const auto* table = qobject_cast<const QTableView*>(&view);
     const int rows = std::min(model->rowCount(view.rootIndex()), rowsRead);
     for (const int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)}) {
         for (int column = 0; column < model->columnCount(view.rootIndex()); ++column) {
+            if (table && table->isColumnHidden(column))
+                continue;
             addText(where, model->headerData(column, Qt::Horizontal, role).toString());
             for (int row = 0; row < rows; ++row)
                 addText(where, model->index(row, column, view.rootIndex()).data(role).toString());

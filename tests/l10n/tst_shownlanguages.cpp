@@ -5,11 +5,12 @@
 #include "ProgramLanguage.h"
 #include "ProgramWalk.h"
 
+#include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -29,18 +30,30 @@ QStringList linesOf(const QString& name)
     return lines;
 }
 
-// The words of a text, lower case, but for addresses, file names, mnemonics,
-// numbers and single letters.
+// The words of a text, lower case, but for addresses, paths, file names,
+// settings ([Section], Key=value), command-line options, mnemonics, numbers
+// and single letters.
 QStringList wordsOf(QString text)
 {
-    static const QRegularExpression notWords(
-        QStringLiteral("(https?://|www\\.)\\S+|\\S+@\\S+|\\S*[/_]\\S*|\\S+\\.(pdf|csv|ini|htm|mdb|jpg|gif)\\b"));
+    static const QRegularExpression notWords(QStringLiteral(
+        "(https?://|www\\.)\\S+|\\S+@\\S+|\\S*[/_=$]\\S*|[\\w-]+(\\.\\w+)+|\\[\\w+\\]|(?<!\\S)--\\S+"));
     static const QRegularExpression word(QStringLiteral("\\p{L}[\\p{L}'’]*\\p{L}"));
     text.remove(notWords).remove(QLatin1Char('&'));
     QStringList words;
     for (QRegularExpressionMatchIterator match = word.globalMatch(text); match.hasNext();)
         words << match.next().captured().toLower();
     return words;
+}
+
+// What QString::arg said of texts that lack the placeholder for a value.
+QStringList argumentsMissing;
+
+void keepArgumentsMissing(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("QString::arg: Argument missing")))
+        argumentsMissing << message;
+    else
+        qt_message_output(type, context, message);
 }
 
 QSet<QString> lowerCase(const QStringList& words)
@@ -53,48 +66,68 @@ QSet<QString> lowerCase(const QStringList& words)
 
 }
 
+// The language walked is BQ_SHOWN_LANGUAGE's (English when unset), one a
+// process: tables of translated texts are made once a run, at their first use.
 class tst_ShownLanguages final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanupTestCase() { ProgramLanguage::install(ProgramLanguage::english); }
 
     void englishIsUnchanged();
-    void noEnglishLeft_data();
+    void placeholdersKept();
     void noEnglishLeft();
-    void everyTextFits_data();
     void everyTextFits();
 
 private:
-    const Walked& walked(const QString& language);
-    // The program's English words, but for those of its data.
-    QSet<QString> englishWords();
+    // The program's English words: those of the reference texts and of the
+    // catalogue's sources, but for the data's.
+    QSet<QString> englishWords() const;
 
-    QMap<QString, Walked> m_walked;
+    QString m_language;
+    Walked m_walked;
 };
 
-const Walked& tst_ShownLanguages::walked(const QString& language)
+void tst_ShownLanguages::initTestCase()
 {
-    if (!m_walked.contains(language)) {
-        Seams seams;
-        if (ProgramLanguage::install(language) != language)
-            qWarning("%s could not be installed: English is in force", qPrintable(language));
-        ProgramWalk walk(seams.prompter);
-        const ShownTexts& met = walk.walk();
-        m_walked.insert(language, {met.texts(), met.cut(), walk.dataTexts()});
-        ProgramLanguage::install(ProgramLanguage::english);
-    }
-    return m_walked[language];
+    m_language = qEnvironmentVariable("BQ_SHOWN_LANGUAGE", ProgramLanguage::english);
+    QVERIFY2(ProgramLanguage::isOffered(m_language), qPrintable(m_language));
+    const QtMessageHandler testLog = qInstallMessageHandler(keepArgumentsMissing);
+    Seams seams;
+    QCOMPARE(ProgramLanguage::install(m_language), m_language);
+    ProgramWalk walk(seams);
+    // BQ_SHOWN_PICTURES=FOLDER keeps a picture of each window, a folder per language.
+    const QString pictures = qEnvironmentVariable("BQ_SHOWN_PICTURES");
+    if (!pictures.isEmpty() && QDir(pictures).mkpath(m_language))
+        walk.savePicturesIn(QDir(pictures).filePath(m_language));
+    const ShownTexts& met = walk.walk();
+    m_walked = {met.texts(), met.cut(), walk.dataTexts()};
+    qInstallMessageHandler(testLog);
 }
 
-QSet<QString> tst_ShownLanguages::englishWords()
+// A translation that lost a text's placeholder shows the text without its value.
+void tst_ShownLanguages::placeholdersKept()
 {
-    const Walked& english = walked(ProgramLanguage::english);
-    const QSet<QString> data(english.dataTexts.cbegin(), english.dataTexts.cend());
+    QVERIFY2(argumentsMissing.isEmpty(), qPrintable(argumentsMissing.join(QLatin1Char('\n'))));
+}
+
+QSet<QString> tst_ShownLanguages::englishWords() const
+{
+    QStringList texts = linesOf(QStringLiteral("english_texts.txt"));
+    QFile catalogue(QStringLiteral(BQ_TRANSLATIONS "/brawnquest_%1.ts").arg(m_language));
+    if (catalogue.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&catalogue);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("source"))
+                texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    const QSet<QString> data(m_walked.dataTexts.cbegin(), m_walked.dataTexts.cend());
     QSet<QString> words;
-    for (const ShownTexts::Text& text : english.texts) {
-        if (!data.contains(text.text))
-            words.unite(lowerCase(wordsOf(text.text)));
+    for (const QString& text : std::as_const(texts)) {
+        if (!data.contains(text))
+            words.unite(lowerCase(wordsOf(text)));
     }
     return words;
 }
@@ -103,27 +136,19 @@ QSet<QString> tst_ShownLanguages::englishWords()
 // went through a translator: each one is still shown, byte for byte.
 void tst_ShownLanguages::englishIsUnchanged()
 {
+    if (m_language != ProgramLanguage::english)
+        QSKIP("English is walked on its own");
     const QStringList reference = linesOf(QStringLiteral("english_texts.txt"));
     QVERIFY(!reference.isEmpty());
-    QStringList shown;
-    for (const ShownTexts::Text& text : walked(ProgramLanguage::english).texts)
-        shown << QString(text.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    const QSet<QString> shownSet(shown.cbegin(), shown.cend());
+    QSet<QString> shown;
+    for (const ShownTexts::Text& text : std::as_const(m_walked.texts))
+        shown.insert(QString(text.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
     QStringList missing;
     for (const QString& text : reference) {
-        if (!shownSet.contains(text))
+        if (!shown.contains(text))
             missing << text;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("English texts no longer shown:\n") + missing.join(QLatin1Char('\n'))));
-}
-
-void tst_ShownLanguages::noEnglishLeft_data()
-{
-    QTest::addColumn<QString>("language");
-    for (const ProgramLanguage::Language& language : ProgramLanguage::offered()) {
-        if (language.code != ProgramLanguage::english)
-            QTest::newRow(qPrintable(language.code)) << language.code;
-    }
 }
 
 // A word of the program's English texts that is not also a word of the
@@ -131,47 +156,48 @@ void tst_ShownLanguages::noEnglishLeft_data()
 // name) is a text left untranslated; the data's texts are no translator's.
 void tst_ShownLanguages::noEnglishLeft()
 {
-    QFETCH(QString, language);
+    if (m_language == ProgramLanguage::english)
+        QSKIP("English is the texts' own language");
     const QSet<QString> english = englishWords();
-    const QSet<QString> allowed = lowerCase(linesOf(QStringLiteral("same_words.txt")) +
-                                            linesOf(QStringLiteral("same_words_%1.txt").arg(language)));
-    const Walked& met = walked(language);
-    QSet<QString> reported;
-    for (const ShownTexts::Text& text : met.texts) {
+    // A line that is more than one word is a name kept whole, as a journal's.
+    const QStringList sameWords = linesOf(QStringLiteral("same_words.txt")) + linesOf(QStringLiteral("same_words_%1.txt").arg(m_language));
+    static const QRegularExpression notOneWord(QStringLiteral("[^\\p{L}]"));
+    QStringList names = sameWords.filter(notOneWord) + m_walked.dataTexts;
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    const QSet<QString> allowed = lowerCase(sameWords);
+    const QSet<QString> data(m_walked.dataTexts.cbegin(), m_walked.dataTexts.cend());
+    const auto englishIn = [&](const QString& shown) {
         QStringList left;
-        for (const QString& word : wordsOf(text.text)) {
+        for (const QString& word : wordsOf(shown)) {
             if (english.contains(word) && !allowed.contains(word))
                 left << word;
         }
-        if (left.isEmpty() || reported.contains(text.text))
+        return left;
+    };
+    QSet<QString> reported;
+    for (const ShownTexts::Text& text : std::as_const(m_walked.texts)) {
+        if (data.contains(text.text) || reported.contains(text.text) || englishIn(text.text).isEmpty())
             continue;
-        QString withoutData = text.text;
-        for (const QString& data : met.dataTexts) {
-            if (data.size() <= withoutData.size() && withoutData.contains(data))
-                withoutData.remove(data);
+        QString withoutNames = text.text;
+        for (const QString& name : std::as_const(names)) {
+            if (name.size() <= withoutNames.size())
+                withoutNames.remove(name);
         }
-        left.removeIf([&](const QString& word) { return !wordsOf(withoutData).contains(word); });
+        const QStringList left = englishIn(withoutNames);
         if (left.isEmpty())
             continue;
         reported.insert(text.text);
-        qWarning("%s: \"%s\" [%s]", qPrintable(text.where), qPrintable(text.text), qPrintable(left.join(QLatin1Char(' '))));
+        qWarning("%s: \"%s\" [%s]", qPrintable(text.where), qPrintable(QString(text.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"))),
+                 qPrintable(left.join(QLatin1Char(' '))));
     }
     QVERIFY2(reported.isEmpty(), qPrintable(QStringLiteral("%1 texts still in English").arg(reported.size())));
-}
-
-void tst_ShownLanguages::everyTextFits_data()
-{
-    QTest::addColumn<QString>("language");
-    for (const ProgramLanguage::Language& language : ProgramLanguage::offered())
-        QTest::newRow(qPrintable(language.code)) << language.code;
 }
 
 // No label's, button's, check box's, tab's or column header's text is wider
 // (or, wrapped, taller) than its control.
 void tst_ShownLanguages::everyTextFits()
 {
-    QFETCH(QString, language);
-    const QStringList& cut = walked(language).cut;
+    const QStringList& cut = m_walked.cut;
     for (const QString& control : cut)
         qWarning("%s", qPrintable(control));
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(cut.size())));

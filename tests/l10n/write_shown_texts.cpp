@@ -15,7 +15,7 @@ private Q_SLOTS:
         const QString path = qEnvironmentVariable("BQ_SHOWN_TEXTS");
         QVERIFY2(!path.isEmpty(), "BQ_SHOWN_TEXTS names no file");
         Seams seams;
-        ProgramWalk walk(seams.prompter);
+        ProgramWalk walk(seams);
         const QStringList lines = walk.walk().distinctLines();
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
