@@ -226,7 +226,7 @@ void ProgramWalk::walkPrints()
     }
     printed(QStringLiteral("history"));
     printed(QStringLiteral("calories"));
-    m_texts.addWindow(QStringLiteral("main window after printing"), form);
+    addWindow(QStringLiteral("main window after printing"), form);
 
     m_windows->records().showRecords();
     click(&m_windows->records(), "btnPrint");
@@ -240,7 +240,7 @@ void ProgramWalk::walkPrints()
         print->click();
     settle();
     printed(QStringLiteral("pass"));
-    m_texts.addWindow(QStringLiteral("free pass after printing"), *m_windows->fmPrint);
+    addWindow(QStringLiteral("free pass after printing"), *m_windows->fmPrint);
     m_windows->fmPrint->hide();
     addPrompted(QStringLiteral("printing"));
 }

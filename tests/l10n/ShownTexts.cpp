@@ -59,8 +59,15 @@ QSize labelTextSize(const QLabel& label, int width)
             document.setTextWidth(width);
         return QSize(int(std::ceil(document.idealWidth())), int(std::ceil(document.size().height())));
     }
-    const int flags = Qt::TextShowMnemonic | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    return label.fontMetrics().boundingRect(QRect(0, 0, label.wordWrap() ? width : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), flags, label.text()).size();
+    const QFontMetrics& metrics = label.fontMetrics();
+    if (!label.wordWrap()) {
+        const QStringList lines = label.text().split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return QSize(widest, int(lines.size()) * metrics.lineSpacing() - metrics.leading());
+    }
+    return metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap, label.text()).size();
 }
 
 QRect buttonTextRoom(const QAbstractButton& button)
@@ -126,8 +133,10 @@ void ShownTexts::addWidget(const QString& where, QWidget& widget)
         addText(where, button->text());
     else if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
         addText(where, box->title());
-    else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
         addText(where, edit->placeholderText());
+        addText(where, edit->text());  // a prompt the box holds until it is clicked
+    }
     else if (const auto* browser = qobject_cast<const QTextEdit*>(&widget)) {
         addText(where, browser->placeholderText());
         if (browser->isReadOnly())
@@ -226,6 +235,15 @@ void ShownTexts::checkFits(const QString& where, QWidget& widget)
             if (needed > tabs->tabRect(tab).width())
                 addCut(where, tabs->tabText(tab), needed, tabs->tabRect(tab).width());
         }
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        // Qt's line edit keeps 2 px on either side of its text.
+        const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        const int room = edit->contentsRect().width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) - 4;
+        const int needed = edit->fontMetrics().horizontalAdvance(text);
+        if (!text.isEmpty() && needed > room)
+            addCut(where, text, needed, room);
+    } else if (auto* table = qobject_cast<QTableView*>(&widget)) {
+        checkCellWords(where, *table);
     } else if (auto* header = qobject_cast<QHeaderView*>(&widget)) {
         const QAbstractItemModel* model = header->model();
         if (!model || header->orientation() != Qt::Horizontal)
@@ -238,6 +256,32 @@ void ShownTexts::checkFits(const QString& where, QWidget& widget)
             const int needed = header->fontMetrics().size(0, text).width() + margin;
             if (!text.isEmpty() && needed > header->sectionSize(section))
                 addCut(where + QLatin1Char('/') + QString::number(section), text, needed, header->sectionSize(section));
+        }
+    }
+}
+
+// A wrapped cell breaks its text between words: a word wider than its
+// column is cut (a cell on one line ends in "…", as the grids always have).
+void ShownTexts::checkCellWords(const QString& where, const QTableView& table)
+{
+    const QAbstractItemModel* model = table.model();
+    if (!model || !table.wordWrap())
+        return;
+    const int margin = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    const int rows = std::min(model->rowCount(table.rootIndex()), rowsRead);
+    for (int column = 0; column < model->columnCount(table.rootIndex()); ++column) {
+        if (table.isColumnHidden(column))
+            continue;
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex cell = model->index(row, column, table.rootIndex());
+            const QVariant font = cell.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table.font());
+            const QString text = cell.data().toString();
+            for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                const int needed = metrics.horizontalAdvance(word) + margin;
+                if (needed > table.columnWidth(column))
+                    addCut(QStringLiteral("%1/%2,%3").arg(where).arg(row).arg(column), text, needed, table.columnWidth(column));
+            }
         }
     }
 }

@@ -5,13 +5,14 @@
 #include <QStringList>
 
 class QMenu;
+class QTableView;
 class QWidget;
 
 // Every text a user can meet, gathered where it shows: the texts of a
 // window's visible controls (captions, titles, tool tips, accessible names
-// and descriptions, grid headers and cells, list entries), of menus, of
-// message boxes and of printed PDF files. Each control whose text is wider
-// or taller than the room it has is noted as cut.
+// and descriptions, grid headers and cells, list entries, the prompts of
+// boxes), of menus, of message boxes and of printed PDF files. Each control
+// whose text is wider or taller than the room it has is noted as cut.
 class ShownTexts final {
 public:
     struct Text {
@@ -39,6 +40,7 @@ private:
     void addWidget(const QString& where, QWidget& widget);
     void addItemView(const QString& where, const QWidget& view);
     void checkFits(const QString& where, QWidget& widget);
+    void checkCellWords(const QString& where, const QTableView& table);
     void addCut(const QString& where, const QString& text, int needed, int available);
 
     QString m_folder;
