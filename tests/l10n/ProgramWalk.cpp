@@ -130,6 +130,7 @@ const ShownTexts& ProgramWalk::walk()
     walkPages();
     walkPrints();
     walkMessages();
+    walkMessageBoxes();
     walkMenus();
     walkHelpPage();
     return m_texts;
@@ -273,6 +274,34 @@ void ProgramWalk::walkMessages()
     addPrompted(QStringLiteral("sign-up"));
 }
 
+void ProgramWalk::closingModals(const QString& where, const std::function<void()>& step)
+{
+    QTimer modalCloser;
+    QObject::connect(&modalCloser, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            addWindow(where + QStringLiteral(" > ") + modal->metaObject()->className(), *modal);
+            modal->close();
+        }
+    });
+    modalCloser.start(20);
+    step();
+}
+
+// Qt's own boxes as the program shows them, their buttons in the language too.
+void ProgramWalk::walkMessageBoxes()
+{
+    DialogPrompter dialogs;
+    Prompter::install(&dialogs);
+    BodyWeightWindow& weights = m_windows->bodyWeight();
+    weights.showEntries();
+    closingModals(QStringLiteral("body weight"), [&] { click(&weights, "btnDeleteWeight"); });
+    weights.hide();
+    QAction* normal = m_windows->Form1->findChild<QAction*>(QStringLiteral("intermediate1"));
+    QVERIFY(normal);
+    closingModals(QStringLiteral("intensity"), [&] { normal->trigger(); });
+    Prompter::install(&m_prompter);
+}
+
 // The page the Help command opened, as the browser shows it.
 void ProgramWalk::walkHelpPage()
 {
@@ -316,17 +345,7 @@ void ProgramWalk::walkMenus()
             continue;
         m_prompter.fileAnswers = {m_copy.file(QStringLiteral("chosen-%1").arg(next))};
         const QString where = QStringLiteral("command ") + QString(action->text()).remove(QLatin1Char('&'));
-        // A window the command opens modally is walked and closed while it waits.
-        QTimer modalCloser;
-        QObject::connect(&modalCloser, &QTimer::timeout, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                addWindow(where + QStringLiteral(" > ") + modal->metaObject()->className(), *modal);
-                modal->close();
-            }
-        });
-        modalCloser.start(20);
-        action->trigger();
-        modalCloser.stop();
+        closingModals(where, [&] { action->trigger(); });
         addNewWindows(where);
         addPrompted(where);
     }

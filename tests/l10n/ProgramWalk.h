@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 #include <memory>
 
 class AppWindows;
@@ -35,12 +37,15 @@ private:
     void walkPages();
     void walkMenus();
     void walkMessages();
+    void walkMessageBoxes();
     void walkPrints();
     void walkHelpPage();
     // Windows shown since the last look, other than those already walked, each walked and hidden.
     void addNewWindows(const QString& where);
     void addWindow(const QString& where, QWidget& window);
     void addPrompted(const QString& where);
+    // Runs `step`, walking and closing each window it opens modally while it waits.
+    void closingModals(const QString& where, const std::function<void()>& step);
 
     ScriptedPrompter& m_prompter;
     RecordingShell& m_shell;
