@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Type Name Of Food Eaten Here... </source>
-        <translation>Name des gegessenen Lebensmittels hier eingeben... </translation>
+        <translation>Lebensmittel eingeben... </translation>
     </message>
     <message>
         <source>TOTAL CALORIES</source>
@@ -678,11 +678,11 @@
     </message>
     <message>
         <source>Dumbell Flat Bench Press</source>
-        <translation>Kurzhantel-Bankdrücken</translation>
+        <translation>Bankdrücken (Kurzhantel)</translation>
     </message>
     <message>
         <source>Dumbell Incline Bench Press</source>
-        <translation>Kurzhantel-Schrägbankdrücken</translation>
+        <translation>Schrägbankdrücken (Kurzhantel)</translation>
     </message>
     <message>
         <source>Dumbell Flat Bench Flys</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Tricep Behind The Back Curls</source>
-        <translation>Trizepsstrecken hinter dem Rücken</translation>
+        <translation>Trizepsstrecken hinterm Rücken</translation>
     </message>
     <message>
         <source>Machine Lat Pull Down</source>
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Machine Shoulder Press</source>
-        <translation>Schulterdrücken an der Maschine</translation>
+        <translation>Schulterpresse</translation>
     </message>
     <message>
         <source>Side Dumbell Raises</source>
@@ -1189,39 +1189,39 @@ Datenordner: %1</translation>
     <name>Intensity</name>
     <message>
         <source>Easy Bodybuilding</source>
-        <translation>Bodybuilding leicht</translation>
+        <translation>Leichtes Bodybuilding</translation>
     </message>
     <message>
         <source>Normal Bodybuilding</source>
-        <translation>Bodybuilding normal</translation>
+        <translation>Normales Bodybuilding</translation>
     </message>
     <message>
         <source>Advanced Bodybuilding</source>
-        <translation>Bodybuilding fortgeschritten</translation>
+        <translation>Fortgeschrittenes Bodybuilding</translation>
     </message>
     <message>
         <source>Easy Weight Loss</source>
-        <translation>Abnehmen leicht</translation>
+        <translation>Leichtes Abnehmen</translation>
     </message>
     <message>
         <source>Normal Weight Loss</source>
-        <translation>Abnehmen normal</translation>
+        <translation>Normales Abnehmen</translation>
     </message>
     <message>
         <source>Advanced Weight Loss</source>
-        <translation>Abnehmen fortgeschritten</translation>
+        <translation>Fortgeschrittenes Abnehmen</translation>
     </message>
     <message>
         <source>Easy Fitness</source>
-        <translation>Fitness leicht</translation>
+        <translation>Leichte Fitness</translation>
     </message>
     <message>
         <source>Normal Fitness</source>
-        <translation>Fitness normal</translation>
+        <translation>Normale Fitness</translation>
     </message>
     <message>
         <source>Advanced Fitness</source>
-        <translation>Fitness fortgeschritten</translation>
+        <translation>Fortgeschrittene Fitness</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -2108,10 +2108,10 @@ Die aktuelle Datenbank wurde nicht geändert.</translation>
 results.In order to do this properly, you must provide accurate information about your 
 past workouts.If you did not complete yesterday&apos;s workout 100%, then please select 
 NO, if your workout was completed 100% please select YES.</source>
-        <translation>Dieses Programm erhöht oder verringert das Gewicht genau zum richtigen Zeitpunkt für 
-bestmögliche Ergebnisse. Dafür brauchen Sie genaue Angaben zu Ihren 
-bisherigen Trainings. Wenn Sie das gestrige Training nicht zu 100 % erledigt haben, wählen Sie 
-NEIN; wenn Sie es zu 100 % erledigt haben, wählen Sie JA.</translation>
+        <translation>Dieses Programm erhöht oder verringert das Gewicht genau zum richtigen Zeitpunkt
+für bestmögliche Ergebnisse. Dafür müssen Sie genaue Angaben zu Ihren bisherigen
+Trainings machen. Wenn Sie das gestrige Training nicht zu 100 % erledigt haben,
+wählen Sie NEIN; wenn Sie es zu 100 % erledigt haben, wählen Sie JA.</translation>
     </message>
     <message>
         <source>Did you complete yesterday&apos;s workout?</source>
