@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>TOTAL CALORIES</source>
-        <translation>CALORIES TOTALES</translation>
+        <translation>TOTAL</translation>
     </message>
 </context>
 <context>
@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>%1 - %2 - Custom workout from %3</source>
-        <translation>%1 - %2 - Séance personnalisée du %3</translation>
+        <translation>%1 - %2 - Séance personnalisée proposée par %3</translation>
     </message>
     <message>
         <source>Daily Workout from %1</source>
-        <translation>Séance du jour du %1</translation>
+        <translation>Séance du jour proposée par %1</translation>
     </message>
     <message>
         <source>%1 - Page 1</source>
