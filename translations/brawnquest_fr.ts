@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>✔ done    ✘ not done    ? not reviewed    C custom    I imported</source>
-        <translation>✔ effectuée    ✘ non effectuée    ? non renseignée    P personnalisée    I importée</translation>
+        <translation>✔ effectuée    ✘ non effectuée    ? non renseignée    P personnalisée    I importée</translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@
     <name>DaysListPrinting</name>
     <message>
         <source>Workout Date</source>
-        <translation>Date de la séance</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Fitness Goal</source>
@@ -936,7 +936,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Goal was successfully changed from %1 to %2</source>
-        <translation>L&apos;objectif a bien été changé de %1 en %2</translation>
+        <translation>L&apos;objectif est passé de %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -1433,7 +1433,7 @@ Dossier de données : %1</translation>
     <name>PersonalRecords</name>
     <message>
         <source>Record: %1 on %2, one-rep max %3 %4 (Epley)</source>
-        <translation>Record : %1 le %2, max sur une répétition %3 %4 (Epley)</translation>
+        <translation>Record : %1 le %2, max sur 1 rép. %3 %4 (Epley)</translation>
     </message>
     <message>
         <source>New record: %1</source>
