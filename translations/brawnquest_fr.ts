@@ -1490,7 +1490,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Plates a side: %1</source>
-        <translation>Disques par côté : %1</translation>
+        <translation>Par côté : %1</translation>
     </message>
 </context>
 <context>
