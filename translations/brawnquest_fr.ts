@@ -2539,7 +2539,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>No workout with this exercise yet: the chart fills as you train.</source>
-        <translation>Aucune séance avec cet exercice pour l&apos;instant : le graphique se remplit au fil de vos entraînements.</translation>
+        <translation>Pas encore de séance avec cet exercice : le graphique se remplit au fil des séances.</translation>
     </message>
 </context>
 <context>
