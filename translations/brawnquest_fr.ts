@@ -6,14 +6,14 @@
     <message>
         <source>%1: %2</source>
         <extracomment>The status bar&apos;s name for screen readers: its own, then the message it shows.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Bmi</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>The file is larger than 1 MB.</source>
@@ -114,19 +114,19 @@
     </message>
     <message>
         <source>According to the Panel on Energy, Obesity, and Body Weight Standards as published in American Journal of Clinical Nutrition, your category is:</source>
-        <translation>Selon le comité sur l&apos;énergie, l&apos;obésité et les normes de poids corporel, dans une publication de l&apos;American Journal of Clinical Nutrition, votre catégorie est :</translation>
+        <translation>Selon le comité sur l&apos;énergie, l&apos;obésité et les normes de poids corporel, dans une publication de l&apos;American Journal of Clinical Nutrition, votre catégorie est&#xa0;:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation>Résultat :</translation>
+        <translation>Résultat&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter a valid weight!</source>
-        <translation>Veuillez saisir un poids valide !</translation>
+        <translation>Veuillez saisir un poids valide&#xa0;!</translation>
     </message>
     <message>
         <source>Please select a valid height!</source>
-        <translation>Veuillez choisir une taille valide !</translation>
+        <translation>Veuillez choisir une taille valide&#xa0;!</translation>
     </message>
     <message>
         <source>Result</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Please select a valid height!</source>
-        <translation>Veuillez choisir une taille valide !</translation>
+        <translation>Veuillez choisir une taille valide&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>No weight saved yet: &quot;Save as Today&apos;s Weight&quot; on the Body Mass Index tab keeps one a day.</source>
-        <translation>Aucun poids enregistré : « Enregistrer comme poids du jour » dans l&apos;onglet Indice de masse corporelle en garde un par jour.</translation>
+        <translation>Aucun poids enregistré&#xa0;: «&#xa0;Enregistrer comme poids du jour&#xa0;» dans l&apos;onglet Indice de masse corporelle en garde un par jour.</translation>
     </message>
     <message>
         <source>Saved weights</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Delete the weight saved on %1?</source>
-        <translation>Supprimer le poids enregistré le %1 ?</translation>
+        <translation>Supprimer le poids enregistré le %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -281,11 +281,11 @@
     </message>
     <message>
         <source>Current streak:</source>
-        <translation>Série en cours :</translation>
+        <translation>Série en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Longest streak:</source>
-        <translation>Plus longue série :</translation>
+        <translation>Plus longue série&#xa0;:</translation>
     </message>
     <message>
         <source>Previous month</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>✔ done    ✘ not done    ? not reviewed    C custom    I imported</source>
-        <translation>✔ effectuée    ✘ non effectuée    ? non renseignée    P personnalisée    I importée</translation>
+        <translation>✔ effectuée    ✘ non effectuée    ? non renseignée    P personnalisée    I importée</translation>
     </message>
 </context>
 <context>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>Delete &quot;%1&quot; from your foods? The diary keeps what you ate of it.</source>
-        <translation>Supprimer « %1 » de vos aliments ? Le journal garde ce que vous en avez mangé.</translation>
+        <translation>Supprimer «&#xa0;%1&#xa0;» de vos aliments&#xa0;? Le journal garde ce que vous en avez mangé.</translation>
     </message>
     <message>
         <source>%1 (%2 g)</source>
@@ -443,11 +443,11 @@
     </message>
     <message>
         <source>No records were found!</source>
-        <translation>Aucun enregistrement trouvé !</translation>
+        <translation>Aucun enregistrement trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>You cannot delete an empty list!</source>
-        <translation>Impossible de supprimer une liste vide !</translation>
+        <translation>Impossible de supprimer une liste vide&#xa0;!</translation>
     </message>
     <message>
         <source>%1 calories</source>
@@ -474,7 +474,7 @@
     </message>
     <message>
         <source>%1, incomplete: a food has no value</source>
-        <translation>%1, incomplet : un aliment n&apos;a pas de valeur</translation>
+        <translation>%1, incomplet&#xa0;: un aliment n&apos;a pas de valeur</translation>
     </message>
     <message>
         <source>DATE</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>TOTAL CALORIES</source>
-        <translation>CALORIES TOTALES</translation>
+        <translation>TOTAL</translation>
     </message>
 </context>
 <context>
@@ -555,15 +555,15 @@
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>The record that begins on line %1 is far longer than a record can be: a quote may never be closed.</source>
-        <translation>L&apos;enregistrement qui commence à la ligne %1 est bien plus long qu&apos;un enregistrement ne peut l&apos;être : un guillemet n&apos;est peut-être jamais fermé.</translation>
+        <translation>L&apos;enregistrement qui commence à la ligne %1 est bien plus long qu&apos;un enregistrement ne peut l&apos;être&#xa0;: un guillemet n&apos;est peut-être jamais fermé.</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>The shares add up to %1 %, not 100 %.</source>
-        <translation>Les parts totalisent %1 %, et non 100 %.</translation>
+        <translation>Les parts totalisent %1&#xa0;%, et non 100&#xa0;%.</translation>
     </message>
     <message>
         <source>Protein (%1)</source>
@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>%1 - %2 - Custom workout from %3</source>
-        <translation>%1 - %2 - Séance personnalisée du %3</translation>
+        <translation>%1 - %2 - Séance personnalisée proposée par %3</translation>
     </message>
     <message>
         <source>Daily Workout from %1</source>
-        <translation>Séance du jour du %1</translation>
+        <translation>Séance du jour proposée par %1</translation>
     </message>
     <message>
         <source>%1 - Page 1</source>
@@ -628,7 +628,7 @@
     <name>DaysListPrinting</name>
     <message>
         <source>Workout Date</source>
-        <translation>Date de la séance</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Fitness Goal</source>
@@ -849,6 +849,13 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMatcher</name>
+    <message>
+        <source>The list of exercise names could not be read.</source>
+        <translation>La liste des noms d&apos;exercices n&apos;a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
     <name>FolderLock</name>
     <message>
         <source>the system gave no reason</source>
@@ -860,11 +867,11 @@
 BrawnQuest starts anyway: until the lock file can be made, run only one copy of BrawnQuest with this folder.
 
 Data folder: %3</source>
-        <translation>BrawnQuest ne peut pas créer son fichier de verrou %1 dans le dossier de données (%2) : il ne peut donc pas empêcher une deuxième instance de BrawnQuest d&apos;utiliser les mêmes séances.
+        <translation>BrawnQuest ne peut pas créer son fichier de verrou %1 dans le dossier de données (%2)&#xa0;: il ne peut donc pas empêcher une deuxième instance de BrawnQuest d&apos;utiliser les mêmes séances.
 
-BrawnQuest démarre malgré tout : tant que le fichier de verrou ne peut pas être créé, n&apos;exécutez qu&apos;une seule instance de BrawnQuest avec ce dossier.
+BrawnQuest démarre malgré tout&#xa0;: tant que le fichier de verrou ne peut pas être créé, n&apos;exécutez qu&apos;une seule instance de BrawnQuest avec ce dossier.
 
-Dossier de données : %3</translation>
+Dossier de données&#xa0;: %3</translation>
     </message>
     <message>
         <source>BrawnQuest is already running with this data folder.
@@ -876,7 +883,7 @@ Data folder: %1</source>
 
 Passez à la fenêtre de BrawnQuest déjà ouverte, ou fermez-la et relancez BrawnQuest.
 
-Dossier de données : %1</translation>
+Dossier de données&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -932,11 +939,11 @@ Dossier de données : %1</translation>
     <name>Generation</name>
     <message>
         <source>Did not find exercises for today!</source>
-        <translation>Aucun exercice trouvé pour aujourd&apos;hui !</translation>
+        <translation>Aucun exercice trouvé pour aujourd&apos;hui&#xa0;!</translation>
     </message>
     <message>
         <source>Goal was successfully changed from %1 to %2</source>
-        <translation>L&apos;objectif a bien été changé de %1 en %2</translation>
+        <translation>L&apos;objectif est passé de %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -1025,14 +1032,14 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Current heart rate: %1</source>
-        <translation>Fréquence cardiaque actuelle : %1</translation>
+        <translation>Fréquence cardiaque actuelle&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>HeartRateZones</name>
     <message>
         <source>&apos;%1&apos; is too large for a heart rate</source>
-        <translation>« %1 » est trop élevé pour une fréquence cardiaque</translation>
+        <translation>«&#xa0;%1&#xa0;» est trop élevé pour une fréquence cardiaque</translation>
     </message>
 </context>
 <context>
@@ -1123,14 +1130,14 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Imported workouts are read-only: they take no notes.</source>
-        <translation>Les séances importées sont en lecture seule : elles ne prennent pas de notes.</translation>
+        <translation>Les séances importées sont en lecture seule&#xa0;: elles ne prennent pas de notes.</translation>
     </message>
 </context>
 <context>
     <name>HttpModule</name>
     <message>
         <source>The answer from %1 was broken off: it is larger than %2.</source>
-        <translation>La réponse de %1 a été interrompue : elle dépasse %2.</translation>
+        <translation>La réponse de %1 a été interrompue&#xa0;: elle dépasse %2.</translation>
     </message>
 </context>
 <context>
@@ -1149,11 +1156,302 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>its length &quot;%1&quot; is not a number</source>
-        <translation>sa longueur « %1 » n&apos;est pas un nombre</translation>
+        <translation>sa longueur «&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>the size of a piece of the body, &quot;%1&quot;, is not a number</source>
-        <translation>la taille d&apos;un morceau du corps, « %1 », n&apos;est pas un nombre</translation>
+        <translation>la taille d&apos;un morceau du corps, «&#xa0;%1&#xa0;», n&apos;est pas un nombre</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>Lecture de «&#xa0;%1&#xa0;»...</translation>
+    </message>
+    <message>
+        <source>The workouts of &quot;%1&quot; were imported.</source>
+        <translation>Les séances de «&#xa0;%1&#xa0;» ont été importées.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no set the database does not have.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune série absente de la base de données.</translation>
+    </message>
+    <message>
+        <source>Sets added: %1</source>
+        <translation>Séries ajoutées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sets already there from an earlier import: %1</source>
+        <translation>Séries déjà présentes d&apos;une importation précédente&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Sets of days the database already has: %1</source>
+        <translation>Séries de jours déjà présents dans la base&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %1</source>
+        <translation>Lignes écartées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Import Workouts...</source>
+        <translation>Importer des séances...</translation>
+    </message>
+    <message>
+        <source>Remove Imported Workouts...</source>
+        <translation>Retirer les séances importées...</translation>
+    </message>
+    <message>
+        <source>Import Workouts</source>
+        <translation>Importer des séances</translation>
+    </message>
+    <message>
+        <source>Workout exports (*.csv *.txt);;All files (*)</source>
+        <translation>Exports de séances (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>Importation de «&#xa0;%1&#xa0;»...</translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing was added.</source>
+        <translation>L&apos;importation a été annulée&#xa0;: rien n&apos;a été ajouté.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewWindow</name>
+    <message>
+        <source>your earlier choice</source>
+        <translation>votre choix précédent</translation>
+    </message>
+    <message>
+        <source>same name</source>
+        <translation>même nom</translation>
+    </message>
+    <message>
+        <source>similar name</source>
+        <translation>nom proche</translation>
+    </message>
+    <message>
+        <source>another name for it</source>
+        <translation>autre nom du même exercice</translation>
+    </message>
+    <message>
+        <source>kept unmapped before</source>
+        <translation>déjà laissé sans correspondance</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>kilograms, as the file says</source>
+        <translation>kilogrammes, comme l&apos;indique le fichier</translation>
+    </message>
+    <message>
+        <source>pounds, as the file says</source>
+        <translation>livres, comme l&apos;indique le fichier</translation>
+    </message>
+    <message>
+        <source>given on each row, both units occur</source>
+        <translation>indiquée à chaque ligne, les deux unités apparaissent</translation>
+    </message>
+    <message>
+        <source>given on each row</source>
+        <translation>indiquée à chaque ligne</translation>
+    </message>
+    <message>
+        <source>Import Workouts: %1</source>
+        <translation>Importer des séances&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>Dans le fichier</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <translation>Poids</translation>
+    </message>
+    <message>
+        <source>Weights in this file are in</source>
+        <translation>Les poids de ce fichier sont en</translation>
+    </message>
+    <message>
+        <source>The file does not say; the app that wrote it used the unit it was set to.</source>
+        <translation>Le fichier ne l&apos;indique pas&#xa0;; l&apos;application qui l&apos;a écrit utilisait l&apos;unité pour laquelle elle était réglée.</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogrammes</translation>
+    </message>
+    <message>
+        <source>Weights in:</source>
+        <translation>Poids en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Lignes écartées</translation>
+    </message>
+    <message>
+        <source>Exercises in the file</source>
+        <translation>Exercices du fichier</translation>
+    </message>
+    <message>
+        <source>Catalogue exercise</source>
+        <translation>Exercice du catalogue</translation>
+    </message>
+    <message>
+        <source>Found by</source>
+        <translation>Trouvé par</translation>
+    </message>
+    <message>
+        <source>Not in the catalogue</source>
+        <translation>Absent du catalogue</translation>
+    </message>
+    <message>
+        <source>Pick the catalogue exercise each name stands for, or keep it unmapped: its sets are kept, but count for no exercise. The choice is remembered for the next import.</source>
+        <translation>Choisissez l&apos;exercice du catalogue auquel correspond chaque nom, ou laissez-le sans correspondance&#xa0;: ses séries sont conservées, mais ne comptent pour aucun exercice. Le choix est retenu pour la prochaine importation.</translation>
+    </message>
+    <message>
+        <source>Catalogue exercise for %1</source>
+        <translation>Exercice du catalogue pour %1</translation>
+    </message>
+    <message>
+        <source>(keep unmapped)</source>
+        <translation>(sans correspondance)</translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation>votre choix</translation>
+    </message>
+    <message>
+        <source>kept unmapped</source>
+        <translation>laissé sans correspondance</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Import Workouts</source>
+        <translation>Importation des séances</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRun</name>
+    <message>
+        <source>That import is no longer in the database.</source>
+        <translation>Cette importation n&apos;est plus dans la base de données.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRunsWindow</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Remove Imported Workouts</source>
+        <translation>Retirer les séances importées</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importations</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importé le</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>No workouts imported yet: &quot;Import Workouts...&quot; in the File menu brings them in.</source>
+        <translation>Aucune séance importée pour l&apos;instant&#xa0;: «&#xa0;Importer des séances...&#xa0;» dans le menu Fichier permet de les importer.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the chosen import</source>
+        <translation>Retirer l&apos;importation choisie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Remove the import of &quot;%1&quot; made on %2, and its sets (%3)?</source>
+        <translation>Retirer l&apos;importation de «&#xa0;%1&#xa0;» faite le %2, ainsi que ses séries (%3)&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1334,15 +1632,15 @@ Dossier de données : %1</translation>
     <name>NumberFormat</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>« %1 » n&apos;est pas un nombre décimal valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid amount</source>
-        <translation>« %1 » n&apos;est pas une quantité valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une quantité valide</translation>
     </message>
 </context>
 <context>
@@ -1399,7 +1697,7 @@ Dossier de données : %1</translation>
     <name>PassOffer</name>
     <message>
         <source>The pass picture that was sent cannot be used: %1.</source>
-        <translation>L&apos;image du pass envoyée ne peut pas être utilisée : %1.</translation>
+        <translation>L&apos;image du pass envoyée ne peut pas être utilisée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The pass picture that was sent is not a GIF picture.</source>
@@ -1433,11 +1731,11 @@ Dossier de données : %1</translation>
     <name>PersonalRecords</name>
     <message>
         <source>Record: %1 on %2, one-rep max %3 %4 (Epley)</source>
-        <translation>Record : %1 le %2, max sur une répétition %3 %4 (Epley)</translation>
+        <translation>Record&#xa0;: %1 le %2, max sur 1 rép. %3 %4 (Epley)</translation>
     </message>
     <message>
         <source>New record: %1</source>
-        <translation>Nouveau record : %1</translation>
+        <translation>Nouveau record&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (imported from %2)</source>
@@ -1459,7 +1757,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate minus your resting heart rate. Add that share to your resting rate to get the zone&apos;s pulse. 50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.</source>
-        <translation>Zones d&apos;entraînement. Chaque zone est une part de votre réserve cardiaque : votre fréquence cardiaque maximale moins votre fréquence cardiaque au repos. Ajoutez cette part à votre fréquence au repos pour obtenir le pouls de la zone. 50-60 % Échauffement : effort léger, brûle surtout les graisses. 60-70 % Forme : effort régulier, brûle les graisses, développe l&apos;endurance. 70-80 % Aérobie : renforce le cœur et les poumons. 80-90 % Anaérobie : effort intense pour la vitesse et la puissance. 90-100 % Zone rouge : effort maximal, en courtes accélérations seulement. La fréquence cardiaque maximale est ici de 214 - 0,8 x âge. Mesurez votre fréquence au repos le matin, avant de vous lever.</translation>
+        <translation>Zones d&apos;entraînement. Chaque zone est une part de votre réserve cardiaque&#xa0;: votre fréquence cardiaque maximale moins votre fréquence cardiaque au repos. Ajoutez cette part à votre fréquence au repos pour obtenir le pouls de la zone. 50-60&#xa0;% Échauffement&#xa0;: effort léger, brûle surtout les graisses. 60-70&#xa0;% Forme&#xa0;: effort régulier, brûle les graisses, développe l&apos;endurance. 70-80&#xa0;% Aérobie&#xa0;: renforce le cœur et les poumons. 80-90&#xa0;% Anaérobie&#xa0;: effort intense pour la vitesse et la puissance. 90-100&#xa0;% Zone rouge&#xa0;: effort maximal, en courtes accélérations seulement. La fréquence cardiaque maximale est ici de 214 - 0,8 x âge. Mesurez votre fréquence au repos le matin, avant de vous lever.</translation>
     </message>
     <message>
         <source>Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.</source>
@@ -1467,11 +1765,11 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Interactive (Internet). Get more out of every workout on the web. Click a link below to open it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to date: new tips and exercise guides are added online.</source>
-        <translation>Interactif (Internet). Tirez davantage de chaque séance grâce au Web. Cliquez sur un lien ci-dessous pour l&apos;ouvrir dans votre navigateur. Descriptions des exercices en ligne : comment faire chaque exercice, étape par étape. Forums santé et remise en forme : posez vos questions et partagez vos progrès. BrawnQuest reste à jour : de nouveaux conseils et guides d&apos;exercices sont ajoutés en ligne.</translation>
+        <translation>Interactif (Internet). Tirez davantage de chaque séance grâce au Web. Cliquez sur un lien ci-dessous pour l&apos;ouvrir dans votre navigateur. Descriptions des exercices en ligne&#xa0;: comment faire chaque exercice, étape par étape. Forums santé et remise en forme&#xa0;: posez vos questions et partagez vos progrès. BrawnQuest reste à jour&#xa0;: de nouveaux conseils et guides d&apos;exercices sont ajoutés en ligne.</translation>
     </message>
     <message>
         <source>Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your mail program opens with a message about BrawnQuest ready to send: just add your friends&apos; addresses.</source>
-        <translation>Envoyer à un ami. Parlez de BrawnQuest à vos amis ! L&apos;entraînement est plus agréable à deux. Votre messagerie s&apos;ouvre avec un message sur BrawnQuest prêt à partir : ajoutez simplement les adresses de vos amis.</translation>
+        <translation>Envoyer à un ami. Parlez de BrawnQuest à vos amis&#xa0;! L&apos;entraînement est plus agréable à deux. Votre messagerie s&apos;ouvre avec un message sur BrawnQuest prêt à partir&#xa0;: ajoutez simplement les adresses de vos amis.</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1780,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2 or %3</source>
-        <translation>%1 ne peut pas être chargé : %2 ou %3</translation>
+        <translation>%1 ne peut pas être chargé&#xa0;: %2 ou %3</translation>
     </message>
     <message>
         <source>Bar only</source>
@@ -1490,14 +1788,14 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Plates a side: %1</source>
-        <translation>Disques par côté : %1</translation>
+        <translation>Par côté&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>PlateOptions</name>
     <message>
         <source>The bar or plates in options.ini are not usable (a plate must weigh more than 0 and at most 100 lb, a bar at most 1,000 lb): the default bar and plates are used.</source>
-        <translation>La barre ou les disques de options.ini ne sont pas utilisables (un disque doit peser plus de 0 et au plus 100 lb, une barre au plus 1 000 lb) : la barre et les disques par défaut sont utilisés.</translation>
+        <translation>La barre ou les disques de options.ini ne sont pas utilisables (un disque doit peser plus de 0 et au plus 100 lb, une barre au plus 1 000 lb)&#xa0;: la barre et les disques par défaut sont utilisés.</translation>
     </message>
 </context>
 <context>
@@ -1512,7 +1810,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>The job could not be printed on %1: %2.</source>
-        <translation>La tâche n&apos;a pas pu être imprimée sur %1 : %2.</translation>
+        <translation>La tâche n&apos;a pas pu être imprimée sur %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Sent to %1 (job %2)</source>
@@ -1550,11 +1848,11 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>No printer found, and &quot;%1&quot; could not be saved: %2.</source>
-        <translation>Aucune imprimante trouvée, et « %1 » n&apos;a pas pu être enregistré : %2.</translation>
+        <translation>Aucune imprimante trouvée, et «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No printer found: saved %1</source>
-        <translation>Aucune imprimante trouvée : %1 enregistré</translation>
+        <translation>Aucune imprimante trouvée&#xa0;: %1 enregistré</translation>
     </message>
 </context>
 <context>
@@ -1588,7 +1886,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>raise due: the next workout done raises the weight to %1</source>
-        <translation>augmentation due : la prochaine séance effectuée porte le poids à %1</translation>
+        <translation>augmentation due&#xa0;: la prochaine séance effectuée porte le poids à %1</translation>
     </message>
     <message>
         <source>waiting for a rest of more than %1 days</source>
@@ -1596,7 +1894,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>no further automatic raise: change the weight by hand</source>
-        <translation>plus d&apos;augmentation automatique : modifiez le poids à la main</translation>
+        <translation>plus d&apos;augmentation automatique&#xa0;: modifiez le poids à la main</translation>
     </message>
 </context>
 <context>
@@ -1610,11 +1908,11 @@ Dossier de données : %1</translation>
     <name>QtNetworkHttp</name>
     <message>
         <source>Connection timed out: no complete answer within %1 s</source>
-        <translation>Délai de connexion dépassé : aucune réponse complète en %1 s</translation>
+        <translation>Délai de connexion dépassé&#xa0;: aucune réponse complète en %1 s</translation>
     </message>
     <message>
         <source>Protocol &quot;%1&quot; is unknown</source>
-        <translation>Le protocole « %1 » est inconnu</translation>
+        <translation>Le protocole «&#xa0;%1&#xa0;» est inconnu</translation>
     </message>
     <message>
         <source>Secure connections (https) cannot be made on this computer</source>
@@ -1622,15 +1920,15 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Error transferring %1 - server replied: %2</source>
-        <translation>Erreur lors du transfert de %1 - le serveur a répondu : %2</translation>
+        <translation>Erreur lors du transfert de %1 - le serveur a répondu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The server %1 sent the request on to a file on this computer, %2: that is not followed.</source>
-        <translation>Le serveur %1 a redirigé la requête vers un fichier de cet ordinateur, %2 : cette redirection n&apos;est pas suivie.</translation>
+        <translation>Le serveur %1 a redirigé la requête vers un fichier de cet ordinateur, %2&#xa0;: cette redirection n&apos;est pas suivie.</translation>
     </message>
     <message>
         <source>The server %1 sent the request on to another server, %2: only addresses on %1 are followed.</source>
-        <translation>Le serveur %1 a redirigé la requête vers un autre serveur, %2 : seules les adresses de %1 sont suivies.</translation>
+        <translation>Le serveur %1 a redirigé la requête vers un autre serveur, %2&#xa0;: seules les adresses de %1 sont suivies.</translation>
     </message>
     <message>
         <source>The server %1 sent the request on more than %2 times.</source>
@@ -1642,7 +1940,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>The answer from %1 is broken: %2</source>
-        <translation>La réponse de %1 est invalide : %2</translation>
+        <translation>La réponse de %1 est invalide&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1672,7 +1970,7 @@ Dossier de données : %1</translation>
     <name>ReportPainting</name>
     <message>
         <source>GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT %1</source>
-        <translation>GÉRANTS DE SALLE : DOUBLEZ VOS ADHÉRENTS SUR %1</translation>
+        <translation>GÉRANTS DE SALLE&#xa0;: DOUBLEZ VOS ADHÉRENTS SUR %1</translation>
     </message>
 </context>
 <context>
@@ -1683,11 +1981,11 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Rest started: %1</source>
-        <translation>Repos commencé : %1</translation>
+        <translation>Repos commencé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rest: %1 left</source>
-        <translation>Repos : %1 restant</translation>
+        <translation>Repos&#xa0;: %1 restant</translation>
     </message>
     <message>
         <source>START REST</source>
@@ -1711,7 +2009,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>Rest over!</source>
-        <translation>Repos terminé !</translation>
+        <translation>Repos terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Rest over</source>
@@ -1730,11 +2028,11 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>the data folder &quot;%1&quot; is full (%2)</source>
-        <translation>le dossier de données « %1 » est plein (%2)</translation>
+        <translation>le dossier de données «&#xa0;%1&#xa0;» est plein (%2)</translation>
     </message>
     <message>
         <source>it cannot be copied into the data folder &quot;%1&quot; (%2)</source>
-        <translation>il ne peut pas être copié dans le dossier de données « %1 » (%2)</translation>
+        <translation>il ne peut pas être copié dans le dossier de données «&#xa0;%1&#xa0;» (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2)</source>
@@ -1742,15 +2040,15 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>the file &quot;%1&quot; beside it cannot be used: %2</source>
-        <translation>le fichier « %1 » qui l&apos;accompagne ne peut pas être utilisé : %2</translation>
+        <translation>le fichier «&#xa0;%1&#xa0;» qui l&apos;accompagne ne peut pas être utilisé&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file &quot;%1&quot; beside it</source>
-        <translation>le fichier « %1 » qui l&apos;accompagne</translation>
+        <translation>le fichier «&#xa0;%1&#xa0;» qui l&apos;accompagne</translation>
     </message>
     <message>
         <source>its journal &quot;%1&quot; belongs to a transaction over several databases, which BrawnQuest never writes</source>
-        <translation>son journal « %1 » appartient à une transaction sur plusieurs bases de données, ce que BrawnQuest n&apos;écrit jamais</translation>
+        <translation>son journal «&#xa0;%1&#xa0;» appartient à une transaction sur plusieurs bases de données, ce que BrawnQuest n&apos;écrit jamais</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
@@ -1761,7 +2059,7 @@ Dossier de données : %1</translation>
     <name>SheetTexts</name>
     <message>
         <source>This program will automatically increase weight for you, but for the 1st day you must input the amount of weight you can comfortably lift for 10 reps. Please change the 1 to this weight amount, you only have to do this once.</source>
-        <translation>Ce programme augmentera automatiquement les poids pour vous, mais pour le premier jour vous devez saisir le poids que vous soulevez confortablement pour 10 répétitions. Remplacez le 1 par ce poids : vous n&apos;aurez à le faire qu&apos;une fois.</translation>
+        <translation>Ce programme augmentera automatiquement les poids pour vous, mais pour le premier jour vous devez saisir le poids que vous soulevez confortablement pour 10 répétitions. Remplacez le 1 par ce poids&#xa0;: vous n&apos;aurez à le faire qu&apos;une fois.</translation>
     </message>
 </context>
 <context>
@@ -1769,7 +2067,49 @@ Dossier de données : %1</translation>
     <message>
         <source>%1: %2</source>
         <extracomment>A value label&apos;s name for screen readers: its caption, then its value.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartingWeights</name>
+    <message>
+        <source>A starting weight must be from 1 to 250 lbs.</source>
+        <translation>Un poids de départ doit être compris entre 1 et 250 lb.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingWeightsWindow</name>
+    <message>
+        <source>from %1 %2 × %3 on %4</source>
+        <translation>d&apos;après %1 %2 × %3 le %4</translation>
+    </message>
+    <message>
+        <source>Starting Weights</source>
+        <translation>Poids de départ</translation>
+    </message>
+    <message>
+        <source>These exercises still start at 1. Each proposal is the best working set of its latest imported session, brought to the exercise&apos;s reps. Keep the ones you want, change a weight if you like, and press OK.</source>
+        <translation>Ces exercices commencent encore à 1. Chaque proposition est la meilleure série de travail de la dernière séance importée, ramenée aux répétitions de l&apos;exercice. Gardez celles que vous voulez, modifiez un poids si vous le souhaitez, puis appuyez sur OK.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Start %1 at the weight proposed</source>
+        <translation>Commencer %1 au poids proposé</translation>
+    </message>
+    <message>
+        <source>Starting weight of %1 in %2</source>
+        <translation>Poids de départ de %1 en %2</translation>
+    </message>
+    <message>
+        <source>The starting weight of %1 must lie between %2 and %3 %4.</source>
+        <translation>Le poids de départ de %1 doit être compris entre %2 et %3 %4.</translation>
     </message>
 </context>
 <context>
@@ -1831,7 +2171,7 @@ Dossier de données : %1</translation>
     </message>
     <message>
         <source>The database was backed up to &quot;%1&quot;.</source>
-        <translation>La base de données a été sauvegardée dans « %1 ».</translation>
+        <translation>La base de données a été sauvegardée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Restore Database</source>
@@ -1840,12 +2180,12 @@ Dossier de données : %1</translation>
     <message>
         <source>The database was restored from &quot;%1&quot;. The replaced database was kept as &quot;%2&quot;.
 The program now starts over on the restored database.</source>
-        <translation>La base de données a été restaurée depuis « %1 ». La base remplacée a été conservée sous le nom « %2 ».
+        <translation>La base de données a été restaurée depuis «&#xa0;%1&#xa0;». La base remplacée a été conservée sous le nom «&#xa0;%2&#xa0;».
 Le programme redémarre sur la base restaurée.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was written.</source>
-        <translation>Le fichier « %1 » a été écrit.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» a été écrit.</translation>
     </message>
     <message>
         <source>Export Workouts</source>
@@ -1860,7 +2200,7 @@ Le programme redémarre sur la base restaurée.</translation>
     <name>StoreFiles</name>
     <message>
         <source>The backup &quot;%1&quot; could not be written: %2</source>
-        <translation>La sauvegarde « %1 » n&apos;a pas pu être écrite : %2</translation>
+        <translation>La sauvegarde «&#xa0;%1&#xa0;» n&apos;a pas pu être écrite&#xa0;: %2</translation>
     </message>
     <message>
         <source>it keeps a write-ahead log (WAL journal mode), which a BrawnQuest database never does</source>
@@ -1868,7 +2208,7 @@ Le programme redémarre sur la base restaurée.</translation>
     </message>
     <message>
         <source>it was written by a newer version of BrawnQuest (store layout %1; this version knows layouts up to %2)</source>
-        <translation>il a été écrit par une version plus récente de BrawnQuest (structure %1 ; cette version connaît les structures jusqu&apos;à %2)</translation>
+        <translation>il a été écrit par une version plus récente de BrawnQuest (structure %1&#xa0;; cette version connaît les structures jusqu&apos;à %2)</translation>
     </message>
     <message>
         <source>it cannot be brought from store layout %1 to %2 (%3)</source>
@@ -1877,7 +2217,7 @@ Le programme redémarre sur la base restaurée.</translation>
     <message>
         <source>&quot;%1&quot; cannot be restored: %2.
 The current database was not changed.</source>
-        <translation>« %1 » ne peut pas être restauré : %2.
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être restauré&#xa0;: %2.
 La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
@@ -1905,14 +2245,14 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     <name>StoreShape</name>
     <message>
         <source>%1 is not a BrawnQuest store: it has no %2.</source>
-        <translation>%1 n&apos;est pas une base BrawnQuest : il lui manque %2.</translation>
+        <translation>%1 n&apos;est pas une base BrawnQuest&#xa0;: il lui manque %2.</translation>
     </message>
 </context>
 <context>
     <name>StoreVersion</name>
     <message>
         <source>%1 was written by a newer version of BrawnQuest (store layout %2; this version knows layouts up to %3). It has been left unchanged: open it with the newer version.</source>
-        <translation>%1 a été écrit par une version plus récente de BrawnQuest (structure %2 ; cette version connaît les structures jusqu&apos;à %3). Il n&apos;a pas été modifié : ouvrez-le avec la version plus récente.</translation>
+        <translation>%1 a été écrit par une version plus récente de BrawnQuest (structure %2&#xa0;; cette version connaît les structures jusqu&apos;à %3). Il n&apos;a pas été modifié&#xa0;: ouvrez-le avec la version plus récente.</translation>
     </message>
     <message>
         <source>no copy of the old file could be written to %1</source>
@@ -1920,30 +2260,30 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>%1 could not be upgraded from store layout %2 to %3 and has been left unchanged: %4</source>
-        <translation>%1 n&apos;a pas pu passer de la structure %2 à la structure %3 et n&apos;a pas été modifié : %4</translation>
+        <translation>%1 n&apos;a pas pu passer de la structure %2 à la structure %3 et n&apos;a pas été modifié&#xa0;: %4</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>The pass picture %1 is not shown: %2.</source>
-        <translation>L&apos;image du pass %1 n&apos;est pas affichée : %2.</translation>
+        <translation>L&apos;image du pass %1 n&apos;est pas affichée&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Read only: %1 cannot be written, so no new day can start. This is your last workout, of %2.</source>
-        <translation>Lecture seule : %1 ne peut pas être écrit, aucun nouveau jour ne peut donc commencer. Voici votre dernière séance, du %2.</translation>
+        <translation>Lecture seule&#xa0;: %1 ne peut pas être écrit, aucun nouveau jour ne peut donc commencer. Voici votre dernière séance, du %2.</translation>
     </message>
     <message>
         <source>Read only: %1 cannot be written, so no new day can start, and it holds no workout yet.</source>
-        <translation>Lecture seule : %1 ne peut pas être écrit, aucun nouveau jour ne peut donc commencer, et il ne contient encore aucune séance.</translation>
+        <translation>Lecture seule&#xa0;: %1 ne peut pas être écrit, aucun nouveau jour ne peut donc commencer, et il ne contient encore aucune séance.</translation>
     </message>
     <message>
         <source>The pass picture %1 cannot be read: %2</source>
-        <translation>L&apos;image du pass %1 ne peut pas être lue : %2</translation>
+        <translation>L&apos;image du pass %1 ne peut pas être lue&#xa0;: %2</translation>
     </message>
     <message>
         <source>Train with a partner!</source>
-        <translation>Entraînez-vous à deux !</translation>
+        <translation>Entraînez-vous à deux&#xa0;!</translation>
     </message>
     <message>
         <source>Print a free 7-day gym pass for your friends and bring them along to a participating gym.</source>
@@ -1963,7 +2303,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>There is a problem with your software!</source>
-        <translation>Votre logiciel rencontre un problème !</translation>
+        <translation>Votre logiciel rencontre un problème&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1998,15 +2338,15 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Intensity: Easy</source>
-        <translation>Intensité : facile</translation>
+        <translation>Intensité&#xa0;: facile</translation>
     </message>
     <message>
         <source>Intensity: Normal</source>
-        <translation>Intensité : normale</translation>
+        <translation>Intensité&#xa0;: normale</translation>
     </message>
     <message>
         <source>Intensity: Advanced</source>
-        <translation>Intensité : avancée</translation>
+        <translation>Intensité&#xa0;: avancée</translation>
     </message>
     <message>
         <source>Menu bar</source>
@@ -2042,7 +2382,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Tell your friends about BrawnQuest!</source>
-        <translation>Parlez de BrawnQuest à vos amis !</translation>
+        <translation>Parlez de BrawnQuest à vos amis&#xa0;!</translation>
     </message>
     <message>
         <source>Today&apos;s Workout</source>
@@ -2101,7 +2441,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     <name>TForm2</name>
     <message>
         <source>Key: %1</source>
-        <translation>Touche : %1</translation>
+        <translation>Touche&#xa0;: %1</translation>
     </message>
     <message>
         <source>This program is designed to add or subtract weight at the perfect time for maximum 
@@ -2110,12 +2450,12 @@ past workouts.If you did not complete yesterday&apos;s workout 100%, then please
 NO, if your workout was completed 100% please select YES.</source>
         <translation>Ce programme est conçu pour ajouter ou retirer du poids au moment idéal pour des 
 résultats optimaux. Pour cela, vous devez fournir des informations exactes sur vos 
-séances passées. Si vous n&apos;avez pas effectué la séance d&apos;hier à 100 %, choisissez 
-NON ; si vous l&apos;avez effectuée à 100 %, choisissez OUI.</translation>
+séances passées. Si vous n&apos;avez pas effectué la séance d&apos;hier à 100&#xa0;%, choisissez 
+NON&#xa0;; si vous l&apos;avez effectuée à 100&#xa0;%, choisissez OUI.</translation>
     </message>
     <message>
         <source>Did you complete yesterday&apos;s workout?</source>
-        <translation>Avez-vous effectué la séance d&apos;hier ?</translation>
+        <translation>Avez-vous effectué la séance d&apos;hier&#xa0;?</translation>
     </message>
     <message>
         <source>YESTERDAY&apos;S WORKOUT</source>
@@ -2154,11 +2494,11 @@ NON ; si vous l&apos;avez effectuée à 100 %, choisissez OUI.</translation>
     </message>
     <message>
         <source>Please enter the total now!</source>
-        <translation>Veuillez saisir le total maintenant !</translation>
+        <translation>Veuillez saisir le total maintenant&#xa0;!</translation>
     </message>
     <message>
         <source>Seconds counted: %1</source>
-        <translation>Secondes comptées : %1</translation>
+        <translation>Secondes comptées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2183,13 +2523,13 @@ NON ; si vous l&apos;avez effectuée à 100 %, choisissez OUI.</translation>
         <source>The store %1 cannot be written: its folder cannot be written (%2).
 
 %3</source>
-        <translation>La base %1 ne peut pas être écrite : son dossier ne peut pas être écrit (%2).
+        <translation>La base %1 ne peut pas être écrite&#xa0;: son dossier ne peut pas être écrit (%2).
 
 %3</translation>
     </message>
     <message>
         <source>The store %1 cannot be written: %2</source>
-        <translation>La base %1 ne peut pas être écrite : %2</translation>
+        <translation>La base %1 ne peut pas être écrite&#xa0;: %2</translation>
     </message>
     <message>
         <source>The store cannot be reopened inside a transaction</source>
@@ -2283,7 +2623,7 @@ séance, faites-vous assister pour les poids libres et suivez les instructions d
 votre salle. Vous pratiquez tout exercice à vos propres risques.&lt;/p&gt;
 &lt;p&gt;Les enfants et les adolescents ne doivent utiliser ce programme ou tout matériel d&apos;exercice que sous la surveillance d&apos;un
 adulte responsable.&lt;/p&gt;
-&lt;p&gt;Le programme et ses informations sont fournis « en l&apos;état », sans garantie d&apos;aucune sorte, expresse ou implicite,
+&lt;p&gt;Le programme et ses informations sont fournis «&#xa0;en l&apos;état&#xa0;», sans garantie d&apos;aucune sorte, expresse ou implicite,
 y compris, sans s&apos;y limiter, les garanties d&apos;exactitude, d&apos;exhaustivité, de qualité marchande ou d&apos;adéquation à un usage
 particulier. Aucune garantie n&apos;est donnée que le programme répondra à vos besoins ou que ses résultats seront atteints.&lt;/p&gt;
 &lt;p&gt;Les affirmations concernant ce programme et les produits qui y sont mentionnés n&apos;ont pas été évaluées par la Food and Drug
@@ -2307,7 +2647,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>This is a translation: the English text is the one that holds.</source>
-        <translation>Ceci est une traduction : seul le texte anglais fait foi.</translation>
+        <translation>Ceci est une traduction&#xa0;: seul le texte anglais fait foi.</translation>
     </message>
     <message>
         <source>Show the English Text</source>
@@ -2424,7 +2764,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>No records yet: a record is an exercise&apos;s heaviest weight on a workout reviewed as done.</source>
-        <translation>Aucun record pour l&apos;instant : un record est le poids le plus lourd d&apos;un exercice lors d&apos;une séance évaluée comme effectuée.</translation>
+        <translation>Aucun record pour l&apos;instant&#xa0;: un record est le poids le plus lourd d&apos;un exercice lors d&apos;une séance évaluée comme effectuée.</translation>
     </message>
     <message>
         <source>Records list</source>
@@ -2444,7 +2784,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>One-rep max estimated by Epley&apos;s formula: weight × (1 + reps ÷ 30), with the exercise&apos;s reps in the catalogue (an imported set&apos;s own). F2 to F6 sort by a column.</source>
-        <translation>Max sur une répétition estimé par la formule d&apos;Epley : poids × (1 + répétitions ÷ 30), avec les répétitions de l&apos;exercice dans le catalogue (celles de la série pour une série importée). F2 à F6 trient selon une colonne.</translation>
+        <translation>Max sur une répétition estimé par la formule d&apos;Epley&#xa0;: poids × (1 + répétitions ÷ 30), avec les répétitions de l&apos;exercice dans le catalogue (celles de la série pour une série importée). F2 à F6 trient selon une colonne.</translation>
     </message>
 </context>
 <context>
@@ -2453,7 +2793,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
         <source>We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass 
 <byte value="xd"/>at any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.</source>
         <translation>Nous n&apos;avons pas encore de salle dans votre code postal sur notre réseau, mais vous pouvez utiliser le pass gratuit de 7 jours Pan-Club 
-</translation>
+<byte value="xd"/>dans n&apos;importe quelle salle de votre secteur pour un essai gratuit, car la plupart des salles acceptent nos pass de 7 jours.</translation>
     </message>
     <message>
         <source>Free Gym Pass</source>
@@ -2481,15 +2821,15 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Please make sure you are connected to the Internet!</source>
-        <translation>Vérifiez que vous êtes connecté à Internet !</translation>
+        <translation>Vérifiez que vous êtes connecté à Internet&#xa0;!</translation>
     </message>
     <message>
         <source>Please enter an email address!</source>
-        <translation>Veuillez saisir une adresse e-mail !</translation>
+        <translation>Veuillez saisir une adresse e-mail&#xa0;!</translation>
     </message>
     <message>
         <source>Please enter a zip code!</source>
-        <translation>Veuillez saisir un code postal !</translation>
+        <translation>Veuillez saisir un code postal&#xa0;!</translation>
     </message>
     <message>
         <source>Already registered</source>
@@ -2504,7 +2844,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Welcome to BrawnQuest!</source>
-        <translation>Bienvenue dans BrawnQuest !</translation>
+        <translation>Bienvenue dans BrawnQuest&#xa0;!</translation>
     </message>
     <message>
         <source>BrawnQuest recommends the exercises, the weights and the repetitions, and remembers each workout. Before your first workout, find out at your gym how much weight you can handle, or use your free 7-day pass.</source>
@@ -2512,7 +2852,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Do Not Show Again: off</source>
-        <translation>Ne plus afficher : non</translation>
+        <translation>Ne plus afficher&#xa0;: non</translation>
     </message>
     <message>
         <source>Do Not Show Again</source>
@@ -2524,7 +2864,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Do Not Show Again: on</source>
-        <translation>Ne plus afficher : oui</translation>
+        <translation>Ne plus afficher&#xa0;: oui</translation>
     </message>
 </context>
 <context>
@@ -2535,18 +2875,18 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Timed exercise: no weight to chart</source>
-        <translation>Exercice chronométré : pas de poids à représenter</translation>
+        <translation>Exercice chronométré&#xa0;: pas de poids à représenter</translation>
     </message>
     <message>
         <source>No workout with this exercise yet: the chart fills as you train.</source>
-        <translation>Aucune séance avec cet exercice pour l&apos;instant : le graphique se remplit au fil de vos entraînements.</translation>
+        <translation>Pas encore de séance avec cet exercice&#xa0;: le graphique se remplit au fil des séances.</translation>
     </message>
 </context>
 <context>
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation>CRÉER UNE SÉANCE PERSONNALISÉE !</translation>
+        <translation>CRÉER UNE SÉANCE PERSONNALISÉE&#xa0;!</translation>
     </message>
     <message>
         <source>Choose your goal</source>
@@ -2558,7 +2898,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Please select an exercise option below:</source>
-        <translation>Veuillez choisir une option d&apos;exercice ci-dessous :</translation>
+        <translation>Veuillez choisir une option d&apos;exercice ci-dessous&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2616,7 +2956,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Name must not contain &quot;|&quot;.</source>
-        <translation>Le nom ne doit pas contenir « | ».</translation>
+        <translation>Le nom ne doit pas contenir «&#xa0;|&#xa0;».</translation>
     </message>
     <message>
         <source>Serving needs both its name and its grams, or neither.</source>
@@ -2638,7 +2978,10 @@ et informations qu&apos;il contient.&lt;/p&gt;
 <byte value="xd"/>
 Click here to download:     <byte value="xd"/>
  %1</source>
-        <translation>Un ami vous a envoyé le lien suivant vers un logiciel d&apos;entraînement gratuit et révolutionnaire. </translation>
+        <translation>Un ami vous a envoyé le lien suivant vers un logiciel d&apos;entraînement gratuit et révolutionnaire. <byte value="xd"/>
+<byte value="xd"/>
+Cliquez ici pour le télécharger&#xa0;:     <byte value="xd"/>
+ %1</translation>
     </message>
 </context>
 <context>
@@ -2668,7 +3011,7 @@ Click here to download:     <byte value="xd"/>
     <name>WholeFile</name>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
-        <translation>« %1 » n&apos;a pas pu être écrit : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2703,7 +3046,7 @@ Click here to download:     <byte value="xd"/>
     </message>
     <message>
         <source>Cannot import &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;importer « %1 ». %2</translation>
+        <translation>Impossible d&apos;importer «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Line %1 is not text (a NUL byte or invalid UTF-8).</source>
@@ -2711,7 +3054,7 @@ Click here to download:     <byte value="xd"/>
     </message>
     <message>
         <source>Its first line matches none of the formats known: %1.</source>
-        <translation>Sa première ligne ne correspond à aucun des formats connus : %1.</translation>
+        <translation>Sa première ligne ne correspond à aucun des formats connus&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Line %1 has %2 fields where the header has %3.</source>
