@@ -93,7 +93,7 @@ ProgramWalk::~ProgramWalk()
     m_windows.reset();
 }
 
-// Yesterday's day done with a note, today's planned, two weighings and a meal.
+// Yesterday's day done with a note, today's planned, and two weighings.
 void ProgramWalk::addFixtureDays()
 {
     Tdm1& store = *m_windows->dm1;
@@ -122,6 +122,14 @@ QStringList ProgramWalk::dataTexts() const
     texts.removeAll(QString());
     texts.removeDuplicates();
     return texts;
+}
+
+QStringList ProgramWalk::importedNames() const
+{
+    QStringList names;
+    m_windows->dm1->forEachRow(QStringLiteral("SELECT DISTINCT w.Description FROM WorkoutHistory h JOIN Workouts w ON w.ID = h.ExerciseID"),
+                               {}, [&](const QSqlQuery& name) { names << name.value(0).toString(); });
+    return names;
 }
 
 const ShownTexts& ProgramWalk::walk()
@@ -193,7 +201,6 @@ void ProgramWalk::walkWindows()
         addWindow(where, *window);
         window->hide();
     }
-    m_texts.addText(QStringLiteral("splash"), splash.windowTitle());
     addPrompted(QStringLiteral("windows"));
 }
 
@@ -312,7 +319,7 @@ void ProgramWalk::walkHelpPage()
         QTextDocument document;
         document.setHtml(QString::fromUtf8(page.readAll()));
         for (const QString& paragraph : document.toPlainText().split(QLatin1Char('\n')))
-            m_texts.addText(QStringLiteral("help page"), paragraph);
+            m_texts.addText(helpPage, paragraph);
     }
 }
 
@@ -343,7 +350,9 @@ void ProgramWalk::walkMenus()
         }
         if (action->isSeparator() || commandsNotRun.contains(action->objectName()))
             continue;
-        m_prompter.fileAnswers = {m_copy.file(QStringLiteral("chosen-%1").arg(next))};
+        // The import reads back the workouts the export wrote.
+        const bool workoutsFile = action->objectName() == QLatin1String("ExportWorkouts1") || action->objectName() == QLatin1String("ImportWorkouts1");
+        m_prompter.fileAnswers = {m_copy.file(workoutsFile ? QStringLiteral("workouts.csv") : QStringLiteral("chosen-%1").arg(next))};
         const QString where = QStringLiteral("command ") + QString(action->text()).remove(QLatin1Char('&'));
         closingModals(where, [&] { action->trigger(); });
         addNewWindows(where);

@@ -30,6 +30,12 @@ public:
     // The texts of the user's own data and of the shipped food table, which
     // no translation touches.
     QStringList dataTexts() const;
+    // The exercise names of the workouts file the walk imports, as the file
+    // holds them: data in the import's own window, where the file is shown.
+    QStringList importedNames() const;
+    static inline const QString importWindow = QStringLiteral("ImportPreviewWindow");
+    // Where the help page's texts are met.
+    static inline const QString helpPage = QStringLiteral("help page");
 
 private:
     void addFixtureDays();

@@ -286,11 +286,13 @@ void ShownTexts::checkCellWords(const QString& where, const QTableView& table)
     }
 }
 
-QStringList ShownTexts::distinctLines() const
+QStringList ShownTexts::distinctLines(const QStringList& leftOut) const
 {
     QStringList lines;
-    for (const Text& text : m_texts)
-        lines << QString(text.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    for (const Text& text : m_texts) {
+        if (!leftOut.contains(text.where))
+            lines << QString(text.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    }
     lines.sort();
     lines.removeDuplicates();
     return lines;

@@ -31,8 +31,9 @@ public:
     void addPdf(const QString& where, const QString& path);
 
     const QList<Text>& texts() const { return m_texts; }
-    // Every distinct text, sorted, each on one line ("\n" written as "\\n").
-    QStringList distinctLines() const;
+    // Every distinct text, sorted, each on one line ("\n" written as "\\n"),
+    // but those met only at the places `leftOut` names.
+    QStringList distinctLines(const QStringList& leftOut = {}) const;
     // "where: text (needs N px of M)" for every control whose text does not fit.
     const QStringList& cut() const { return m_cut; }
 

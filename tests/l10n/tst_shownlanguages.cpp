@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
 #include <QXmlStreamReader>
 
 namespace {
@@ -18,6 +19,12 @@ struct Walked {
     QList<ShownTexts::Text> texts;
     QStringList cut;
     QStringList dataTexts;
+    QStringList importedNames;
+
+    bool isData(const ShownTexts::Text& text) const
+    {
+        return dataTexts.contains(text.text) || (text.where.contains(ProgramWalk::importWindow) && importedNames.contains(text.text));
+    }
 };
 
 QStringList linesOf(const QString& name)
@@ -102,7 +109,7 @@ void tst_ShownLanguages::initTestCase()
     if (!pictures.isEmpty() && QDir(pictures).mkpath(m_language))
         walk.savePicturesIn(QDir(pictures).filePath(m_language));
     const ShownTexts& met = walk.walk();
-    m_walked = {met.texts(), met.cut(), walk.dataTexts()};
+    m_walked = {met.texts(), met.cut(), walk.dataTexts(), walk.importedNames()};
     qInstallMessageHandler(testLog);
 }
 
@@ -115,6 +122,12 @@ void tst_ShownLanguages::placeholdersKept()
 QSet<QString> tst_ShownLanguages::englishWords() const
 {
     QStringList texts = linesOf(QStringLiteral("english_texts.txt"));
+    QFile help(QStringLiteral(BQ_ENGLISH_HELP));
+    if (help.open(QIODevice::ReadOnly)) {
+        QTextDocument page;
+        page.setHtml(QString::fromUtf8(help.readAll()));
+        texts += page.toPlainText().split(QLatin1Char('\n'));
+    }
     QFile catalogue(QStringLiteral(BQ_TRANSLATIONS "/brawnquest_%1.ts").arg(m_language));
     if (catalogue.open(QIODevice::ReadOnly)) {
         QXmlStreamReader reader(&catalogue);
@@ -133,7 +146,9 @@ QSet<QString> tst_ShownLanguages::englishWords() const
 }
 
 // Compared with the texts the same walk met on the program before any text
-// went through a translator: each one is still shown, byte for byte.
+// went through a translator: each one is still shown, byte for byte. The
+// help page is left out: it is a document of its own, rewritten as the
+// program grows.
 void tst_ShownLanguages::englishIsUnchanged()
 {
     if (m_language != ProgramLanguage::english)
@@ -165,7 +180,6 @@ void tst_ShownLanguages::noEnglishLeft()
     QStringList names = sameWords.filter(notOneWord) + m_walked.dataTexts;
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     const QSet<QString> allowed = lowerCase(sameWords);
-    const QSet<QString> data(m_walked.dataTexts.cbegin(), m_walked.dataTexts.cend());
     const auto englishIn = [&](const QString& shown) {
         QStringList left;
         for (const QString& word : wordsOf(shown)) {
@@ -176,7 +190,7 @@ void tst_ShownLanguages::noEnglishLeft()
     };
     QSet<QString> reported;
     for (const ShownTexts::Text& text : std::as_const(m_walked.texts)) {
-        if (data.contains(text.text) || reported.contains(text.text) || englishIn(text.text).isEmpty())
+        if (reported.contains(text.text) || englishIn(text.text).isEmpty() || m_walked.isData(text))
             continue;
         QString withoutNames = text.text;
         for (const QString& name : std::as_const(names)) {

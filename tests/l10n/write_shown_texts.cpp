@@ -1,6 +1,6 @@
 // Writes every distinct text the walk of the program meets in English, one
-// a line, to the file BQ_SHOWN_TEXTS names: the reference English texts are
-// made with it (tests/l10n/fixtures/english_texts.txt).
+// a line, to the file BQ_SHOWN_TEXTS names, the help page left out: the
+// reference English texts are made with it (tests/l10n/fixtures/english_texts.txt).
 #include "ProgramWalk.h"
 
 #include <QFile>
@@ -16,7 +16,7 @@ private Q_SLOTS:
         QVERIFY2(!path.isEmpty(), "BQ_SHOWN_TEXTS names no file");
         Seams seams;
         ProgramWalk walk(seams);
-        const QStringList lines = walk.walk().distinctLines();
+        const QStringList lines = walk.walk().distinctLines({ProgramWalk::helpPage});
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) > 0);
