@@ -1750,29 +1750,6 @@ Dossier de données&#xa0;: %1</translation>
     </message>
 </context>
 <context>
-    <name>PictureTexts</name>
-    <message>
-        <source>Terms and conditions. Valid at participating gyms only. You must be 18 years of age or older. Not valid for current members or for guests of the club within the last 90 days. A club tour and presentation must be taken. Photo identification, signing of the guest register and a guest release are required. Hours may be restricted. Club rules apply. Some services carry an extra charge. Limit one guest pass per person per year. Not for sale.</source>
-        <translation>Conditions générales. Valable uniquement dans les salles participantes. Vous devez avoir 18 ans ou plus. Non valable pour les membres actuels ni pour les invités du club au cours des 90 derniers jours. Une visite du club et une présentation sont obligatoires. Une pièce d&apos;identité avec photo, la signature du registre des invités et une décharge sont exigées. Les horaires peuvent être limités. Le règlement du club s&apos;applique. Certains services sont payants. Limité à un pass invité par personne et par an. Ne peut être vendu.</translation>
-    </message>
-    <message>
-        <source>Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate minus your resting heart rate. Add that share to your resting rate to get the zone&apos;s pulse. 50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.</source>
-        <translation>Zones d&apos;entraînement. Chaque zone est une part de votre réserve cardiaque&#xa0;: votre fréquence cardiaque maximale moins votre fréquence cardiaque au repos. Ajoutez cette part à votre fréquence au repos pour obtenir le pouls de la zone. 50-60&#xa0;% Échauffement&#xa0;: effort léger, brûle surtout les graisses. 60-70&#xa0;% Forme&#xa0;: effort régulier, brûle les graisses, développe l&apos;endurance. 70-80&#xa0;% Aérobie&#xa0;: renforce le cœur et les poumons. 80-90&#xa0;% Anaérobie&#xa0;: effort intense pour la vitesse et la puissance. 90-100&#xa0;% Zone rouge&#xa0;: effort maximal, en courtes accélérations seulement. La fréquence cardiaque maximale est ici de 214 - 0,8 x âge. Mesurez votre fréquence au repos le matin, avant de vous lever.</translation>
-    </message>
-    <message>
-        <source>Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.</source>
-        <translation>Conseils rapides. 1. Double-cliquez sur un exercice, ou appuyez sur Entrée, pour le remplacer par un autre. 2. Entraînez-vous avec un coach personnel chaque fois que possible. 3. Reposez-vous une minute entre les séries. 4. Arrêtez votre séance si vous ressentez une douleur. 5. Envoyez BrawnQuest à un ami depuis l&apos;onglet Envoyer à un ami. 6. Imprimez un pass gratuit de 7 jours et venez avec un ami.</translation>
-    </message>
-    <message>
-        <source>Interactive (Internet). Get more out of every workout on the web. Click a link below to open it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to date: new tips and exercise guides are added online.</source>
-        <translation>Interactif (Internet). Tirez davantage de chaque séance grâce au Web. Cliquez sur un lien ci-dessous pour l&apos;ouvrir dans votre navigateur. Descriptions des exercices en ligne&#xa0;: comment faire chaque exercice, étape par étape. Forums santé et remise en forme&#xa0;: posez vos questions et partagez vos progrès. BrawnQuest reste à jour&#xa0;: de nouveaux conseils et guides d&apos;exercices sont ajoutés en ligne.</translation>
-    </message>
-    <message>
-        <source>Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your mail program opens with a message about BrawnQuest ready to send: just add your friends&apos; addresses.</source>
-        <translation>Envoyer à un ami. Parlez de BrawnQuest à vos amis&#xa0;! L&apos;entraînement est plus agréable à deux. Votre messagerie s&apos;ouvre avec un message sur BrawnQuest prêt à partir&#xa0;: ajoutez simplement les adresses de vos amis.</translation>
-    </message>
-</context>
-<context>
     <name>PlateLoading</name>
     <message>
         <source>%1 is below the %2 bar</source>
