@@ -1534,11 +1534,11 @@ Dossier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normale</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Avancée</translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Raise Weights Without a Rest</source>
@@ -1561,11 +1561,11 @@ Dossier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Online Exercise Descriptions</source>
-        <translation>Descriptions des exercices en ligne</translation>
+        <translation>Exercices expliqués en ligne</translation>
     </message>
     <message>
         <source>Health and Fitness Forums</source>
-        <translation>Forums santé et remise en forme</translation>
+        <translation>Forums santé et forme</translation>
     </message>
 </context>
 <context>
@@ -2264,7 +2264,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Print a free 7-day gym pass for your friends and bring them along to a participating gym.</source>
-        <translation>Imprimez un pass gratuit de 7 jours pour vos amis et emmenez-les dans une salle participante.</translation>
+        <translation>Imprimez un pass gratuit de 7 jours pour vos amis et emmenez-les dans une salle partenaire.</translation>
     </message>
     <message>
         <source>Free pass picture</source>
@@ -2272,11 +2272,11 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Print free 7 day pass</source>
-        <translation>Imprimer le pass 7 jours</translation>
+        <translation>Imprimer le pass</translation>
     </message>
     <message>
         <source>Start today&apos;s workout</source>
-        <translation>Commencer la séance du jour</translation>
+        <translation>Commencer la séance</translation>
     </message>
     <message>
         <source>There is a problem with your software!</source>
@@ -2379,7 +2379,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Print 7 Day Pass</source>
-        <translation>Imprimer le pass 7 jours</translation>
+        <translation>Imprimer pass 7 jours</translation>
     </message>
     <message>
         <source>Body Mass Index</source>
@@ -2387,7 +2387,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Email A Friend</source>
-        <translation>Envoyer à un ami</translation>
+        <translation>Inviter un ami</translation>
     </message>
     <message>
         <source>Calorie Counter</source>
@@ -2432,7 +2432,7 @@ NON&#xa0;; si vous l&apos;avez effectuée à 100&#xa0;%, choisissez OUI.</transl
     </message>
     <message>
         <source>Did you complete yesterday&apos;s workout?</source>
-        <translation>Avez-vous effectué la séance d&apos;hier&#xa0;?</translation>
+        <translation>Avez-vous terminé la séance d&apos;hier&#xa0;?</translation>
     </message>
     <message>
         <source>YESTERDAY&apos;S WORKOUT</source>
@@ -2718,7 +2718,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Your free 7 day gym pass appears here once you have signed up.</source>
-        <translation>Votre pass gratuit de 7 jours s&apos;affiche ici une fois votre inscription faite.</translation>
+        <translation>Votre pass gratuit de 7 jours apparaît ici dès votre inscription.</translation>
     </message>
     <message>
         <source>Terms of the free pass</source>
@@ -2782,7 +2782,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Register now and we will find a participating gym near you.</source>
-        <translation>Inscrivez-vous et nous trouverons une salle participante près de chez vous.</translation>
+        <translation>Inscrivez-vous et nous trouverons une salle partenaire près de chez vous.</translation>
     </message>
     <message>
         <source>E-mail address</source>
@@ -2871,11 +2871,11 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Scientifically designed workout routines</source>
-        <translation>Programmes d&apos;entraînement conçus scientifiquement</translation>
+        <translation>Des programmes conçus scientifiquement</translation>
     </message>
     <message>
         <source>Please select an exercise option below:</source>
-        <translation>Veuillez choisir une option d&apos;exercice ci-dessous&#xa0;:</translation>
+        <translation>Choisissez un objectif ci-dessous&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3077,7 +3077,7 @@ Cliquez ici pour le télécharger&#xa0;:     <byte value="xd"/>
     <name>WorkoutTab</name>
     <message>
         <source>Quick tips</source>
-        <translation>Conseils rapides</translation>
+        <translation>Astuces</translation>
     </message>
     <message>
         <source>CHANGE GOAL</source>
