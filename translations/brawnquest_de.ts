@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Type Name Of Food Eaten Here... </source>
-        <translation>Lebensmittel eingeben... </translation>
+        <translation>Lebensmittel eingeben...</translation>
     </message>
     <message>
         <source>TOTAL CALORIES</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>CARBOHYDRATE (g)</source>
-        <translation>KOHLENHYDRATE (g)</translation>
+        <translation>KOHLENH. (g)</translation>
     </message>
     <message>
         <source>%1, over the goal of %2</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>TOTAL CALORIES</source>
-        <translation>KALORIEN GESAMT</translation>
+        <translation>GESAMT (kcal)</translation>
     </message>
 </context>
 <context>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation>sie kann nicht gelesen werden (%1)</translation>
+        <translation>es kann nicht gelesen werden (%1)</translation>
     </message>
 </context>
 <context>
@@ -601,7 +601,7 @@
     <name>DailyReport</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation>3 Sätze mit je %1 Wiederholungen</translation>
+        <translation>3 Sätze mit je %1 Wdh.</translation>
     </message>
     <message>
         <source>%1 mins</source>
@@ -609,11 +609,11 @@
     </message>
     <message>
         <source>%1 - %2 - Custom workout from %3</source>
-        <translation>%1 - %2 - Eigenes Training vom %3</translation>
+        <translation>%1 - %2 - Eigenes Training von %3</translation>
     </message>
     <message>
         <source>Daily Workout from %1</source>
-        <translation>Tagestraining vom %1</translation>
+        <translation>Tagestraining von %1</translation>
     </message>
     <message>
         <source>%1 - Page 1</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Seated Cable Row</source>
-        <translation>Rudern am Kabel sitzend</translation>
+        <translation>Kabelrudern sitzend</translation>
     </message>
     <message>
         <source>T Bar Rows</source>
@@ -1123,14 +1123,14 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Imported workouts are read-only: they take no notes.</source>
-        <translation>Importierte Trainings sind schreibgeschützt: Sie nehmen keine Notizen auf.</translation>
+        <translation>Importierte Trainings sind schreibgeschützt: Notizen sind dafür nicht möglich.</translation>
     </message>
 </context>
 <context>
     <name>HttpModule</name>
     <message>
         <source>The answer from %1 was broken off: it is larger than %2.</source>
-        <translation>Die Antwort von %1 wurde abgebrochen: Sie ist größer als %2.</translation>
+        <translation>Die Antwort von %1 wurde abgebrochen, weil sie größer als %2 ist.</translation>
     </message>
 </context>
 <context>
@@ -1478,7 +1478,7 @@ Datenordner: %1</translation>
     <name>PlateLoading</name>
     <message>
         <source>%1 is below the %2 bar</source>
-        <translation>%1 liegt unter der Stange mit %2</translation>
+        <translation>%1 liegt unter dem Gewicht der Stange (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2 or %3</source>
@@ -1679,7 +1679,7 @@ Datenordner: %1</translation>
     <name>RestTimer</name>
     <message>
         <source>Rest stopped</source>
-        <translation>Pause beendet</translation>
+        <translation>Pause abgebrochen</translation>
     </message>
     <message>
         <source>Rest started: %1</source>
@@ -1905,7 +1905,7 @@ Die aktuelle Datenbank wurde nicht geändert.</translation>
     <name>StoreShape</name>
     <message>
         <source>%1 is not a BrawnQuest store: it has no %2.</source>
-        <translation>%1 ist kein BrawnQuest-Datenbestand: Es fehlt %2.</translation>
+        <translation>%1 ist keine BrawnQuest-Datenbank: %2 fehlt.</translation>
     </message>
 </context>
 <context>
@@ -1931,11 +1931,11 @@ Die aktuelle Datenbank wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Read only: %1 cannot be written, so no new day can start. This is your last workout, of %2.</source>
-        <translation>Nur lesen: %1 kann nicht geschrieben werden, daher kann kein neuer Tag beginnen. Dies ist Ihr letztes Training, vom %2.</translation>
+        <translation>Schreibgeschützt: %1 kann nicht geschrieben werden, daher kann kein neuer Tag beginnen. Dies ist Ihr letztes Training, vom %2.</translation>
     </message>
     <message>
         <source>Read only: %1 cannot be written, so no new day can start, and it holds no workout yet.</source>
-        <translation>Nur lesen: %1 kann nicht geschrieben werden, daher kann kein neuer Tag beginnen, und es enthält noch kein Training.</translation>
+        <translation>Schreibgeschützt: %1 kann nicht geschrieben werden, daher kann kein neuer Tag beginnen, und noch ist kein Training darin gespeichert.</translation>
     </message>
     <message>
         <source>The pass picture %1 cannot be read: %2</source>
@@ -2183,7 +2183,7 @@ wählen Sie NEIN; wenn Sie es zu 100 % erledigt haben, wählen Sie JA.</translat
         <source>The store %1 cannot be written: its folder cannot be written (%2).
 
 %3</source>
-        <translation>Die Datenbank %1 kann nicht geschrieben werden: Ihr Ordner ist nicht beschreibbar (%2).
+        <translation>Die Datenbank %1 kann nicht geschrieben werden, weil ihr Ordner nicht beschreibbar ist (%2).
 
 %3</translation>
     </message>
@@ -2546,7 +2546,7 @@ Informationen entstehen.&lt;/p&gt;
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation>HIER KLICKEN, UM EIN EIGENES TRAINING ZU ERSTELLEN!!</translation>
+        <translation>HIER KLICKEN FÜR EIN EIGENES TRAINING!!</translation>
     </message>
     <message>
         <source>Choose your goal</source>
@@ -2569,7 +2569,7 @@ Informationen entstehen.&lt;/p&gt;
     </message>
     <message>
         <source>%1 Lbs</source>
-        <translation>%1 lb</translation>
+        <translation>%1 lbs</translation>
     </message>
     <message>
         <source>%1 kg</source>
@@ -2620,7 +2620,7 @@ Informationen entstehen.&lt;/p&gt;
     </message>
     <message>
         <source>Serving needs both its name and its grams, or neither.</source>
-        <translation>Eine Portion braucht ihren Namen und ihre Gramm, oder keines von beiden.</translation>
+        <translation>Eine Portion braucht sowohl Namen als auch Gramm, oder keines von beiden.</translation>
     </message>
     <message>
         <source>Serving (g)</source>
@@ -2715,7 +2715,7 @@ Click here to download:     <byte value="xd"/>
     </message>
     <message>
         <source>Line %1 has %2 fields where the header has %3.</source>
-        <translation>Zeile %1 hat %2 Felder, wo die Kopfzeile %3 hat.</translation>
+        <translation>Zeile %1 hat %2 Felder, die Kopfzeile aber %3.</translation>
     </message>
     <message>
         <source>no exercise named</source>

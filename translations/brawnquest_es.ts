@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Height (inches)</source>
-        <translation>Altura (pulgadas)</translation>
+        <translation>Altura (pulg.)</translation>
     </message>
     <message>
         <source>WEIGHT IN POUNDS</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Type Name Of Food Eaten Here... </source>
-        <translation>Escriba aquí el alimento tomado... </translation>
+        <translation>Nombre del alimento... </translation>
     </message>
     <message>
         <source>TOTAL CALORIES</source>
@@ -458,11 +458,11 @@
     <name>CalorieHistoryModel</name>
     <message>
         <source>PROTEIN (g)</source>
-        <translation>PROTEÍNAS (g)</translation>
+        <translation>PROT. (g)</translation>
     </message>
     <message>
         <source>FAT (g)</source>
-        <translation>GRASAS (g)</translation>
+        <translation>GRASA (g)</translation>
     </message>
     <message>
         <source>CARBOHYDRATE (g)</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>TOTAL CALORIES</source>
-        <translation>CALORÍAS TOTALES</translation>
+        <translation>KCAL TOTALES</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Calorie goal (kcal) is needed for goals as shares of it.</source>
-        <translation>Hace falta el objetivo de calorías (kcal) para los objetivos en porcentaje de él.</translation>
+        <translation>Para fijar objetivos en porcentaje hace falta el objetivo de calorías (kcal).</translation>
     </message>
     <message>
         <source>The shares add up to %1 %, not 100 %.</source>
@@ -601,7 +601,7 @@
     <name>DailyReport</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation>3 series de %1 repeticiones</translation>
+        <translation>3 series de %1 reps.</translation>
     </message>
     <message>
         <source>%1 mins</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Daily Workout from %1</source>
-        <translation>Entrenamiento del día %1</translation>
+        <translation>Entrenamiento diario de %1</translation>
     </message>
     <message>
         <source>%1 - Page 1</source>
@@ -628,7 +628,7 @@
     <name>DaysListPrinting</name>
     <message>
         <source>Workout Date</source>
-        <translation>Fecha del entrenamiento</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Fitness Goal</source>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>Intensity Level</source>
-        <translation>Nivel de intensidad</translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Completed Yesterday&apos;s Workout</source>
@@ -849,6 +849,13 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMatcher</name>
+    <message>
+        <source>The list of exercise names could not be read.</source>
+        <translation>No se ha podido leer la lista de nombres de ejercicios.</translation>
+    </message>
+</context>
+<context>
     <name>FolderLock</name>
     <message>
         <source>the system gave no reason</source>
@@ -955,7 +962,7 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Custom Workout</source>
-        <translation>Entrenamiento personalizado</translation>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1046,7 @@ Carpeta de datos: %1</translation>
     <name>HistoryPage</name>
     <message>
         <source>Workout Date</source>
-        <translation>Fecha del entrenamiento</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Fitness Goal</source>
@@ -1047,7 +1054,7 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Intensity Level</source>
-        <translation>Nivel de intensidad</translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Completed Yesterday&apos;s Workout</source>
@@ -1154,6 +1161,297 @@ Carpeta de datos: %1</translation>
     <message>
         <source>the size of a piece of the body, &quot;%1&quot;, is not a number</source>
         <translation>el tamaño de un fragmento del cuerpo, «%1», no es un número</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>Leyendo «%1»...</translation>
+    </message>
+    <message>
+        <source>The workouts of &quot;%1&quot; were imported.</source>
+        <translation>Se han importado los entrenamientos de «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no set the database does not have.</source>
+        <translation>«%1» no contiene ninguna serie que no esté ya en la base de datos.</translation>
+    </message>
+    <message>
+        <source>Sets added: %1</source>
+        <translation>Series añadidas: %1</translation>
+    </message>
+    <message>
+        <source>Sets already there from an earlier import: %1</source>
+        <translation>Series que ya estaban de una importación anterior: %1</translation>
+    </message>
+    <message>
+        <source>Sets of days the database already has: %1</source>
+        <translation>Series de días que ya están en la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %1</source>
+        <translation>Filas omitidas: %1</translation>
+    </message>
+    <message>
+        <source>Import Workouts...</source>
+        <translation>Importar entrenamientos...</translation>
+    </message>
+    <message>
+        <source>Remove Imported Workouts...</source>
+        <translation>Quitar entrenamientos importados...</translation>
+    </message>
+    <message>
+        <source>Import Workouts</source>
+        <translation>Importar entrenamientos</translation>
+    </message>
+    <message>
+        <source>Workout exports (*.csv *.txt);;All files (*)</source>
+        <translation>Exportaciones de entrenamientos (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>Importando «%1»...</translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing was added.</source>
+        <translation>Se ha cancelado la importación: no se ha añadido nada.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewWindow</name>
+    <message>
+        <source>your earlier choice</source>
+        <translation>su elección anterior</translation>
+    </message>
+    <message>
+        <source>same name</source>
+        <translation>mismo nombre</translation>
+    </message>
+    <message>
+        <source>similar name</source>
+        <translation>nombre parecido</translation>
+    </message>
+    <message>
+        <source>another name for it</source>
+        <translation>otro nombre del mismo</translation>
+    </message>
+    <message>
+        <source>kept unmapped before</source>
+        <translation>sin asignar ya antes</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>kilograms, as the file says</source>
+        <translation>kilogramos, según el archivo</translation>
+    </message>
+    <message>
+        <source>pounds, as the file says</source>
+        <translation>libras, según el archivo</translation>
+    </message>
+    <message>
+        <source>given on each row, both units occur</source>
+        <translation>indicados en cada fila, con las dos unidades</translation>
+    </message>
+    <message>
+        <source>given on each row</source>
+        <translation>indicados en cada fila</translation>
+    </message>
+    <message>
+        <source>Import Workouts: %1</source>
+        <translation>Importar entrenamientos: %1</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <translation>Pesos</translation>
+    </message>
+    <message>
+        <source>Weights in this file are in</source>
+        <translation>Los pesos de este archivo están en</translation>
+    </message>
+    <message>
+        <source>The file does not say; the app that wrote it used the unit it was set to.</source>
+        <translation>El archivo no lo indica; la aplicación que lo escribió usó la unidad que tenía configurada.</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libras</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramos</translation>
+    </message>
+    <message>
+        <source>Weights in:</source>
+        <translation>Pesos en:</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Filas omitidas</translation>
+    </message>
+    <message>
+        <source>Exercises in the file</source>
+        <translation>Ejercicios del archivo</translation>
+    </message>
+    <message>
+        <source>Catalogue exercise</source>
+        <translation>Ejercicio del catálogo</translation>
+    </message>
+    <message>
+        <source>Found by</source>
+        <translation>Encontrado por</translation>
+    </message>
+    <message>
+        <source>Not in the catalogue</source>
+        <translation>No están en el catálogo</translation>
+    </message>
+    <message>
+        <source>Pick the catalogue exercise each name stands for, or keep it unmapped: its sets are kept, but count for no exercise. The choice is remembered for the next import.</source>
+        <translation>Elija el ejercicio del catálogo que corresponde a cada nombre, o déjelo sin asignar: sus series se conservan, pero no cuentan para ningún ejercicio. La elección se recuerda para la próxima importación.</translation>
+    </message>
+    <message>
+        <source>Catalogue exercise for %1</source>
+        <translation>Ejercicio del catálogo para %1</translation>
+    </message>
+    <message>
+        <source>(keep unmapped)</source>
+        <translation>(dejar sin asignar)</translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation>su elección</translation>
+    </message>
+    <message>
+        <source>kept unmapped</source>
+        <translation>sin asignar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Import Workouts</source>
+        <translation>Importar entrenamientos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRun</name>
+    <message>
+        <source>That import is no longer in the database.</source>
+        <translation>Esa importación ya no está en la base de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRunsWindow</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Remove Imported Workouts</source>
+        <translation>Quitar entrenamientos importados</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importaciones</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>No workouts imported yet: &quot;Import Workouts...&quot; in the File menu brings them in.</source>
+        <translation>Aún no hay entrenamientos importados: «Importar entrenamientos...», en el menú Archivo, los trae.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the chosen import</source>
+        <translation>Quitar la importación seleccionada</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Remove the import of &quot;%1&quot; made on %2, and its sets (%3)?</source>
+        <translation>¿Quitar la importación de «%1» hecha el %2, y sus series (%3)?</translation>
     </message>
 </context>
 <context>
@@ -1357,11 +1655,11 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Lipid Total [fat] (g)</source>
-        <translation>Lípidos totales [grasa] (g)</translation>
+        <translation>Grasa total (g)</translation>
     </message>
     <message>
         <source>Carbohydrate (g)</source>
-        <translation>Hidratos de carbono (g)</translation>
+        <translation>Hidratos (g)</translation>
     </message>
     <message>
         <source>Fiber Tot (g)</source>
@@ -1433,7 +1731,7 @@ Carpeta de datos: %1</translation>
     <name>PersonalRecords</name>
     <message>
         <source>Record: %1 on %2, one-rep max %3 %4 (Epley)</source>
-        <translation>Récord: %1 el %2, máximo a una repetición %3 %4 (Epley)</translation>
+        <translation>Récord: %1 el %2, 1RM %3 %4 (Epley)</translation>
     </message>
     <message>
         <source>New record: %1</source>
@@ -1449,29 +1747,6 @@ Carpeta de datos: %1</translation>
     <message>
         <source>Pages</source>
         <translation>Páginas</translation>
-    </message>
-</context>
-<context>
-    <name>PictureTexts</name>
-    <message>
-        <source>Terms and conditions. Valid at participating gyms only. You must be 18 years of age or older. Not valid for current members or for guests of the club within the last 90 days. A club tour and presentation must be taken. Photo identification, signing of the guest register and a guest release are required. Hours may be restricted. Club rules apply. Some services carry an extra charge. Limit one guest pass per person per year. Not for sale.</source>
-        <translation>Términos y condiciones. Válido solo en los gimnasios participantes. Debe tener 18 años o más. No válido para socios actuales ni para quienes hayan sido invitados del club en los últimos 90 días. Es obligatorio hacer una visita y una presentación del club. Se requiere un documento de identidad con foto, firmar el registro de invitados y una exención de responsabilidad. El horario puede estar limitado. Se aplican las normas del club. Algunos servicios tienen un coste adicional. Límite de un pase de invitado por persona y año. Prohibida su venta.</translation>
-    </message>
-    <message>
-        <source>Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate minus your resting heart rate. Add that share to your resting rate to get the zone&apos;s pulse. 50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.</source>
-        <translation>Zonas de entrenamiento. Cada zona es un porcentaje de su reserva de frecuencia cardíaca: su frecuencia cardíaca máxima menos su frecuencia en reposo. Sume ese porcentaje a su frecuencia en reposo para obtener el pulso de la zona. 50-60 % Calentamiento: esfuerzo suave, quema sobre todo grasa. 60-70 % Fitness: esfuerzo constante, quema grasa y aumenta la resistencia. 70-80 % Aeróbica: fortalece el corazón y los pulmones. 80-90 % Anaeróbica: esfuerzo intenso para velocidad y potencia. 90-100 % Zona roja: esfuerzo máximo, solo en series cortas. Aquí, la frecuencia cardíaca máxima es 214 - 0,8 x edad. Mida su frecuencia en reposo por la mañana, antes de levantarse.</translation>
-    </message>
-    <message>
-        <source>Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.</source>
-        <translation>Consejos rápidos. 1. Haga doble clic en un ejercicio, o pulse Intro sobre él, para cambiarlo por otro. 2. Entrene con un entrenador personal siempre que pueda. 3. Descanse un minuto entre series. 4. Detenga el entrenamiento si siente cualquier dolor. 5. Envíe BrawnQuest a un amigo desde la pestaña Enviar a un amigo. 6. Imprima un pase gratuito de 7 días para el gimnasio y vaya con un amigo.</translation>
-    </message>
-    <message>
-        <source>Interactive (Internet). Get more out of every workout on the web. Click a link below to open it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to date: new tips and exercise guides are added online.</source>
-        <translation>Interactivo (Internet). Saque más partido a cada entrenamiento en la web. Haga clic en un enlace para abrirlo en su navegador. Descripciones de ejercicios en línea: cómo hacer cada ejercicio, paso a paso. Foros de salud y forma física: haga preguntas y comparta sus progresos. BrawnQuest se mantiene al día: en línea se añaden nuevos consejos y guías de ejercicios.</translation>
-    </message>
-    <message>
-        <source>Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your mail program opens with a message about BrawnQuest ready to send: just add your friends&apos; addresses.</source>
-        <translation>Enviar a un amigo. ¡Hable de BrawnQuest a sus amigos! Entrenar es más divertido con un amigo. Su programa de correo se abre con un mensaje sobre BrawnQuest listo para enviar: solo tiene que añadir las direcciones de sus amigos.</translation>
     </message>
 </context>
 <context>
@@ -1588,15 +1863,15 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>raise due: the next workout done raises the weight to %1</source>
-        <translation>subida pendiente: el próximo entrenamiento hecho sube el peso a %1</translation>
+        <translation>toca subir: el próximo entrenamiento hecho sube a %1</translation>
     </message>
     <message>
         <source>waiting for a rest of more than %1 days</source>
-        <translation>a la espera de un descanso de más de %1 días</translation>
+        <translation>esperando un descanso de más de %1 días</translation>
     </message>
     <message>
         <source>no further automatic raise: change the weight by hand</source>
-        <translation>no habrá más subidas automáticas: cambie el peso a mano</translation>
+        <translation>sin más subidas automáticas: cambie el peso a mano</translation>
     </message>
 </context>
 <context>
@@ -1665,14 +1940,14 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>One-rep max, Epley (%1)</source>
-        <translation>Máximo a 1 rep., Epley (%1)</translation>
+        <translation>1RM, Epley (%1)</translation>
     </message>
 </context>
 <context>
     <name>ReportPainting</name>
     <message>
         <source>GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT %1</source>
-        <translation>PROPIETARIOS DE GIMNASIOS: DUPLIQUEN SUS SOCIOS, VISITEN %1</translation>
+        <translation>PROPIETARIOS DE GIMNASIOS: DUPLIQUEN SUS SOCIOS. VISITEN %1</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +2045,48 @@ Carpeta de datos: %1</translation>
         <source>%1: %2</source>
         <extracomment>A value label&apos;s name for screen readers: its caption, then its value.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartingWeights</name>
+    <message>
+        <source>A starting weight must be from 1 to 250 lbs.</source>
+        <translation>Un peso inicial debe estar entre 1 y 250 lb.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingWeightsWindow</name>
+    <message>
+        <source>from %1 %2 × %3 on %4</source>
+        <translation>de %1 %2 × %3 el %4</translation>
+    </message>
+    <message>
+        <source>Starting Weights</source>
+        <translation>Pesos iniciales</translation>
+    </message>
+    <message>
+        <source>These exercises still start at 1. Each proposal is the best working set of its latest imported session, brought to the exercise&apos;s reps. Keep the ones you want, change a weight if you like, and press OK.</source>
+        <translation>Estos ejercicios aún empiezan en 1. Cada propuesta es la mejor serie efectiva de su última sesión importada, adaptada a las repeticiones del ejercicio. Conserve las que quiera, cambie un peso si lo desea y pulse Aceptar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Start %1 at the weight proposed</source>
+        <translation>Empezar %1 con el peso propuesto</translation>
+    </message>
+    <message>
+        <source>Starting weight of %1 in %2</source>
+        <translation>Peso inicial de %1 en %2</translation>
+    </message>
+    <message>
+        <source>The starting weight of %1 must lie between %2 and %3 %4.</source>
+        <translation>El peso inicial de %1 debe estar entre %2 y %3 %4.</translation>
     </message>
 </context>
 <context>
@@ -2108,10 +2425,7 @@ No se ha modificado la base de datos actual.</translation>
 results.In order to do this properly, you must provide accurate information about your 
 past workouts.If you did not complete yesterday&apos;s workout 100%, then please select 
 NO, if your workout was completed 100% please select YES.</source>
-        <translation>Este programa está pensado para añadir o quitar peso en el momento justo y lograr los mejores 
-resultados. Para ello, debe dar información exacta sobre sus entrenamientos 
-anteriores. Si no completó al 100 % el entrenamiento de ayer, seleccione 
-NO; si lo completó al 100 %, seleccione SÍ.</translation>
+        <translation>Este programa está pensado para añadir o quitar peso en el momento justo y lograr los mejores resultados. Para ello, debe dar información exacta sobre sus entrenamientos anteriores. Si no completó al 100 % el entrenamiento de ayer, seleccione NO; si lo completó al 100 %, seleccione SÍ.</translation>
     </message>
     <message>
         <source>Did you complete yesterday&apos;s workout?</source>
@@ -2362,7 +2676,7 @@ y la información que contiene.&lt;/p&gt;
     </message>
     <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Progress...</source>
@@ -2444,7 +2758,7 @@ y la información que contiene.&lt;/p&gt;
     </message>
     <message>
         <source>One-rep max estimated by Epley&apos;s formula: weight × (1 + reps ÷ 30), with the exercise&apos;s reps in the catalogue (an imported set&apos;s own). F2 to F6 sort by a column.</source>
-        <translation>Máximo a una repetición estimado con la fórmula de Epley: peso × (1 + repeticiones ÷ 30), con las repeticiones del ejercicio en el catálogo (las propias en una serie importada). De F2 a F6 se ordena por una columna.</translation>
+        <translation>1RM (máximo a una repetición) estimado con la fórmula de Epley: peso × (1 + repeticiones ÷ 30), con las repeticiones del ejercicio en el catálogo (las propias en una serie importada). De F2 a F6 se ordena por una columna.</translation>
     </message>
 </context>
 <context>
@@ -2546,7 +2860,7 @@ y la información que contiene.&lt;/p&gt;
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation>¡¡HAGA CLIC AQUÍ PARA CREAR UN ENTRENAMIENTO PERSONALIZADO!!</translation>
+        <translation>¡¡CLIC AQUÍ PARA CREAR SU RUTINA!!</translation>
     </message>
     <message>
         <source>Choose your goal</source>
@@ -2565,7 +2879,7 @@ y la información que contiene.&lt;/p&gt;
     <name>TodaySheet</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation>3 series de %1 repeticiones</translation>
+        <translation>3 series de %1 reps.</translation>
     </message>
     <message>
         <source>%1 Lbs</source>
@@ -2783,19 +3097,19 @@ Haga clic aquí para descargarlo:     <byte value="xd"/>
     </message>
     <message>
         <source>Warm Up Zone</source>
-        <translation>Zona de calentamiento</translation>
+        <translation>Calentamiento</translation>
     </message>
     <message>
         <source>Fitness Zone</source>
-        <translation>Zona de fitness</translation>
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>Aerobic Zone</source>
-        <translation>Zona aeróbica</translation>
+        <translation>Aeróbica</translation>
     </message>
     <message>
         <source>Anaerobic Zone</source>
-        <translation>Zona anaeróbica</translation>
+        <translation>Anaeróbica</translation>
     </message>
     <message>
         <source>Red Zone</source>

@@ -1534,11 +1534,11 @@ Dossier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation>Normale</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Avancée</translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Raise Weights Without a Rest</source>
@@ -1561,11 +1561,11 @@ Dossier de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Online Exercise Descriptions</source>
-        <translation>Descriptions des exercices en ligne</translation>
+        <translation>Exercices expliqués en ligne</translation>
     </message>
     <message>
         <source>Health and Fitness Forums</source>
-        <translation>Forums santé et remise en forme</translation>
+        <translation>Forums santé et forme</translation>
     </message>
 </context>
 <context>
@@ -1747,29 +1747,6 @@ Dossier de données&#xa0;: %1</translation>
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
-    </message>
-</context>
-<context>
-    <name>PictureTexts</name>
-    <message>
-        <source>Terms and conditions. Valid at participating gyms only. You must be 18 years of age or older. Not valid for current members or for guests of the club within the last 90 days. A club tour and presentation must be taken. Photo identification, signing of the guest register and a guest release are required. Hours may be restricted. Club rules apply. Some services carry an extra charge. Limit one guest pass per person per year. Not for sale.</source>
-        <translation>Conditions générales. Valable uniquement dans les salles participantes. Vous devez avoir 18 ans ou plus. Non valable pour les membres actuels ni pour les invités du club au cours des 90 derniers jours. Une visite du club et une présentation sont obligatoires. Une pièce d&apos;identité avec photo, la signature du registre des invités et une décharge sont exigées. Les horaires peuvent être limités. Le règlement du club s&apos;applique. Certains services sont payants. Limité à un pass invité par personne et par an. Ne peut être vendu.</translation>
-    </message>
-    <message>
-        <source>Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate minus your resting heart rate. Add that share to your resting rate to get the zone&apos;s pulse. 50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.</source>
-        <translation>Zones d&apos;entraînement. Chaque zone est une part de votre réserve cardiaque&#xa0;: votre fréquence cardiaque maximale moins votre fréquence cardiaque au repos. Ajoutez cette part à votre fréquence au repos pour obtenir le pouls de la zone. 50-60&#xa0;% Échauffement&#xa0;: effort léger, brûle surtout les graisses. 60-70&#xa0;% Forme&#xa0;: effort régulier, brûle les graisses, développe l&apos;endurance. 70-80&#xa0;% Aérobie&#xa0;: renforce le cœur et les poumons. 80-90&#xa0;% Anaérobie&#xa0;: effort intense pour la vitesse et la puissance. 90-100&#xa0;% Zone rouge&#xa0;: effort maximal, en courtes accélérations seulement. La fréquence cardiaque maximale est ici de 214 - 0,8 x âge. Mesurez votre fréquence au repos le matin, avant de vous lever.</translation>
-    </message>
-    <message>
-        <source>Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.</source>
-        <translation>Conseils rapides. 1. Double-cliquez sur un exercice, ou appuyez sur Entrée, pour le remplacer par un autre. 2. Entraînez-vous avec un coach personnel chaque fois que possible. 3. Reposez-vous une minute entre les séries. 4. Arrêtez votre séance si vous ressentez une douleur. 5. Envoyez BrawnQuest à un ami depuis l&apos;onglet Envoyer à un ami. 6. Imprimez un pass gratuit de 7 jours et venez avec un ami.</translation>
-    </message>
-    <message>
-        <source>Interactive (Internet). Get more out of every workout on the web. Click a link below to open it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to date: new tips and exercise guides are added online.</source>
-        <translation>Interactif (Internet). Tirez davantage de chaque séance grâce au Web. Cliquez sur un lien ci-dessous pour l&apos;ouvrir dans votre navigateur. Descriptions des exercices en ligne&#xa0;: comment faire chaque exercice, étape par étape. Forums santé et remise en forme&#xa0;: posez vos questions et partagez vos progrès. BrawnQuest reste à jour&#xa0;: de nouveaux conseils et guides d&apos;exercices sont ajoutés en ligne.</translation>
-    </message>
-    <message>
-        <source>Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your mail program opens with a message about BrawnQuest ready to send: just add your friends&apos; addresses.</source>
-        <translation>Envoyer à un ami. Parlez de BrawnQuest à vos amis&#xa0;! L&apos;entraînement est plus agréable à deux. Votre messagerie s&apos;ouvre avec un message sur BrawnQuest prêt à partir&#xa0;: ajoutez simplement les adresses de vos amis.</translation>
     </message>
 </context>
 <context>
@@ -2287,7 +2264,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Print a free 7-day gym pass for your friends and bring them along to a participating gym.</source>
-        <translation>Imprimez un pass gratuit de 7 jours pour vos amis et emmenez-les dans une salle participante.</translation>
+        <translation>Imprimez un pass gratuit de 7 jours pour vos amis et emmenez-les dans une salle partenaire.</translation>
     </message>
     <message>
         <source>Free pass picture</source>
@@ -2295,11 +2272,11 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Print free 7 day pass</source>
-        <translation>Imprimer le pass 7 jours</translation>
+        <translation>Imprimer le pass</translation>
     </message>
     <message>
         <source>Start today&apos;s workout</source>
-        <translation>Commencer la séance du jour</translation>
+        <translation>Commencer la séance</translation>
     </message>
     <message>
         <source>There is a problem with your software!</source>
@@ -2402,7 +2379,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Print 7 Day Pass</source>
-        <translation>Imprimer le pass 7 jours</translation>
+        <translation>Imprimer pass 7 jours</translation>
     </message>
     <message>
         <source>Body Mass Index</source>
@@ -2410,7 +2387,7 @@ La base de données actuelle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>Email A Friend</source>
-        <translation>Envoyer à un ami</translation>
+        <translation>Inviter un ami</translation>
     </message>
     <message>
         <source>Calorie Counter</source>
@@ -2455,7 +2432,7 @@ NON&#xa0;; si vous l&apos;avez effectuée à 100&#xa0;%, choisissez OUI.</transl
     </message>
     <message>
         <source>Did you complete yesterday&apos;s workout?</source>
-        <translation>Avez-vous effectué la séance d&apos;hier&#xa0;?</translation>
+        <translation>Avez-vous terminé la séance d&apos;hier&#xa0;?</translation>
     </message>
     <message>
         <source>YESTERDAY&apos;S WORKOUT</source>
@@ -2741,7 +2718,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Your free 7 day gym pass appears here once you have signed up.</source>
-        <translation>Votre pass gratuit de 7 jours s&apos;affiche ici une fois votre inscription faite.</translation>
+        <translation>Votre pass gratuit de 7 jours apparaît ici dès votre inscription.</translation>
     </message>
     <message>
         <source>Terms of the free pass</source>
@@ -2805,7 +2782,7 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Register now and we will find a participating gym near you.</source>
-        <translation>Inscrivez-vous et nous trouverons une salle participante près de chez vous.</translation>
+        <translation>Inscrivez-vous et nous trouverons une salle partenaire près de chez vous.</translation>
     </message>
     <message>
         <source>E-mail address</source>
@@ -2894,11 +2871,11 @@ et informations qu&apos;il contient.&lt;/p&gt;
     </message>
     <message>
         <source>Scientifically designed workout routines</source>
-        <translation>Programmes d&apos;entraînement conçus scientifiquement</translation>
+        <translation>Des programmes conçus scientifiquement</translation>
     </message>
     <message>
         <source>Please select an exercise option below:</source>
-        <translation>Veuillez choisir une option d&apos;exercice ci-dessous&#xa0;:</translation>
+        <translation>Choisissez un objectif ci-dessous&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3100,7 +3077,7 @@ Cliquez ici pour le télécharger&#xa0;:     <byte value="xd"/>
     <name>WorkoutTab</name>
     <message>
         <source>Quick tips</source>
-        <translation>Conseils rapides</translation>
+        <translation>Astuces</translation>
     </message>
     <message>
         <source>CHANGE GOAL</source>
