@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Height (inches)</source>
-        <translation>Altura (pulgadas)</translation>
+        <translation>Altura (pulg.)</translation>
     </message>
     <message>
         <source>WEIGHT IN POUNDS</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Type Name Of Food Eaten Here... </source>
-        <translation>Escriba aquí el alimento tomado... </translation>
+        <translation>Nombre del alimento... </translation>
     </message>
     <message>
         <source>TOTAL CALORIES</source>
@@ -458,11 +458,11 @@
     <name>CalorieHistoryModel</name>
     <message>
         <source>PROTEIN (g)</source>
-        <translation>PROTEÍNAS (g)</translation>
+        <translation>PROT. (g)</translation>
     </message>
     <message>
         <source>FAT (g)</source>
-        <translation>GRASAS (g)</translation>
+        <translation>GRASA (g)</translation>
     </message>
     <message>
         <source>CARBOHYDRATE (g)</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>TOTAL CALORIES</source>
-        <translation>CALORÍAS TOTALES</translation>
+        <translation>KCAL TOTALES</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>Calorie goal (kcal) is needed for goals as shares of it.</source>
-        <translation>Hace falta el objetivo de calorías (kcal) para los objetivos en porcentaje de él.</translation>
+        <translation>Para fijar objetivos en porcentaje hace falta el objetivo de calorías (kcal).</translation>
     </message>
     <message>
         <source>The shares add up to %1 %, not 100 %.</source>
@@ -601,7 +601,7 @@
     <name>DailyReport</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation>3 series de %1 repeticiones</translation>
+        <translation>3 series de %1 reps.</translation>
     </message>
     <message>
         <source>%1 mins</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Daily Workout from %1</source>
-        <translation>Entrenamiento del día %1</translation>
+        <translation>Entrenamiento diario de %1</translation>
     </message>
     <message>
         <source>%1 - Page 1</source>
@@ -628,7 +628,7 @@
     <name>DaysListPrinting</name>
     <message>
         <source>Workout Date</source>
-        <translation>Fecha del entrenamiento</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Fitness Goal</source>
@@ -636,7 +636,7 @@
     </message>
     <message>
         <source>Intensity Level</source>
-        <translation>Nivel de intensidad</translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Completed Yesterday&apos;s Workout</source>
@@ -955,7 +955,7 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Custom Workout</source>
-        <translation>Entrenamiento personalizado</translation>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1039,7 @@ Carpeta de datos: %1</translation>
     <name>HistoryPage</name>
     <message>
         <source>Workout Date</source>
-        <translation>Fecha del entrenamiento</translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Fitness Goal</source>
@@ -1047,7 +1047,7 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Intensity Level</source>
-        <translation>Nivel de intensidad</translation>
+        <translation>Intensidad</translation>
     </message>
     <message>
         <source>Completed Yesterday&apos;s Workout</source>
@@ -1357,11 +1357,11 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Lipid Total [fat] (g)</source>
-        <translation>Lípidos totales [grasa] (g)</translation>
+        <translation>Grasa total (g)</translation>
     </message>
     <message>
         <source>Carbohydrate (g)</source>
-        <translation>Hidratos de carbono (g)</translation>
+        <translation>Hidratos (g)</translation>
     </message>
     <message>
         <source>Fiber Tot (g)</source>
@@ -1433,7 +1433,7 @@ Carpeta de datos: %1</translation>
     <name>PersonalRecords</name>
     <message>
         <source>Record: %1 on %2, one-rep max %3 %4 (Epley)</source>
-        <translation>Récord: %1 el %2, máximo a una repetición %3 %4 (Epley)</translation>
+        <translation>Récord: %1 el %2, 1RM %3 %4 (Epley)</translation>
     </message>
     <message>
         <source>New record: %1</source>
@@ -1588,15 +1588,15 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>raise due: the next workout done raises the weight to %1</source>
-        <translation>subida pendiente: el próximo entrenamiento hecho sube el peso a %1</translation>
+        <translation>toca subir: el próximo entrenamiento hecho sube a %1</translation>
     </message>
     <message>
         <source>waiting for a rest of more than %1 days</source>
-        <translation>a la espera de un descanso de más de %1 días</translation>
+        <translation>esperando un descanso de más de %1 días</translation>
     </message>
     <message>
         <source>no further automatic raise: change the weight by hand</source>
-        <translation>no habrá más subidas automáticas: cambie el peso a mano</translation>
+        <translation>sin más subidas automáticas: cambie el peso a mano</translation>
     </message>
 </context>
 <context>
@@ -1665,14 +1665,14 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>One-rep max, Epley (%1)</source>
-        <translation>Máximo a 1 rep., Epley (%1)</translation>
+        <translation>1RM, Epley (%1)</translation>
     </message>
 </context>
 <context>
     <name>ReportPainting</name>
     <message>
         <source>GYM OWNERS DOUBLE YOUR MEMBERSHIP VISIT %1</source>
-        <translation>PROPIETARIOS DE GIMNASIOS: DUPLIQUEN SUS SOCIOS, VISITEN %1</translation>
+        <translation>PROPIETARIOS DE GIMNASIOS: DUPLIQUEN SUS SOCIOS. VISITEN %1</translation>
     </message>
 </context>
 <context>
@@ -2362,7 +2362,7 @@ y la información que contiene.&lt;/p&gt;
     </message>
     <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Progress...</source>
@@ -2444,7 +2444,7 @@ y la información que contiene.&lt;/p&gt;
     </message>
     <message>
         <source>One-rep max estimated by Epley&apos;s formula: weight × (1 + reps ÷ 30), with the exercise&apos;s reps in the catalogue (an imported set&apos;s own). F2 to F6 sort by a column.</source>
-        <translation>Máximo a una repetición estimado con la fórmula de Epley: peso × (1 + repeticiones ÷ 30), con las repeticiones del ejercicio en el catálogo (las propias en una serie importada). De F2 a F6 se ordena por una columna.</translation>
+        <translation>1RM (máximo a una repetición) estimado con la fórmula de Epley: peso × (1 + repeticiones ÷ 30), con las repeticiones del ejercicio en el catálogo (las propias en una serie importada). De F2 a F6 se ordena por una columna.</translation>
     </message>
 </context>
 <context>
@@ -2546,7 +2546,7 @@ y la información que contiene.&lt;/p&gt;
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation>¡¡HAGA CLIC AQUÍ PARA CREAR UN ENTRENAMIENTO PERSONALIZADO!!</translation>
+        <translation>¡¡CLIC AQUÍ PARA CREAR SU RUTINA!!</translation>
     </message>
     <message>
         <source>Choose your goal</source>
@@ -2565,7 +2565,7 @@ y la información que contiene.&lt;/p&gt;
     <name>TodaySheet</name>
     <message>
         <source>3 Sets of %1 reps each</source>
-        <translation>3 series de %1 repeticiones</translation>
+        <translation>3 series de %1 reps.</translation>
     </message>
     <message>
         <source>%1 Lbs</source>
@@ -2783,19 +2783,19 @@ Haga clic aquí para descargarlo:     <byte value="xd"/>
     </message>
     <message>
         <source>Warm Up Zone</source>
-        <translation>Zona de calentamiento</translation>
+        <translation>Calentamiento</translation>
     </message>
     <message>
         <source>Fitness Zone</source>
-        <translation>Zona de fitness</translation>
+        <translation>Fitness</translation>
     </message>
     <message>
         <source>Aerobic Zone</source>
-        <translation>Zona aeróbica</translation>
+        <translation>Aeróbica</translation>
     </message>
     <message>
         <source>Anaerobic Zone</source>
-        <translation>Zona anaeróbica</translation>
+        <translation>Anaeróbica</translation>
     </message>
     <message>
         <source>Red Zone</source>
