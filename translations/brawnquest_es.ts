@@ -2108,10 +2108,7 @@ No se ha modificado la base de datos actual.</translation>
 results.In order to do this properly, you must provide accurate information about your 
 past workouts.If you did not complete yesterday&apos;s workout 100%, then please select 
 NO, if your workout was completed 100% please select YES.</source>
-        <translation>Este programa está pensado para añadir o quitar peso en el momento justo y lograr los mejores 
-resultados. Para ello, debe dar información exacta sobre sus entrenamientos 
-anteriores. Si no completó al 100 % el entrenamiento de ayer, seleccione 
-NO; si lo completó al 100 %, seleccione SÍ.</translation>
+        <translation>Este programa está pensado para añadir o quitar peso en el momento justo y lograr los mejores resultados. Para ello, debe dar información exacta sobre sus entrenamientos anteriores. Si no completó al 100 % el entrenamiento de ayer, seleccione NO; si lo completó al 100 %, seleccione SÍ.</translation>
     </message>
     <message>
         <source>Did you complete yesterday&apos;s workout?</source>
