@@ -53,6 +53,10 @@ quiet bench/on_desktop.sh bench/tabclicks_vs_cheap.sh "$build" 11
 section "Peak memory of the shipped executable with the calendar shown against the same run without it (goal: within 1 MB)"
 quiet bench/on_desktop.sh bench/calendar_vs_without.sh "$build" 15
 
+section "The high-density pictures and each language's pictures: program size, peak memory and start-up beside English at 1x"
+# A screen twice the usual size, so that at ratio 2 the windows have the room they have at 1.
+BQ_SCREEN=2560x2048 quiet bench/on_desktop.sh bench/pictures_by_language.sh "$build" 21
+
 section "Store actions (medians; baseline: a commit of one changed row on the same store)"
 echo "shipped store:"; "$bench/bench_newday" 300 | sed 's/^/  /'
 echo "10-year store:"; "$bench/bench_newday" 100 "$BQ_TENYEAR_STORE" | sed 's/^/  /'

@@ -1452,29 +1452,6 @@ Carpeta de datos: %1</translation>
     </message>
 </context>
 <context>
-    <name>PictureTexts</name>
-    <message>
-        <source>Terms and conditions. Valid at participating gyms only. You must be 18 years of age or older. Not valid for current members or for guests of the club within the last 90 days. A club tour and presentation must be taken. Photo identification, signing of the guest register and a guest release are required. Hours may be restricted. Club rules apply. Some services carry an extra charge. Limit one guest pass per person per year. Not for sale.</source>
-        <translation>Términos y condiciones. Válido solo en los gimnasios participantes. Debe tener 18 años o más. No válido para socios actuales ni para quienes hayan sido invitados del club en los últimos 90 días. Es obligatorio hacer una visita y una presentación del club. Se requiere un documento de identidad con foto, firmar el registro de invitados y una exención de responsabilidad. El horario puede estar limitado. Se aplican las normas del club. Algunos servicios tienen un coste adicional. Límite de un pase de invitado por persona y año. Prohibida su venta.</translation>
-    </message>
-    <message>
-        <source>Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate minus your resting heart rate. Add that share to your resting rate to get the zone&apos;s pulse. 50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.</source>
-        <translation>Zonas de entrenamiento. Cada zona es un porcentaje de su reserva de frecuencia cardíaca: su frecuencia cardíaca máxima menos su frecuencia en reposo. Sume ese porcentaje a su frecuencia en reposo para obtener el pulso de la zona. 50-60 % Calentamiento: esfuerzo suave, quema sobre todo grasa. 60-70 % Fitness: esfuerzo constante, quema grasa y aumenta la resistencia. 70-80 % Aeróbica: fortalece el corazón y los pulmones. 80-90 % Anaeróbica: esfuerzo intenso para velocidad y potencia. 90-100 % Zona roja: esfuerzo máximo, solo en series cortas. Aquí, la frecuencia cardíaca máxima es 214 - 0,8 x edad. Mida su frecuencia en reposo por la mañana, antes de levantarse.</translation>
-    </message>
-    <message>
-        <source>Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.</source>
-        <translation>Consejos rápidos. 1. Haga doble clic en un ejercicio, o pulse Intro sobre él, para cambiarlo por otro. 2. Entrene con un entrenador personal siempre que pueda. 3. Descanse un minuto entre series. 4. Detenga el entrenamiento si siente cualquier dolor. 5. Envíe BrawnQuest a un amigo desde la pestaña Enviar a un amigo. 6. Imprima un pase gratuito de 7 días para el gimnasio y vaya con un amigo.</translation>
-    </message>
-    <message>
-        <source>Interactive (Internet). Get more out of every workout on the web. Click a link below to open it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to date: new tips and exercise guides are added online.</source>
-        <translation>Interactivo (Internet). Saque más partido a cada entrenamiento en la web. Haga clic en un enlace para abrirlo en su navegador. Descripciones de ejercicios en línea: cómo hacer cada ejercicio, paso a paso. Foros de salud y forma física: haga preguntas y comparta sus progresos. BrawnQuest se mantiene al día: en línea se añaden nuevos consejos y guías de ejercicios.</translation>
-    </message>
-    <message>
-        <source>Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your mail program opens with a message about BrawnQuest ready to send: just add your friends&apos; addresses.</source>
-        <translation>Enviar a un amigo. ¡Hable de BrawnQuest a sus amigos! Entrenar es más divertido con un amigo. Su programa de correo se abre con un mensaje sobre BrawnQuest listo para enviar: solo tiene que añadir las direcciones de sus amigos.</translation>
-    </message>
-</context>
-<context>
     <name>PlateLoading</name>
     <message>
         <source>%1 is below the %2 bar</source>

@@ -16,6 +16,9 @@ class Tdm1;
 // One import of one file into the store, and taking one out again.
 namespace ImportRun {
 
+// How SessionStart and ImportedAt are stored: local time, as the schema has it.
+inline const QString storedTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
 struct Result {
     qint64 runId = 0;
     qint64 added = 0;
@@ -24,7 +27,8 @@ struct Result {
     SkippedRows skipped;
 };
 
-// Backs the store up first, then writes every set of `file` in one
+// Backs the store up first (to myworkouts-before-import.mdb beside it,
+// replaced by each import), then writes every set of `file` in one
 // transaction: mapped names take `mapping`'s exercise (a name missing from it
 // is unmapped). `keepGoing` is asked between rows with the bytes read; false
 // rolls everything back and gives nothing. Throws AppError (nothing written)

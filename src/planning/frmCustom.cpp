@@ -8,6 +8,7 @@
 #include "WindowPlacement.h"
 #include "data1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -23,7 +24,10 @@ enum class Arrow { Right, Left, DoubleLeft };
 // The move buttons' arrows: green for one entry, blue for all of them.
 QIcon arrowIcon(Arrow arrow)
 {
-    QPixmap pixmap(16, 16);
+    // Drawn at the screen's ratio, so that it is sharp on a high-density one.
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(16, 16) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,8 @@
 #include "ChosenFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -64,6 +66,12 @@ QString openForReading(const QString& path, QFile& file)
         return unreadable(file.errorString());
     }
     return {};
+}
+
+QString documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(folder).exists() ? folder : QDir::homePath();
 }
 
 }

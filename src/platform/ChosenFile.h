@@ -9,6 +9,9 @@
 // finished file over a device node would replace the node.
 namespace ChosenFile {
 
+// Where a file chooser opens: the user's documents, or home without them.
+QString documentsFolder();
+
 // Why `path` is no regular file, as the end of a sentence ("it is a named
 // pipe, not a regular file"); empty for a regular file and for a path where
 // there is nothing yet.

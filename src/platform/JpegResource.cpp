@@ -1,13 +1,16 @@
 #include "JpegResource.h"
 
 #include "AppError.h"
+#include "ProgramLanguage.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QResource>
 #include <QSet>
 
 #include <algorithm>
+#include <mutex>
 
 #include <csetjmp>
 #include <cstdio>
@@ -19,8 +22,15 @@
 
 namespace {
 
-// Compiled-in pictures live under this resource folder, named NAME.jpg.
+// Compiled-in pictures live under this resource folder, named NAME.jpg and
+// NAME@2x.jpg, a language's in a folder of its own (de/NAME.jpg).
 const QString resourceFolder = QStringLiteral(":/jpeg");
+
+// Every stored picture file, a language's folder included.
+QDirIterator storedPictures()
+{
+    return QDirIterator(resourceFolder, QDir::Files, QDirIterator::Subdirectories);
+}
 
 // The program's pictures are window-sized; a few bytes claiming a huge one
 // would otherwise cost gigabytes.
@@ -71,15 +81,10 @@ auto withDecompressor(const QByteArray& bytes, Read read)
     return result;
 }
 
+// Every stored name is in capitals (the build refuses others).
 QString fileName(const QString& name)
 {
     return name.toUpper() + QStringLiteral(".jpg");
-}
-
-// Every stored name is in capitals (the build refuses others).
-QString resourcePath(const QString& name)
-{
-    return resourceFolder + QLatin1Char('/') + fileName(name);
 }
 
 // The compiled-in pictures lie in one stretch of the program's file. A read
@@ -94,7 +99,7 @@ public:
         quintptr first = ~quintptr(0);
         quintptr last = 0;
         quintptr stored = 0;  // the pictures' bytes, each after its length
-        QDirIterator pictures(resourceFolder);
+        QDirIterator pictures = storedPictures();
         while (pictures.hasNext()) {
             const QResource resource(pictures.next());
             if (resource.compressionAlgorithm() != QResource::NoCompression)
@@ -129,20 +134,23 @@ void givePicturesBack()
     stretch.giveBack();
 }
 
-// The names are listed once from the resources' tree, which holds none of the
+// The files are listed once from the resources' tree, which holds none of the
 // pictures' bytes: a lookup reads no page of them.
-bool isStored(const QString& name)
+bool isStoredFile(const QString& file)
 {
     static const QSet<QString> stored = [] {
-        QSet<QString> names;
-        QDirIterator pictures(resourceFolder);
-        while (pictures.hasNext()) {
-            pictures.next();
-            names.insert(pictures.fileName());
-        }
-        return names;
+        QSet<QString> files;
+        QDirIterator pictures = storedPictures();
+        while (pictures.hasNext())
+            files.insert(pictures.next().mid(resourceFolder.size() + 1));
+        return files;
     }();
-    return stored.contains(fileName(name));
+    return stored.contains(file);
+}
+
+bool isStored(const QString& name)
+{
+    return isStoredFile(fileName(name));
 }
 
 void requireStored(const QString& name)
@@ -151,10 +159,39 @@ void requireStored(const QString& name)
         throw AppError(QCoreApplication::translate("JpegResource", "Resource %1 not found").arg(name));
 }
 
-QByteArray resourceBytes(const QString& name)
+// The language's picture before the one without words in it, and at a ratio
+// above 1 the 2x picture before the 1x one.
+QString storedFile(const QString& name, qreal ratio)
 {
     requireStored(name);
-    const QResource resource(resourcePath(name));
+    const QString upper = name.toUpper();
+    for (const QString& folder : {pictureLanguage() + QLatin1Char('/'), QString()}) {
+        if (ratio > 1 && isStoredFile(folder + upper + QStringLiteral("@2x.jpg")))
+            return folder + upper + QStringLiteral("@2x.jpg");
+        if (isStoredFile(folder + fileName(upper)))
+            return folder + fileName(upper);
+    }
+    return fileName(upper);
+}
+
+qreal storedRatio(const QString& file)
+{
+    return file.endsWith(QLatin1String("@2x.jpg")) ? 2 : 1;
+}
+
+std::mutex listenerLock;
+std::function<void(const QString&)> decodeListener;
+
+void tellDecoded(const QString& file)
+{
+    const std::lock_guard lock(listenerLock);
+    if (decodeListener)
+        decodeListener(file);
+}
+
+QByteArray resourceBytes(const QString& file)
+{
+    const QResource resource(resourceFolder + QLatin1Char('/') + file);
     if (resource.compressionAlgorithm() != QResource::NoCompression)
         return resource.uncompressedData();
     return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
@@ -203,16 +240,42 @@ void requireJpegResource(const QString& name)
     requireStored(name);
 }
 
+QImage LoadJpegResource(const QString& name, qreal ratio)
+{
+    const QString file = storedFile(name, ratio);
+    QImage picture = decodeJpeg(resourceBytes(file));
+    givePicturesBack();
+    picture.setDevicePixelRatio(storedRatio(file));
+    tellDecoded(file);
+    return picture;
+}
+
 QImage LoadJpegResource(const QString& name)
 {
-    QImage picture = decodeJpeg(resourceBytes(name));
-    givePicturesBack();
-    return picture;
+    return LoadJpegResource(name, screenPictureRatio());
+}
+
+qreal screenPictureRatio()
+{
+    // A tool's or test's bare core application has no screens.
+    const auto* application = qobject_cast<const QGuiApplication*>(QCoreApplication::instance());
+    return application ? application->devicePixelRatio() : 1;
+}
+
+QString pictureLanguage()
+{
+    return ProgramLanguage::inForce();
+}
+
+void setPictureDecodeListener(std::function<void(const QString& file)> listener)
+{
+    const std::lock_guard lock(listenerLock);
+    decodeListener = std::move(listener);
 }
 
 QSize jpegResourceSize(const QString& name)
 {
-    const QSize size = withDecompressor(resourceBytes(name), [](const jpeg_decompress_struct& info) {
+    const QSize size = withDecompressor(resourceBytes(storedFile(name, 1)), [](const jpeg_decompress_struct& info) {
         return QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     });
     givePicturesBack();

@@ -62,12 +62,16 @@ void PictureLabel::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     drawFrame(&painter);
+    // A 2x picture on a screen of another ratio is scaled as it is drawn.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal ratio = shown.devicePixelRatio();
     const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
-    const QRect place = QStyle::alignedRect(layoutDirection(), alignment, shown.size(), contentsRect());
+    const QRect place = QStyle::alignedRect(layoutDirection(), alignment, shown.deviceIndependentSize().toSize(), contentsRect());
     for (int top = 0; top < shown.height(); top += bandRows) {
         const QRect band(0, top, shown.width(), std::min(bandRows, shown.height() - top));
-        if (event->rect().intersects(band.translated(place.topLeft())))
-            painter.drawPixmap(place.topLeft() + band.topLeft(), shown, band);
+        const QRectF target(QPointF(place.topLeft()) + QPointF(band.topLeft()) / ratio, QSizeF(band.size()) / ratio);
+        if (QRectF(event->rect()).intersects(target))
+            painter.drawPixmap(target, shown, band);
     }
 }
 
@@ -86,7 +90,9 @@ void PictureLabel::decodeAhead()
     if (m_pictureName.isEmpty() || isPictureDecoded())
         return;
     m_aheadName = m_pictureName;
-    m_ahead = std::async(std::launch::async, [name = m_pictureName] { return LoadJpegResource(name); });
+    m_ahead = std::async(std::launch::async, [name = m_pictureName, ratio = screenPictureRatio()] {
+        return LoadJpegResource(name, ratio);
+    });
 }
 
 // The decoder's errors reach the showing, from the thread as from here.

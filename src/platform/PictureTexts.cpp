@@ -1,58 +1,101 @@
 #include "PictureTexts.h"
 
-#include <QCoreApplication>
+#include "JpegResource.h"
+#include "PictureWords.h"
 
-#include <algorithm>
-#include <iterator>
+#include <QHash>
+#include <QTranslator>
+
+#include <memory>
+#include <mutex>
 
 namespace {
 
+// The pictures' words of a language, compiled in beside the pictures.
+const QTranslator* wordsOf(const QString& language)
+{
+    static std::mutex lock;
+    static QHash<QString, std::shared_ptr<QTranslator>> loaded;
+    const std::lock_guard held(lock);
+    auto found = loaded.find(language);
+    if (found == loaded.end()) {
+        auto translator = std::make_shared<QTranslator>();
+        if (!translator->load(QStringLiteral(":/picture-words/pictures_%1.qm").arg(language)))
+            translator.reset();
+        found = loaded.insert(language, translator);
+    }
+    return found.value().get();
+}
+
+// In the language in force; English where it has no translation.
+QString words(const char* source)
+{
+    const QTranslator* translator = wordsOf(pictureLanguage());
+    const QString translated = translator ? translator->translate("PictureTexts", source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+// "Title. Text": a title with its text after it, as a sentence of its own.
+QString titled(const char* title, const QString& text)
+{
+    return words(title) + QStringLiteral(". ") + text;
+}
+
+QString tips()
+{
+    QStringList numbered;
+    int number = 0;
+    for (const char* tip : pictureWords::tips)
+        numbered.append(QStringLiteral("%1. %2").arg(++number).arg(words(tip)));
+    return titled(pictureWords::tipsTitle, numbered.join(QLatin1Char(' ')));
+}
+
+QString zones()
+{
+    QStringList parts {words(pictureWords::zonesIntro)};
+    for (const pictureWords::Zone& zone : pictureWords::zones)
+        parts.append(QStringLiteral("%1 %2: %3.").arg(QString::fromLatin1(zone.share), words(zone.name), words(zone.effect)));
+    parts.append(words(pictureWords::zonesNote));
+    return titled(pictureWords::zonesTitle, parts.join(QLatin1Char(' ')));
+}
+
+QString webLinks()
+{
+    QStringList parts {words(pictureWords::webIntro)};
+    // "Link: what it is.", the note's sentence begun in small letters after the colon.
+    for (const pictureWords::Titled& link : pictureWords::webLinks) {
+        const QString note = words(link.note);
+        parts.append(words(link.title) + QStringLiteral(": ") + note.left(1).toLower() + note.mid(1));
+    }
+    parts.append(words(pictureWords::webNote));
+    return titled(pictureWords::webTitle, parts.join(QLatin1Char(' ')));
+}
+
+QString mailFriend()
+{
+    return titled(pictureWords::mailTitle, words(pictureWords::mailHeadline) + QLatin1Char(' ') + words(pictureWords::mailBody));
+}
+
 struct PictureText {
     const char* picture;
-    const char* text;
+    QString (*text)();
 };
 
 // The pass bar draws the terms under its buttons, which are click areas of their own.
 const PictureText texts[] {
-    {"PASSBAR",
-     QT_TRANSLATE_NOOP("PictureTexts",
-                       "Terms and conditions. Valid at participating gyms only. You must be 18 years of age or "
-                       "older. Not valid for current members or for guests of the club within the last 90 days. A "
-                       "club tour and presentation must be taken. Photo identification, signing of the guest "
-                       "register and a guest release are required. Hours may be restricted. Club rules apply. Some "
-                       "services carry an extra charge. Limit one guest pass per person per year. Not for sale.")},
-    {"HRZONES",
-     QT_TRANSLATE_NOOP("PictureTexts",
-                       "Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate "
-                       "minus your resting heart rate. Add that share to your resting rate to get the zone's pulse. "
-                       "50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, "
-                       "builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort "
-                       "for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here "
-                       "is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.")},
-    {"TIPS",
-     QT_TRANSLATE_NOOP("PictureTexts",
-                       "Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another "
-                       "exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute "
-                       "between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from "
-                       "the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.")},
-    {"INTERACTIVE",
-     QT_TRANSLATE_NOOP("PictureTexts",
-                       "Interactive (Internet). Get more out of every workout on the web. Click a link below to open "
-                       "it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. "
-                       "Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to "
-                       "date: new tips and exercise guides are added online.")},
-    {"MAILFRIEND",
-     QT_TRANSLATE_NOOP("PictureTexts",
-                       "Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your "
-                       "mail program opens with a message about BrawnQuest ready to send: just add your friends' "
-                       "addresses.")},
+    {"PASSBAR", [] { return titled(pictureWords::passTermsTitle, words(pictureWords::passTerms)); }},
+    {"HRZONES", zones},
+    {"TIPS", tips},
+    {"INTERACTIVE", webLinks},
+    {"MAILFRIEND", mailFriend},
 };
 
 }
 
 QString pictureText(const QString& pictureName)
 {
-    const auto found = std::find_if(std::begin(texts), std::end(texts),
-                                    [&](const PictureText& entry) { return pictureName == QLatin1String(entry.picture); });
-    return found == std::end(texts) ? QString() : QCoreApplication::translate("PictureTexts", found->text);
+    for (const PictureText& entry : texts)
+        if (pictureName == QLatin1String(entry.picture))
+            return entry.text();
+    return {};
 }

@@ -52,8 +52,8 @@ void drawCentred(QPainter& painter, const QRect& box, const QString& resource)
 {
     if (resource.isEmpty())
         return;
-    const QImage picture = LoadJpegResource(resource);
-    QSize size = picture.size();
+    const QImage picture = LoadJpegResource(resource, printedPictureRatio);
+    QSize size = picture.deviceIndependentSize().toSize();
     if (size.width() > box.width() || size.height() > box.height())
         size.scale(box.size(), Qt::KeepAspectRatio);
     QRect target(QPoint(0, 0), size);

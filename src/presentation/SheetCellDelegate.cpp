@@ -40,7 +40,8 @@ QSize SheetCellDelegate::pictureSize(const QSize& natural, int cellWidth, int co
 SheetCellDelegate::CellLayout SheetCellDelegate::layOut(const QRect& cell, const QModelIndex& index)
 {
     const QPixmap picture = pictureOf(index);
-    const QSize pictureBox = picture.isNull() ? QSize(0, 0) : pictureSize(picture.size(), cell.width(), index.column());
+    const QSize pictureBox =
+        picture.isNull() ? QSize(0, 0) : pictureSize(picture.deviceIndependentSize().toSize(), cell.width(), index.column());
     const QString text = index.data(Qt::DisplayRole).toString();
     const QRect textRoom(0, 0, cell.width() - 2 * textMargin, 100000);
     const int textHeight = text.isEmpty() ? 0 : QFontMetrics(fontOf(index)).boundingRect(textRoom, textFlags, text).height();

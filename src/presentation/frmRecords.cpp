@@ -113,17 +113,28 @@ TfmRecords::TfmRecords(QWidget* parent) : QDialog(parent), m_model(new RecordsMo
 void TfmRecords::showRecords()
 {
     guarded([&] {
-        m_model->setRecords(PersonalRecords::all(Tdm1::current()), WeightUnits::chosen());
-        const bool isEmpty = m_model->rowCount() == 0;
-        m_pages->setCurrentWidget(isEmpty ? static_cast<QWidget*>(m_empty) : m_grid);
-        m_print->setEnabled(!isEmpty);
-        const QHeaderView& header = *m_grid->horizontalHeader();
-        m_model->sort(header.sortIndicatorSection(), header.sortIndicatorOrder());
-        showSpokenValue(*m_printed, tr("Print"), QString());
+        readRecords();
         bringUpModeless(*this);
         // Without records the grid is hidden: the keyboard starts on "Close".
-        (isEmpty ? static_cast<QWidget*>(m_close) : m_grid)->setFocus();
+        (m_model->rowCount() == 0 ? static_cast<QWidget*>(m_close) : m_grid)->setFocus();
     });
+}
+
+void TfmRecords::refresh()
+{
+    if (isVisible())
+        guarded([&] { readRecords(); });
+}
+
+void TfmRecords::readRecords()
+{
+    m_model->setRecords(PersonalRecords::all(Tdm1::current()), WeightUnits::chosen());
+    const bool isEmpty = m_model->rowCount() == 0;
+    m_pages->setCurrentWidget(isEmpty ? static_cast<QWidget*>(m_empty) : m_grid);
+    m_print->setEnabled(!isEmpty);
+    const QHeaderView& header = *m_grid->horizontalHeader();
+    m_model->sort(header.sortIndicatorSection(), header.sortIndicatorOrder());
+    showSpokenValue(*m_printed, tr("Print"), QString());
 }
 
 // The same key again sorts the other way.

@@ -18,10 +18,13 @@ public:
     Q_DISABLE_COPY_MOVE(TfmRecords)
 
     void showRecords();
+    // Reads the records again when open, leaving the keyboard where it is.
+    void refresh();
 
     const RecordsModel& model() const { return *m_model; }
 
 private:
+    void readRecords();
     void sortBy(int column);
     void printClick();
 

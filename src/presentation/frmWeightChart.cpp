@@ -39,14 +39,27 @@ TfmWeightChart::TfmWeightChart(QWidget* parent) : QDialog(parent)
 void TfmWeightChart::showExercise(int exerciseId, const QString& description)
 {
     guarded([&] {
-        const Tdm1& store = Tdm1::current();
-        const bool isTimed = WeightHistory::isTimed(store, exerciseId);
-        m_points = isTimed ? QList<WeightHistory::Point>() : WeightHistory::ofExercise(store, exerciseId);
-        m_empty->setText(isTimed ? tr("Timed exercise: no weight to chart")
-                                 : tr("No workout with this exercise yet: the chart fills as you train."));
-        draw(description);
+        m_exerciseId = exerciseId;
+        m_description = description;
+        readAndDraw();
         bringUpModeless(*this);
     });
+}
+
+void TfmWeightChart::refresh()
+{
+    if (isVisible())
+        guarded([&] { readAndDraw(); });
+}
+
+void TfmWeightChart::readAndDraw()
+{
+    const Tdm1& store = Tdm1::current();
+    const bool isTimed = WeightHistory::isTimed(store, m_exerciseId);
+    m_points = isTimed ? QList<WeightHistory::Point>() : WeightHistory::ofExercise(store, m_exerciseId);
+    m_empty->setText(isTimed ? tr("Timed exercise: no weight to chart")
+                             : tr("No workout with this exercise yet: the chart fills as you train."));
+    draw(m_description);
 }
 
 void TfmWeightChart::draw(const QString& description)

@@ -17,14 +17,19 @@ public:
 
     // Shows the chart of the catalogue exercise `exerciseId` named `description`.
     void showExercise(int exerciseId, const QString& description);
+    // Reads the shown exercise again when open, leaving the keyboard where it is.
+    void refresh();
 
     // What the chart shows, for tests and the accessible description.
     const QList<WeightHistory::Point>& points() const { return m_points; }
 
 private:
+    void readAndDraw();
     void draw(const QString& description);
 
     QWidget* m_view = nullptr;  // made by the chart module at the first showing
     QLabel* m_empty = nullptr;
     QList<WeightHistory::Point> m_points;
+    int m_exerciseId = 0;
+    QString m_description;
 };

@@ -141,6 +141,14 @@ void AppWindows::bodyWeightChanged()
         m_bodyWeight->refresh();
 }
 
+void AppWindows::workoutsChanged()
+{
+    if (m_records)
+        m_records->refresh();
+    if (m_weightChart)
+        m_weightChart->refresh();
+}
+
 void AppWindows::wire()
 {
     QObject::connect(fmExercise, &TfmExercise::progressWanted, fmExercise,

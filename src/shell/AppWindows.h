@@ -65,6 +65,8 @@ public:
     BodyWeightWindow& bodyWeight();
     // The stored body weights or their unit changed: an open window shows them again.
     void bodyWeightChanged();
+    // Imported workouts came or went: an open records window or weight chart reads them again.
+    void workoutsChanged();
 
 private:
     template <typename Window, typename... Arguments>

@@ -56,11 +56,13 @@ protected:
         if (picture.isNull()) {
             painter.fillRect(rect(), palette().button());
         } else {
-            const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
-            const int labelHeight = picture.height();
-            painter.drawImage(QRect(0, at.y(), at.x(), labelHeight), picture, QRect(0, 0, 1, labelHeight));
-            const int right = at.x() + picture.width();
-            painter.drawImage(QRect(right, at.y(), width() - right, labelHeight), picture, QRect(picture.width() - 1, 0, 1, labelHeight));
+            // In the program's pixels: a 2x label takes the 1x one's room.
+            const QSize shown = picture.deviceIndependentSize().toSize();
+            const QPoint at((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+            painter.drawImage(QRect(0, at.y(), at.x(), shown.height()), picture, QRect(0, 0, 1, picture.height()));
+            const int right = at.x() + shown.width();
+            painter.drawImage(QRect(right, at.y(), width() - right, shown.height()), picture,
+                              QRect(picture.width() - 1, 0, 1, picture.height()));
             painter.drawImage(at, picture);
         }
         const bool isCurrent = isChecked();

@@ -1,6 +1,7 @@
 #include "StoreFileMenu.h"
 
 #include "BusyCursor.h"
+#include "ChosenFile.h"
 #include "Clock.h"
 #include "HandlerGuard.h"
 #include "StoreExport.h"
@@ -11,7 +12,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QMenu>
-#include <QStandardPaths>
 
 namespace {
 
@@ -25,16 +25,10 @@ QString csvFilter()
     return QCoreApplication::translate("StoreFileMenu", "CSV files (*.csv);;All files (*)");
 }
 
-QString documentsFolder()
-{
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).exists() ? folder : QDir::homePath();
-}
-
 // A name in the user's documents that carries today's date, e.g. brawnquest-backup-2026-12-21.mdb.
 QString suggestedFile(const QString& baseName, const QString& extension)
 {
-    return QDir(documentsFolder())
+    return QDir(ChosenFile::documentsFolder())
         .filePath(QStringLiteral("%1-%2.%3").arg(baseName, storeDate(Clock::current().today()), extension));
 }
 
@@ -81,7 +75,7 @@ void StoreFileMenu::backUpStore()
 void StoreFileMenu::restoreStore()
 {
     guarded([&] {
-        const auto candidate = Prompter::current().askOpenFile(tr("Restore Database"), documentsFolder(), storeFilter());
+        const auto candidate = Prompter::current().askOpenFile(tr("Restore Database"), ChosenFile::documentsFolder(), storeFilter());
         if (!candidate)
             return;
         QString kept;

@@ -17,6 +17,7 @@
 #include "HelpPage.h"
 #include "HistoryPage.h"
 #include "IntensityLevels.h"
+#include "ImportCommands.h"
 #include "IntensityMenu.h"
 #include "InteractiveTab.h"
 #include "LanguageMenu.h"
@@ -129,6 +130,7 @@ void TForm1::createMenus()
     // Alt and the underlined letter open a title; the items carry none.
     QMenu* file = menuBar()->addMenu(tr("&File"));
     connect(new StoreFileMenu(*file), &StoreFileMenu::storeRestored, this, &TForm1::storeRestored);
+    connect(new ImportCommands(*file, *this), &ImportCommands::workoutsChanged, this, &TForm1::showImportedWorkouts);
     QAction* exit = file->addAction(tr("Exit"), this, &TForm1::Exit1Click);
     exit->setObjectName(QStringLiteral("Exit1"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -293,6 +295,14 @@ void TForm1::rebuildShownSheet()
 {
     if (isVisible() && m_tabs->currentPage() == m_workoutTab)
         rebuildSheet();
+}
+
+void TForm1::showImportedWorkouts()
+{
+    rebuildShownSheet();
+    if (isVisible() && m_tabs->currentPage() == m_historyPage)
+        guarded([&] { m_historyPage->TabSheet2Show(); });
+    m_windows.workoutsChanged();
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -72,6 +72,8 @@ private:
     void createPages();
     void createStatusBar();
     void rebuildShownSheet();
+    // Imported sets or starting weights changed: the shown page and windows read them again.
+    void showImportedWorkouts();
 
     void FormShow();
     void showLevelInForce();

@@ -354,6 +354,24 @@ QSqlQuery Tdm1::openCursor(const QString& sql, const QVariantList& values) const
     return run(sql, values, false);
 }
 
+StoreStatement::StoreStatement(Tdm1& store, const QString& sql) : m_store(store)
+{
+    m_store.ensureOpen();
+    m_query = QSqlQuery(m_store.dbConn());
+    if (!m_query.prepare(sql))
+        throw AppError(m_store.failureMessage(m_query.lastError()));
+}
+
+int StoreStatement::execute(const QVariantList& values)
+{
+    const LockWaitScope wait(isWaitingForLock);
+    for (qsizetype index = 0; index < values.size(); ++index)
+        m_query.bindValue(int(index), values.at(index));
+    if (!m_query.exec())
+        throw AppError(m_store.failureMessage(m_query.lastError()));
+    return m_query.numRowsAffected();
+}
+
 StoreTransaction::StoreTransaction(Tdm1& store) : m_store(store)
 {
     if (m_store.m_transactionDepth == 0) {

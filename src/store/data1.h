@@ -80,6 +80,7 @@ public:
 
 private:
     friend class StoreTransaction;
+    friend class StoreStatement;
 
     void open();
     // Opens a store that is not open, unless it was closed on purpose; throws
@@ -112,6 +113,21 @@ public:
 private:
     Tdm1& m_store;
     bool m_done = false;
+};
+
+// One insert, update or delete run over and over, prepared once: for the
+// many rows of one action (Qt prepares a statement anew for every execute()).
+class StoreStatement final {
+public:
+    StoreStatement(Tdm1& store, const QString& sql);
+    Q_DISABLE_COPY_MOVE(StoreStatement)
+
+    // Runs it with `values`; returns the number of rows it touched.
+    int execute(const QVariantList& values);
+
+private:
+    Tdm1& m_store;
+    QSqlQuery m_query;
 };
 
 // Dates live in the store as ISO text, YYYY-MM-DD.

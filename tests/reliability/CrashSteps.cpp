@@ -6,11 +6,14 @@
 #include "ExerciseChanges.h"
 #include "Generation.h"
 #include "GoalChoice.h"
+#include "ImportRun.h"
 #include "IniFile.h"
 #include "IntensityLevels.h"
 #include "MealDiary.h"
 #include "UserFoods.h"
 #include "PassOffer.h"
+#include "WholeFile.h"
+#include "WorkoutFile.h"
 #include "Progression.h"
 #include "RandomSource.h"
 #include "Review.h"
@@ -34,7 +37,8 @@ namespace {
 const QDate firstDay(2026, 3, 1);
 constexpr int dayCount = 4;
 
-// The tables the actions write, each in a fixed order.
+// The tables the actions write, each in a fixed order (the table is the
+// query's fourth word).
 const QStringList dumpQueries = {
     QStringLiteral("SELECT * FROM MyWorkOuts ORDER BY ID"),
     QStringLiteral("SELECT * FROM WorkoutHistory ORDER BY HistoryID"),
@@ -44,7 +48,8 @@ const QStringList dumpQueries = {
     QStringLiteral("SELECT * FROM CalCounter ORDER BY ItemID"),
     QStringLiteral("SELECT * FROM UserFoods ORDER BY FoodID"),
     QStringLiteral("SELECT * FROM BodyWeight ORDER BY WeighDate"),
-    QStringLiteral("SELECT * FROM ImportRuns ORDER BY RunID"),
+    // An import run is stamped with the wall clock's time, which no two runs share.
+    QStringLiteral("SELECT RunID,Format,FileName FROM ImportRuns ORDER BY RunID"),
     QStringLiteral("SELECT * FROM ImportedSets ORDER BY SetID"),
     QStringLiteral("SELECT * FROM ExerciseMappings ORDER BY SourceName"),
 };
@@ -54,8 +59,9 @@ const QStringList dumpQueries = {
 const QString backupFile = QStringLiteral("backup.mdb");
 const QString workoutsFile = QStringLiteral("workouts.csv");
 const QString foodDiaryFile = QStringLiteral("food-diary.csv");
+const QString trackerExportFile = QStringLiteral("hevy-workouts.csv");
 const QStringList sideFiles = {QStringLiteral("regkey1.ini"), QStringLiteral("kelvaprime_impost.gif"),
-                               QStringLiteral("options.ini"), workoutsFile, foodDiaryFile};
+                               QStringLiteral("options.ini"), workoutsFile, foodDiaryFile, trackerExportFile};
 
 // Names the store a restore replaces keeps beside it.
 const QDateTime restoreMoment(QDate(2026, 3, 4), QTime(20, 15));
@@ -204,6 +210,53 @@ QString inFolder(const QString& folder, const QString& name)
     return QDir(folder).filePath(name);
 }
 
+// Another tracker's export of a week before the first day, as the user saves
+// it beside the store: a session of three bench sets on each of `sessions` days.
+void saveTrackerExport(const QString& folder, int sessions)
+{
+    QByteArray text = R"csv("title","start_time","end_time","description","exercise_title","superset_id","exercise_notes",)csv"
+                      R"csv("set_index","set_type","weight_kg","reps","distance_km","duration_seconds","rpe")csv" "\n";
+    for (int day = 1; day <= sessions; ++day) {
+        for (int set = 0; set < 3; ++set) {
+            text += QStringLiteral(R"csv("Push","%1 Feb 2026, 18:00","%1 Feb 2026, 19:00","","Bench Press (Barbell)",,"",%2,"%3",%4,8,,,)csv")
+                        .arg(20 + day)
+                        .arg(set)
+                        .arg(set == 0 ? QStringLiteral("warmup") : QStringLiteral("normal"))
+                        .arg(40 + 10 * set)
+                        .toUtf8() + "\n";
+        }
+    }
+    WholeFile file(inFolder(folder, trackerExportFile));
+    file.write(text);
+    file.commit();
+}
+
+void importTrackerExport(Tdm1& store, const QString& folder)
+{
+    WorkoutFile file(inFolder(folder, trackerExportFile));
+    ImportRun::importFile(store, file, {{QStringLiteral("Bench Press (Barbell)"), QStringLiteral("Flat Bench Press")}},
+                          [](qint64) { return true; });
+}
+
+// Another tracker's exports, each saved and imported: on the second day one
+// of two sessions, on the third one of three (the first two already there),
+// and on the last the first import taken out again.
+QList<CrashSteps::Step> importStepsOfDay(int index, const std::function<QString(const char*)>& named)
+{
+    using CrashSteps::Step;
+    const Step imported{named("workouts imported"), importTrackerExport};
+    switch (index) {
+    case 1: return {{named("another tracker's export saved"), [](Tdm1&, const QString& folder) { saveTrackerExport(folder, 2); }},
+                    imported};
+    case 2: return {{named("a longer export saved over it"), [](Tdm1&, const QString& folder) { saveTrackerExport(folder, 3); }},
+                    imported};
+    case 3: return {{named("an import removed"), [](Tdm1& store, const QString&) {
+                         ImportRun::remove(store, ImportRun::runs(store).first().runId);
+                     }}};
+    default: return {};
+    }
+}
+
 // The user's files, as the File menu writes them: exports on the first and
 // the last day (over the first ones), a backup on the second day and one
 // over it on the third, and on the last day the option switched on and off
@@ -280,7 +333,7 @@ QList<CrashSteps::Step> stepsOfDay(int index)
             {named("offer taken"), [=](Tdm1&, const QString& folder) { takePassOffer(folder); }},
         });
     }
-    return steps + fileStepsOfDay(index, today, named);
+    return steps + importStepsOfDay(index, named) + fileStepsOfDay(index, today, named);
 }
 
 }

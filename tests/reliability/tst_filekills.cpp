@@ -11,7 +11,8 @@
 namespace {
 
 // The steps killed here by default: the windows between two files.
-const QStringList defaultSteps = {QStringLiteral("day 3: backup over the older one"), QStringLiteral("day 4: raise switch on"),
+const QStringList defaultSteps = {QStringLiteral("day 2: workouts imported"), QStringLiteral("day 3: backup over the older one"),
+                                  QStringLiteral("day 4: raise switch on"),
                                   QStringLiteral("day 4: workouts export over the older one"), QStringLiteral("day 4: restore")};
 
 bool isEveryStepKilled()

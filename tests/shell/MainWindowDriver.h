@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "PictureTabs.h"
 #include "ProgramFolder.h"
+#include "ProgramLanguage.h"
 #include "TestSupport.h"
 #include "frmMain.h"
 
@@ -14,8 +15,11 @@
 // installed, and a user's clicks on the main window.
 class MainWindowDriver final {
 public:
-    explicit MainWindowDriver(QDate today = QDate(2026, 12, 20)) : m_seams(today)
+    // In `language`, installed as the program does before it makes its windows.
+    explicit MainWindowDriver(QDate today = QDate(2026, 12, 20), const QString& language = ProgramLanguage::english)
+        : m_seams(today)
     {
+        ProgramLanguage::install(language);
         ProgramFolder::setPath(m_copy.path());
         m_windows = std::make_unique<AppWindows>(m_copy.path());
     }

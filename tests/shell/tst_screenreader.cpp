@@ -196,7 +196,8 @@ void TestScreenReader::menusArePublished_data()
     QTest::addColumn<QStringList>("items");
     QTest::newRow("File") << "&File" << "File"
                           << QStringList{"Back Up Database...", "Restore Database...", "", "Export Workouts (CSV)...",
-                                         "Export Food Diary (CSV)...", "Export Body Weight (CSV)...", "", "Exit"};
+                                         "Export Food Diary (CSV)...", "Export Body Weight (CSV)...", "",
+                                         "Import Workouts...", "Remove Imported Workouts...", "", "Exit"};
     QTest::newRow("Intensity") << "&Intensity" << "Intensity" << QStringList{"Easy", "Normal", "Advanced", "", "Raise Weights Without a Rest",
                                                               "Show Weights in Kilograms"};
     QTest::newRow("Tools") << "&Tools" << "Tools"

@@ -46,7 +46,8 @@ private Q_SLOTS:
         for (const QAction* action : file->actions())
             captions << action->text();
         QCOMPARE(captions, (QStringList{"Back Up Database...", "Restore Database...", "", "Export Workouts (CSV)...",
-                                        "Export Food Diary (CSV)...", "Export Body Weight (CSV)...", "", "Exit"}));
+                                        "Export Food Diary (CSV)...", "Export Body Weight (CSV)...", "",
+                                        "Import Workouts...", "Remove Imported Workouts...", "", "Exit"}));
     }
 
     void backUpWritesTheChosenFileAndSaysWhere()

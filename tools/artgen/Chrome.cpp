@@ -161,9 +161,28 @@ void drawStripes(QPainter& painter, const QRectF& box, const QColor& colour, int
     painter.restore();
 }
 
-Canvas::Canvas(QImage& image) : painter(&image)
+namespace {
+
+QImage groundFor(const QSize& size, qreal scale, QImage::Format format, const QColor& ground)
+{
+    QImage image(size * scale, format);
+    image.setDevicePixelRatio(scale);
+    image.fill(ground);
+    return image;
+}
+
+}
+
+Canvas::Canvas(const QSize& size, qreal scale, QImage::Format format, const QColor& ground)
+    : image(groundFor(size, scale, format, ground)), painter(&image)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+QImage Canvas::finished()
+{
+    painter.end();
+    return std::move(image);
 }

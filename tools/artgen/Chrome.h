@@ -37,8 +37,15 @@ qreal drawLogo(QPainter& painter, const QRectF& box, bool onDark);
 // Orange diagonal stripes clipped to the box: the accent of headers.
 void drawStripes(QPainter& painter, const QRectF& box, const QColor& colour, int count);
 
-// Every picture is painted anti-aliased on a fresh image through this.
+// Every picture is painted anti-aliased on a fresh image through this, in
+// the program's pixels: at a scale of 2 the same drawing is made with twice
+// the pixels each way, for high-density screens and for print.
 struct Canvas {
-    explicit Canvas(QImage& image);
+    Canvas(const QSize& size, qreal scale, QImage::Format format = QImage::Format_RGB32,
+           const QColor& ground = palette::white);
+    // Ends the painting and hands the picture over.
+    QImage finished();
+
+    QImage image;
     QPainter painter;
 };

@@ -4,7 +4,9 @@
 #include "Equipment.h"
 #include "Poses.h"
 #include "Text.h"
+#include "Words.h"
 
+#include <QCoreApplication>
 #include <QPicture>
 
 #include <stdexcept>
@@ -75,7 +77,10 @@ void drawCaption(QPainter& painter, const QSize& size, const QString& name)
     TextStyle style = headingText(12, palette::white);
     style.minPixels = 8;
     style.flags = Qt::AlignCenter;
-    drawFitted(painter, strip.adjusted(4, 2, -4, 0), displayName(name), style);
+    // The name as the program shows it: the catalogue's translation (context
+    // "Exercise" of the program's own words), else the stored name.
+    const QByteArray stored = displayName(name).toUtf8();
+    drawFitted(painter, strip.adjusted(4, 2, -4, 0), QCoreApplication::translate("Exercise", stored.constData()), style);
 }
 
 }
@@ -88,7 +93,7 @@ QString displayName(const QString& name)
     return words.join(QLatin1Char(' '));
 }
 
-QImage drawExercise(const QString& name, const QSize& size, bool big, const QStringList& arguments)
+QImage drawExercise(const QString& name, const QSize& size, qreal scale, bool big, const QStringList& arguments)
 {
     if (arguments.size() < 2)
         throw std::runtime_error("exercise " + name.toStdString() + " needs a pose and equipment");
@@ -96,8 +101,7 @@ QImage drawExercise(const QString& name, const QSize& size, bool big, const QStr
     checkEquipment(equipment);
     const QPicture scene = recordScene(poseSkeleton(findPose(arguments[0])), equipment);
 
-    QImage image(size, QImage::Format_RGB32);
-    Canvas canvas(image);
+    Canvas canvas(size, scale);
     QPainter& painter = canvas.painter;
     const QRectF picture(QPointF(0, 0), QSizeF(size));
     fillVertical(painter, picture, palette::white, QColor(0xe8, 0xed, 0xf3));
@@ -111,10 +115,10 @@ QImage drawExercise(const QString& name, const QSize& size, bool big, const QStr
     painter.drawPicture(0, 0, scene);
     painter.resetTransform();
     if (badged)
-        drawBadge(painter, size, arguments[2]);
+        drawBadge(painter, size, manifestWords(arguments[2]));
     if (big)
         drawCaption(painter, size, name);
-    return image;
+    return canvas.finished();
 }
 
 void drawPosedFigure(QPainter& painter, const QRectF& box, const QString& pose, const QStringList& equipment)

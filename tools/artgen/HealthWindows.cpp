@@ -3,35 +3,28 @@
 #include "Chrome.h"
 #include "Icons.h"
 #include "Text.h"
+#include "Words.h"
+
+#include "PictureWords.h"
 
 #include <iterator>
 
 namespace {
 
-struct Zone {
-    const char* share;
-    const char* name;
-    const char* effect;
-    QColor colour;
+// The zones' colours, coolest first.
+const QColor zoneColours[] {
+    QColor(0x7f, 0xb8, 0xe6), QColor(0x5c, 0xb8, 0x7a), QColor(0xf2, 0xc1, 0x3d), palette::orange, QColor(0xd6, 0x3a, 0x2f),
 };
+static_assert(std::size(zoneColours) == std::size(pictureWords::zones));
 
-// The same five zones, named alike, as the zone table beside the picture.
-const Zone zones[] {
-    {"50-60%", "Warm Up", "easy effort, mostly burns fat", QColor(0x7f, 0xb8, 0xe6)},
-    {"60-70%", "Fitness", "steady effort, burns fat, builds stamina", QColor(0x5c, 0xb8, 0x7a)},
-    {"70-80%", "Aerobic", "strengthens heart and lungs", QColor(0xf2, 0xc1, 0x3d)},
-    {"80-90%", "Anaerobic", "hard effort for speed and power", palette::orange},
-    {"90-100%", "Red Zone", "all-out, short bursts only", QColor(0xd6, 0x3a, 0x2f)},
-};
-
-qreal drawZone(QPainter& painter, const Zone& zone, qreal y, qreal width)
+qreal drawZone(QPainter& painter, const pictureWords::Zone& zone, const QColor& colour, qreal y, qreal width)
 {
-    painter.fillRect(QRectF(10, y, 6, 34), zone.colour);
+    painter.fillRect(QRectF(10, y, 6, 34), colour);
     TextStyle name = headingText(12);
     name.flags = Qt::AlignLeft | Qt::AlignTop;
     drawFitted(painter, QRectF(22, y, width - 32, 15),
-               QStringLiteral("%1  %2").arg(QString::fromLatin1(zone.share), QString::fromLatin1(zone.name)), name);
-    return drawBlock(painter, QRectF(22, y + 16, width - 32, 30), QString::fromLatin1(zone.effect),
+               QStringLiteral("%1  %2").arg(QString::fromLatin1(zone.share), words(zone.name)), name);
+    return drawBlock(painter, QRectF(22, y + 16, width - 32, 30), words(zone.effect),
                      bodyText(11, palette::textSoft));
 }
 
@@ -41,18 +34,15 @@ void drawHeartZones(QPainter& painter, const QSize& size)
 {
     fillVertical(painter, QRectF(0, 0, size.width(), size.height()), palette::white, palette::lightGrey);
     const QRectF band(0, 0, size.width(), 40);
-    drawTitleBand(painter, band, QStringLiteral("Training Zones"), 18);
+    drawTitleBand(painter, band, words(pictureWords::zonesTitle), 18);
     drawIcon(painter, QStringLiteral("heart"), QRectF(size.width() - 36, 8, 24, 24), palette::orange);
     qreal y = drawBlock(painter, QRectF(10, 50, size.width() - 20, 90),
-                        QStringLiteral("Each zone is a share of your heart-rate reserve: your maximum heart rate "
-                                       "minus your resting heart rate. Add that share to your resting rate to get "
-                                       "the zone's pulse."),
+                        words(pictureWords::zonesIntro),
                         bodyText(11));
-    for (const Zone& zone : zones)
-        y = drawZone(painter, zone, y + 10, size.width());
+    for (std::size_t zone = 0; zone < std::size(zoneColours); ++zone)
+        y = drawZone(painter, pictureWords::zones[zone], zoneColours[zone], y + 10, size.width());
     drawBlock(painter, QRectF(10, y + 12, size.width() - 20, size.height() - y - 16),
-              QStringLiteral("Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the "
-                             "morning, before you get up."),
+              words(pictureWords::zonesNote),
               bodyText(11, palette::navy));
 }
 
@@ -65,12 +55,13 @@ struct PulseSpot {
 };
 
 const PulseSpot spots[] {
-    {{24, 66, 212, 210}, "AT THE WRIST",
-     "Turn your palm up. Rest the tips of your index and middle fingers on the inside of the wrist, just below "
-     "the thumb, and press lightly until you feel the beat."},
-    {{266, 66, 212, 210}, "AT THE NECK",
-     "Place two fingers on the side of your neck, in the soft hollow beside the windpipe. Press gently, and "
-     "never on both sides at once."},
+    {{24, 66, 212, 210}, QT_TRANSLATE_NOOP("PictureTexts", "AT THE WRIST"),
+     QT_TRANSLATE_NOOP("PictureTexts", "Turn your palm up. Rest the tips of your index and middle fingers on the "
+                                       "inside of the wrist, just below the thumb, and press lightly until you feel "
+                                       "the beat.")},
+    {{266, 66, 212, 210}, QT_TRANSLATE_NOOP("PictureTexts", "AT THE NECK"),
+     QT_TRANSLATE_NOOP("PictureTexts", "Place two fingers on the side of your neck, in the soft hollow beside the "
+                                       "windpipe. Press gently, and never on both sides at once.")},
 };
 
 // A heartbeat trace: flat, a sharp beat, flat again, twice across the box.
@@ -99,9 +90,9 @@ void drawSpot(QPainter& painter, const PulseSpot& spot)
     drawIcon(painter, QStringLiteral("heart"), disc.adjusted(8, 8, -8, -8), palette::orange);
     TextStyle title = headingText(15);
     title.flags = Qt::AlignLeft | Qt::AlignVCenter;
-    drawFitted(painter, QRectF(disc.right() + 10, disc.top(), 150, disc.height()), QString::fromLatin1(spot.title),
+    drawFitted(painter, QRectF(disc.right() + 10, disc.top(), 150, disc.height()), words(spot.title),
                title);
-    drawBlock(painter, spot.column.adjusted(12, 62, -12, -8), QString::fromLatin1(spot.how), bodyText(12));
+    drawBlock(painter, spot.column.adjusted(12, 62, -12, -8), words(spot.how), bodyText(12));
     drawPulseTrace(painter, QRectF(spot.column.left() + 14, spot.column.bottom() - 40, spot.column.width() - 28, 28));
 }
 
@@ -110,15 +101,15 @@ void drawSpot(QPainter& painter, const PulseSpot& spot)
 void drawPulseCounter(QPainter& painter, const QSize& size)
 {
     fillVertical(painter, QRectF(0, 0, size.width(), size.height()), palette::paper, palette::lightGrey);
-    drawTitleBand(painter, QRectF(0, 0, size.width(), 50), QStringLiteral("Calculate Your BPM"), 22);
+    drawTitleBand(painter, QRectF(0, 0, size.width(), 50), PictureTexts::tr("Calculate Your BPM"), 22);
     for (const PulseSpot& spot : spots)
         drawSpot(painter, spot);
     TextStyle steps = bodyText(12, palette::navy);
     steps.bold = true;
     steps.flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     drawFitted(painter, QRectF(24, 282, 454, 16),
-               QStringLiteral("Click CALCULATE, then count every beat for 15 seconds."), steps);
-    drawButton(painter, QRectF(176, 300, 150, 36), QStringLiteral("CALCULATE"));
+               PictureTexts::tr("Click CALCULATE, then count every beat for 15 seconds."), steps);
+    drawButton(painter, QRectF(176, 300, 150, 36), PictureTexts::tr("CALCULATE"));
     drawIcon(painter, QStringLiteral("stopwatch"), QRectF(136, 304, 28, 28), palette::navy);
     drawPanel(painter, QRectF(175, 344, 152, 42), palette::white, palette::midGrey, 0);
     painter.fillRect(QRectF(176, 345, 150, 40), palette::white);

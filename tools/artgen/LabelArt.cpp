@@ -3,6 +3,7 @@
 #include "Chrome.h"
 #include "Icons.h"
 #include "Text.h"
+#include "Words.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -20,6 +21,29 @@ QString argument(const QStringList& arguments, int index, const char* what)
 }
 
 const std::array<QString, 3> levels {QStringLiteral("EASY"), QStringLiteral("NORMAL"), QStringLiteral("ADVANCED")};
+
+struct BannerFont {
+    QFont font;
+    qreal padding;
+};
+
+// The largest face at which the level words share the width with some room
+// around each; longer words (German's) take a smaller one.
+BannerFont bannerFont(const QStringList& words, qreal width)
+{
+    constexpr qreal leastPadding = 8;
+    for (int pixels = 12; pixels >= 9; --pixels) {
+        const QFont font = fonts::make(fonts::narrow, pixels, true);
+        const QFontMetricsF metrics(font);
+        qreal used = 0;
+        for (const QString& word : words)
+            used += metrics.horizontalAdvance(word);
+        const qreal padding = (width - used) / words.size();
+        if (padding >= leastPadding)
+            return {font, padding};
+    }
+    throw std::runtime_error("level words do not fit the banner: " + words.join(QLatin1Char(' ')).toStdString());
+}
 
 // A supplement tub: lid, body in the brand colour and a white label.
 void drawTub(QPainter& painter, const QRectF& box, const QColor& colour)
@@ -69,12 +93,11 @@ void drawOfferBurst(QPainter& painter, const QPointF& centre, const QSizeF& radi
 
 }
 
-QImage drawTabLabel(const QSize& size, const QStringList& arguments)
+QImage drawTabLabel(const QSize& size, qreal scale, const QStringList& arguments)
 {
     const QString icon = argument(arguments, 0, "tab icon");
     const QString text = argument(arguments, 1, "tab text");
-    QImage image(size, QImage::Format_RGB32);
-    Canvas canvas(image);
+    Canvas canvas(size, scale);
     QPainter& painter = canvas.painter;
     const QRectF all(QPointF(0, 0), QSizeF(size));
     fillVertical(painter, all, palette::white, palette::lightGrey);
@@ -88,45 +111,42 @@ QImage drawTabLabel(const QSize& size, const QStringList& arguments)
     style.family = fonts::narrow;
     style.minPixels = 9;
     style.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    drawFitted(painter, QRectF(textLeft, 1, size.width() - textLeft - 3, size.height() - 2), text, style);
-    return image;
+    drawFitted(painter, QRectF(textLeft, 1, size.width() - textLeft - 3, size.height() - 2), manifestWords(text), style);
+    return canvas.finished();
 }
 
-QImage drawLevelBanner(const QSize& size, const QStringList& arguments)
+QImage drawLevelBanner(const QSize& size, qreal scale, const QStringList& arguments)
 {
     const QString current = argument(arguments, 0, "banner level");
     if (std::find(levels.begin(), levels.end(), current) == levels.end())
         throw std::runtime_error("unknown level " + current.toStdString());
-    QImage image(size, QImage::Format_RGB32);
-    Canvas canvas(image);
+    Canvas canvas(size, scale);
     QPainter& painter = canvas.painter;
     fillVertical(painter, QRectF(QPointF(0, 0), QSizeF(size)), palette::navyMid, palette::navy);
-    const QFont font = fonts::make(fonts::narrow, 12, true);
-    const QFontMetricsF metrics(font);
-    qreal words = 0;
+    QStringList shown;
     for (const QString& level : levels)
-        words += metrics.horizontalAdvance(level);
-    const qreal padding = (size.width() - 4 - words) / levels.size();
+        shown.append(manifestWords(level));
+    const BannerFont banner = bannerFont(shown, size.width() - 4);
+    const QFontMetricsF metrics(banner.font);
     qreal x = 2;
-    painter.setFont(font);
-    for (const QString& level : levels) {
-        const QRectF cell(x, 4, metrics.horizontalAdvance(level) + padding, size.height() - 8);
-        if (level == current)
+    painter.setFont(banner.font);
+    for (int index = 0; index < int(levels.size()); ++index) {
+        const QRectF cell(x, 4, metrics.horizontalAdvance(shown[index]) + banner.padding, size.height() - 8);
+        const bool isCurrent = levels[index] == current;
+        if (isCurrent)
             drawPanel(painter, cell, palette::orange, palette::orangeDeep, 4);
-        painter.setPen(level == current ? palette::white : palette::midGrey);
-        painter.drawText(cell, Qt::AlignCenter, level);
+        painter.setPen(isCurrent ? palette::white : palette::midGrey);
+        painter.drawText(cell, Qt::AlignCenter, shown[index]);
         x = cell.right();
     }
-    return image;
+    return canvas.finished();
 }
 
-QImage drawButtonIcon(const QSize& size, const QStringList& arguments)
+QImage drawButtonIcon(const QSize& size, qreal scale, const QStringList& arguments)
 {
     const QString icon = argument(arguments, 0, "icon name");
     const bool round = size.width() < 30;
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(palette::white);
-    Canvas canvas(image);
+    Canvas canvas(size, scale);
     QPainter& painter = canvas.painter;
     const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
     QLinearGradient shade(face.topLeft(), face.bottomLeft());
@@ -137,17 +157,16 @@ QImage drawButtonIcon(const QSize& size, const QStringList& arguments)
     painter.setBrush(shade);
     round ? painter.drawEllipse(face) : painter.drawRoundedRect(face, 5, 5);
     drawIcon(painter, icon, face.adjusted(4, 4, -4, -4), palette::white);
-    return image;
+    return canvas.finished();
 }
 
-QImage drawPromotion(const QSize& size, const QStringList& arguments)
+QImage drawPromotion(const QSize& size, qreal scale, const QStringList& arguments)
 {
     const QString brand = argument(arguments, 0, "brand");
-    const QString product = argument(arguments, 1, "product");
-    const QString offer = argument(arguments, 2, "offer");
+    const QString product = manifestWords(argument(arguments, 1, "product"));
+    const QString offer = manifestWords(argument(arguments, 2, "offer"));
     const QColor accent(argument(arguments, 3, "colour"));
-    QImage image(size, QImage::Format_RGB32);
-    Canvas canvas(image);
+    Canvas canvas(size, scale);
     QPainter& painter = canvas.painter;
     const QRectF all(QPointF(0, 0), QSizeF(size));
     fillVertical(painter, all, palette::navyMid, palette::navy);
@@ -167,18 +186,16 @@ QImage drawPromotion(const QSize& size, const QStringList& arguments)
     productStyle.minPixels = 9;
     productStyle.flags = Qt::AlignLeft | Qt::AlignTop;
     drawFitted(painter, QRectF(64, 32, 106, 18), product, productStyle);
-    drawBlock(painter, QRectF(64, size.height() - 22, 110, 16), QStringLiteral("Shop online \u25B8"),
+    drawBlock(painter, QRectF(64, size.height() - 22, 110, 16), PictureTexts::tr("Shop online ▸"),
               headingText(10, palette::orange));
     drawOfferBurst(painter, QPointF(size.width() - 31, size.height() / 2.0 - 1), QSizeF(30, 27), offer);
-    return image;
+    return canvas.finished();
 }
 
-QImage drawAppIcon(const QSize& size, const QStringList& arguments)
+QImage drawAppIcon(const QSize& size, qreal scale, const QStringList& arguments)
 {
     const QString icon = argument(arguments, 0, "icon name");
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    Canvas canvas(image);
+    Canvas canvas(size, scale, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter& painter = canvas.painter;
     const qreal margin = size.width() / 32.0;
     const QRectF face = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin);
@@ -190,5 +207,5 @@ QImage drawAppIcon(const QSize& size, const QStringList& arguments)
     painter.drawRoundedRect(face, size.width() / 6.0, size.width() / 6.0);
     drawIcon(painter, icon, face.adjusted(face.width() * 0.12, face.height() * 0.12, -face.width() * 0.12,
                                           -face.height() * 0.12), palette::orange);
-    return image;
+    return canvas.finished();
 }

@@ -43,12 +43,42 @@ QList<PictureRow> parseManifest(const QString& text)
     return rows;
 }
 
+namespace {
+
+struct Drawing {
+    QString baseName;
+    QString suffix;
+    QSize size;
+    bool big = false;
+    bool withWords = false;
+};
+
+// Tabs, banners, advertisements and window backgrounds carry words; an
+// exercise's big picture its name, and its small one the badge it may have.
+QList<Drawing> drawingsOf(const PictureRow& row)
+{
+    static const QStringList wordKinds {QStringLiteral("tab"), QStringLiteral("banner"), QStringLiteral("promo"),
+                                        QStringLiteral("window")};
+    if (row.kind == QLatin1String("exercise")) {
+        const bool badged = !row.arguments.value(2).isEmpty();
+        return {{row.name + QStringLiteral("_SMALL"), QStringLiteral(".jpg"), row.size, false, badged},
+                {row.name + QStringLiteral("_BIG"), QStringLiteral(".jpg"), row.size * 2, true, true}};
+    }
+    if (row.kind == QLatin1String("appicon"))
+        return {{QStringLiteral("%1_%2x%3").arg(row.name).arg(row.size.width()).arg(row.size.height()),
+                 QStringLiteral(".png"), row.size}};
+    return {{row.name, QStringLiteral(".jpg"), row.size, false, wordKinds.contains(row.kind)}};
+}
+
+}
+
 QList<PictureFile> filesOf(const PictureRow& row)
 {
-    if (row.kind == QLatin1String("exercise"))
-        return {{row.name + QStringLiteral("_SMALL.jpg"), row.size, false},
-                {row.name + QStringLiteral("_BIG.jpg"), row.size * 2, true}};
-    if (row.kind == QLatin1String("appicon"))
-        return {{QStringLiteral("%1_%2x%3.png").arg(row.name).arg(row.size.width()).arg(row.size.height()), row.size, false}};
-    return {{row.name + QStringLiteral(".jpg"), row.size, false}};
+    QList<PictureFile> files;
+    for (const Drawing& drawing : drawingsOf(row)) {
+        files.append({drawing.baseName + drawing.suffix, drawing.size, 1, drawing.big, drawing.withWords});
+        files.append({drawing.baseName + QStringLiteral("@2x") + drawing.suffix, drawing.size, 2, drawing.big,
+                      drawing.withWords});
+    }
+    return files;
 }

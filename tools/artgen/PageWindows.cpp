@@ -4,40 +4,38 @@
 #include "ExerciseArt.h"
 #include "Icons.h"
 #include "Text.h"
+#include "Words.h"
+
+#include "PictureWords.h"
+
+#include <iterator>
 
 namespace {
 
-struct WebLink {
-    QRectF region;
-    const char* text;
-    const char* note;
-};
+// Where the Interactive tab's click areas lie, in the order of its links.
+const QRectF linkRegions[] {{128, 192, 273, 25}, {128, 256, 257, 17}};
+static_assert(std::size(linkRegions) == std::size(pictureWords::webLinks));
 
-// The regions are where the Interactive tab's click areas lie.
-const WebLink webLinks[] {
-    {{128, 192, 273, 25}, "Online Exercise Descriptions", "How to do every exercise, step by step."},
-    {{128, 256, 257, 17}, "Health and Fitness Forums", "Ask questions and share your progress."},
-};
-
-void drawLink(QPainter& painter, const WebLink& link)
+void drawLink(QPainter& painter, const QRectF& region, const pictureWords::Titled& link)
 {
-    const qreal side = link.region.height() + 3;
-    const QRectF marker(link.region.left() - side - 8, link.region.center().y() - side / 2, side, side);
+    const QString text = words(link.title);
+    const qreal side = region.height() + 3;
+    const QRectF marker(region.left() - side - 8, region.center().y() - side / 2, side, side);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::orange);
     painter.drawEllipse(marker);
     drawIcon(painter, QStringLiteral("next"), marker.adjusted(3, 3, -1, -3), palette::white);
 
-    TextStyle style = headingText(int(link.region.height() * 0.82), palette::link);
+    TextStyle style = headingText(int(region.height() * 0.82), palette::link);
     style.minPixels = 11;
     style.flags = Qt::AlignLeft | Qt::AlignVCenter;
-    const QFont font = fittingFont(link.region, QString::fromLatin1(link.text), style);
+    const QFont font = fittingFont(region, text, style);
     QFont underlined = font;
     underlined.setUnderline(true);
     painter.setFont(underlined);
     painter.setPen(palette::link);
-    painter.drawText(link.region, style.flags, QString::fromLatin1(link.text));
-    drawBlock(painter, QRectF(link.region.left(), link.region.bottom() + 4, 300, 18), QString::fromLatin1(link.note),
+    painter.drawText(region, style.flags, text);
+    drawBlock(painter, QRectF(region.left(), region.bottom() + 4, 300, 18), words(link.note),
               bodyText(12, palette::textSoft));
 }
 
@@ -54,31 +52,29 @@ void drawGlobeBadge(QPainter& painter, const QRectF& disc)
 void drawWebLinks(QPainter& painter, const QSize& size)
 {
     fillVertical(painter, QRectF(0, 0, size.width(), size.height()), palette::white, palette::lightGrey);
-    drawTitleBand(painter, QRectF(0, 0, size.width(), 64), QStringLiteral("Interactive (Internet)"), 26);
+    drawTitleBand(painter, QRectF(0, 0, size.width(), 64), words(pictureWords::webTitle), 26);
     drawBlock(painter, QRectF(92, 100, 400, 60),
-              QStringLiteral("Get more out of every workout on the web. Click a link below to open it in "
-                             "your browser."),
+              words(pictureWords::webIntro),
               bodyText(14));
-    for (const WebLink& link : webLinks)
-        drawLink(painter, link);
+    for (std::size_t link = 0; link < std::size(linkRegions); ++link)
+        drawLink(painter, linkRegions[link], pictureWords::webLinks[link]);
     drawGlobeBadge(painter, QRectF(540, 100, 190, 190));
     drawLogo(painter, QRectF(500, 330, 260, 40), false);
     drawBlock(painter, QRectF(92, 340, 380, 40),
-              QStringLiteral("BrawnQuest stays up to date: new tips and exercise guides are added online."),
+              words(pictureWords::webNote),
               bodyText(12, palette::textSoft));
 }
 
 void drawTellAFriend(QPainter& painter, const QSize& size)
 {
     fillVertical(painter, QRectF(0, 0, size.width(), size.height()), palette::white, palette::lightGrey);
-    drawTitleBand(painter, QRectF(0, 0, size.width(), 64), QStringLiteral("Email A Friend"), 26);
+    drawTitleBand(painter, QRectF(0, 0, size.width(), 64), words(pictureWords::mailTitle), 26);
     drawPanel(painter, QRectF(60, 100, 240, 240), palette::navy, palette::navy, 16);
     drawIcon(painter, QStringLiteral("envelope"), QRectF(90, 130, 180, 180), palette::orange);
-    qreal y = drawBlock(painter, QRectF(340, 104, 400, 60), QStringLiteral("Tell your friends about BrawnQuest!"),
+    qreal y = drawBlock(painter, QRectF(340, 104, 400, 60), words(pictureWords::mailHeadline),
                         headingText(24));
     y = drawBlock(painter, QRectF(340, y + 12, 400, 90),
-                  QStringLiteral("Training is more fun with a friend. Your mail program opens with a message "
-                                 "about BrawnQuest ready to send: just add your friends' addresses."),
+                  words(pictureWords::mailBody),
                   bodyText(15));
     drawPanel(painter, QRectF(340, y + 18, 260, 110), palette::orangePale, palette::orange.lighter(130), 10);
     drawPosedFigure(painter, QRectF(356, y + 26, 110, 94), QStringLiteral("run"));
@@ -112,14 +108,14 @@ void drawPrintCard(QPainter& painter, const QSize& size, const QString& icon, co
 
 void drawPrinting(QPainter& painter, const QSize& size)
 {
-    drawPrintCard(painter, size, QStringLiteral("printer"), QStringLiteral("Your workout is being printed..."),
-                  QStringLiteral("Please wait while today's workout goes to the printer."));
+    drawPrintCard(painter, size, QStringLiteral("printer"), PictureTexts::tr("Your workout is being printed..."),
+                  PictureTexts::tr("Please wait while today's workout goes to the printer."));
 }
 
 void drawPrinted(QPainter& painter, const QSize& size)
 {
-    drawPrintCard(painter, size, QStringLiteral("check"), QStringLiteral("Printing complete"),
-                  QStringLiteral("Take your workout sheet to the gym. Have a great session!"));
+    drawPrintCard(painter, size, QStringLiteral("check"), PictureTexts::tr("Printing complete"),
+                  PictureTexts::tr("Take your workout sheet to the gym. Have a great session!"));
 }
 
 void drawNotesBanner(QPainter& painter, const QSize& size)
@@ -130,5 +126,5 @@ void drawNotesBanner(QPainter& painter, const QSize& size)
     drawIcon(painter, QStringLiteral("calendar"), QRectF(9, 2, size.height() - 4, size.height() - 4), palette::orange);
     TextStyle style = headingText(13, palette::white);
     style.flags = Qt::AlignLeft | Qt::AlignVCenter;
-    drawFitted(painter, all.adjusted(size.height() + 12, 0, -4, 0), QStringLiteral("My Daily Notes"), style);
+    drawFitted(painter, all.adjusted(size.height() + 12, 0, -4, 0), PictureTexts::tr("My Daily Notes"), style);
 }

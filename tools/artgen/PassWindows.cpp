@@ -2,16 +2,11 @@
 
 #include "Chrome.h"
 #include "Text.h"
+#include "Words.h"
+
+#include "PictureWords.h"
 
 namespace {
-
-// The pass's conditions, on the pass window and on the printed pass alike.
-const QString passTerms = QStringLiteral(
-    "Valid at participating gyms only. You must be 18 years of age or older. Not valid for current members or "
-    "for guests of the club within the last 90 days. A club tour and presentation must be taken. Photo "
-    "identification, signing of the guest register and a guest release are required. Hours may be restricted. "
-    "Club rules apply. Some services carry an extra charge. Limit one guest pass per person per year. "
-    "Not for sale.");
 
 TextStyle termsStyle(int pixels, const QColor& colour)
 {
@@ -29,9 +24,9 @@ void drawPassButtons(QPainter& painter, const QSize& size)
 {
     fillVertical(painter, QRectF(0, 0, size.width(), size.height()), palette::paper, palette::lightGrey);
     painter.fillRect(QRectF(0, 0, size.width(), 2), palette::orange);
-    drawButton(painter, QRectF(53, 8, 116, 28), QStringLiteral("BACK"), ButtonTone::Calm);
-    drawButton(painter, QRectF(225, 8, 120, 28), QStringLiteral("PRINT"));
-    drawFitted(painter, QRectF(10, 44, size.width() - 20, size.height() - 48), passTerms,
+    drawButton(painter, QRectF(53, 8, 116, 28), PictureTexts::tr("BACK"), ButtonTone::Calm);
+    drawButton(painter, QRectF(225, 8, 120, 28), PictureTexts::tr("PRINT"));
+    drawFitted(painter, QRectF(10, 44, size.width() - 20, size.height() - 48), words(pictureWords::passTerms),
                termsStyle(11, palette::textSoft));
 }
 
@@ -42,8 +37,8 @@ void drawPassTerms(QPainter& painter, const QSize& size)
     drawPanel(painter, all, palette::white, palette::text, 0);
     TextStyle title = headingText(10, palette::text);
     title.flags = Qt::AlignHCenter | Qt::AlignTop;
-    drawFitted(painter, QRectF(6, 4, size.width() - 12, 13), QStringLiteral("TERMS AND CONDITIONS"), title);
-    drawFitted(painter, QRectF(8, 18, size.width() - 16, size.height() - 21), passTerms,
+    drawFitted(painter, QRectF(6, 4, size.width() - 12, 13), words(pictureWords::passTermsTitle).toUpper(), title);
+    drawFitted(painter, QRectF(8, 18, size.width() - 16, size.height() - 21), words(pictureWords::passTerms),
                termsStyle(10, palette::text));
 }
 
@@ -66,16 +61,16 @@ void drawPassSignup(QPainter& painter, const QSize& size)
     drawBand(painter, band);
     TextStyle headline = headingText(19, palette::white);
     headline.flags = Qt::AlignCenter;
-    drawFitted(painter, band.adjusted(6, 0, -6, -3), QStringLiteral("FREE 7 DAY GYM PASS"), headline);
+    drawFitted(painter, band.adjusted(6, 0, -6, -3), PictureTexts::tr("FREE 7 DAY GYM PASS"), headline);
     TextStyle invitation = bodyText(11);
     invitation.flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     drawFitted(painter, QRectF(12, 42, size.width() - 24, 30),
-               QStringLiteral("Register now and we will find a participating gym near you."), invitation);
-    drawCaption(painter, QRectF(16, 92, 161, 22), QStringLiteral("Your e-mail address"));
-    drawCaption(painter, QRectF(190, 92, 73, 22), QStringLiteral("Zip"));
+               PictureTexts::tr("Register now and we will find a participating gym near you."), invitation);
+    drawCaption(painter, QRectF(16, 92, 161, 22), PictureTexts::tr("Your e-mail address"));
+    drawCaption(painter, QRectF(190, 92, 73, 22), PictureTexts::tr("Zip"));
     TextStyle note = bodyText(10, palette::textSoft);
     note.flags = Qt::AlignHCenter | Qt::AlignTop;
     drawFitted(painter, QRectF(12, 122, size.width() - 24, 16),
-               QStringLiteral("Your pass is ready to print in seconds."), note);
-    drawButton(painter, QRectF(100, 148, 100, 30), QStringLiteral("SUBMIT"));
+               PictureTexts::tr("Your pass is ready to print in seconds."), note);
+    drawButton(painter, QRectF(100, 148, 100, 30), PictureTexts::tr("SUBMIT"));
 }

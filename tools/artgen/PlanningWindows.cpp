@@ -3,6 +3,9 @@
 #include "Chrome.h"
 #include "ExerciseArt.h"
 #include "Text.h"
+#include "Words.h"
+
+#include "PictureWords.h"
 
 namespace {
 
@@ -15,9 +18,12 @@ struct GoalRow {
 
 // The regions are where the goal window's click areas lie.
 const GoalRow goals[] {
-    {{143, 120, 61, 56}, "flex", "Body Building", "Designed for large increases in muscle mass."},
-    {{143, 184, 61, 60}, "run", "Weight Loss", "Burn fat and raise your metabolism through exercise."},
-    {{143, 256, 61, 59}, "jack", "Fitness", "Overall weight loss and muscle enhancement."},
+    {{143, 120, 61, 56}, "flex", QT_TRANSLATE_NOOP("PictureTexts", "Body Building"),
+     QT_TRANSLATE_NOOP("PictureTexts", "Designed for large increases in muscle mass.")},
+    {{143, 184, 61, 60}, "run", QT_TRANSLATE_NOOP("PictureTexts", "Weight Loss"),
+     QT_TRANSLATE_NOOP("PictureTexts", "Burn fat and raise your metabolism through exercise.")},
+    {{143, 256, 61, 59}, "jack", QT_TRANSLATE_NOOP("PictureTexts", "Fitness"),
+     QT_TRANSLATE_NOOP("PictureTexts", "Overall weight loss and muscle enhancement.")},
 };
 
 void drawGoalTile(QPainter& painter, const GoalRow& goal)
@@ -34,8 +40,8 @@ void drawGoalTile(QPainter& painter, const GoalRow& goal)
 void drawGoalText(QPainter& painter, const GoalRow& goal)
 {
     const QRectF text(goal.region.right() + 14, goal.region.top() + 4, 250, goal.region.height() - 4);
-    const qreal y = drawBlock(painter, text, QString::fromLatin1(goal.name), headingText(17));
-    drawBlock(painter, QRectF(text.left(), y + 3, text.width(), text.bottom() - y - 3), QString::fromLatin1(goal.aim),
+    const qreal y = drawBlock(painter, text, words(goal.name), headingText(17));
+    drawBlock(painter, QRectF(text.left(), y + 3, text.width(), text.bottom() - y - 3), words(goal.aim),
               bodyText(12, palette::textSoft));
 }
 
@@ -46,13 +52,13 @@ void drawCustomPanel(QPainter& painter)
     painter.fillRect(QRectF(panel.left() + 1, panel.top() + 8, 4, panel.height() - 16), palette::orange);
     TextStyle title = headingText(14);
     title.flags = Qt::AlignHCenter | Qt::AlignTop;
-    drawFitted(painter, QRectF(494, 100, 179, 18), QStringLiteral("Your own routine"), title);
+    drawFitted(painter, QRectF(494, 100, 179, 18), PictureTexts::tr("Your own routine"), title);
     TextStyle note = bodyText(11, palette::textSoft);
     note.flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
-    drawFitted(painter, QRectF(494, 119, 179, 18), QStringLiteral("Pick today's exercises yourself."), note);
+    drawFitted(painter, QRectF(494, 119, 179, 18), PictureTexts::tr("Pick today's exercises yourself."), note);
     drawFieldBox(painter, QRectF(499, 140, 169, 26));
     drawFitted(painter, QRectF(494, 172, 179, 36),
-               QStringLiteral("Choose from the whole exercise catalogue."), note);
+               PictureTexts::tr("Choose from the whole exercise catalogue."), note);
 }
 
 }
@@ -60,9 +66,9 @@ void drawCustomPanel(QPainter& painter)
 void drawGoalChoice(QPainter& painter, const QSize& size)
 {
     fillVertical(painter, QRectF(0, 0, size.width(), size.height()), palette::white, palette::lightGrey);
-    drawTitleBand(painter, QRectF(0, 0, size.width(), 58), QStringLiteral("Scientifically designed workout routines"),
+    drawTitleBand(painter, QRectF(0, 0, size.width(), 58), PictureTexts::tr("Scientifically designed workout routines"),
                   22);
-    drawBlock(painter, QRectF(143, 72, 420, 26), QStringLiteral("Please select an exercise option below:"),
+    drawBlock(painter, QRectF(143, 72, 420, 26), PictureTexts::tr("Please select an exercise option below:"),
               headingText(15, palette::orangeDeep));
     drawStripes(painter, QRectF(20, 120, 100, 195), QColor(27, 42, 65, 22), 4);
     for (const GoalRow& goal : goals) {
@@ -80,22 +86,14 @@ void drawReview(QPainter& painter, const QSize& size)
     TextStyle question = headingText(21);
     question.flags = Qt::AlignCenter | Qt::TextWordWrap;
     question.minPixels = 16;
-    drawFitted(painter, QRectF(20, 10, 360, 66), QStringLiteral("Did you complete yesterday's workout?"), question);
-    drawButton(painter, QRectF(73, 86, 106, 48), QStringLiteral("YES"));
-    drawButton(painter, QRectF(221, 83, 108, 52), QStringLiteral("NO"), ButtonTone::Calm);
+    drawFitted(painter, QRectF(20, 10, 360, 66), PictureTexts::tr("Did you complete yesterday's workout?"), question);
+    drawButton(painter, QRectF(73, 86, 106, 48), PictureTexts::tr("YES"));
+    drawButton(painter, QRectF(221, 83, 108, 52), PictureTexts::tr("NO"), ButtonTone::Calm);
     drawGymEquipment(painter, QRectF(16, 146, 368, 146));
 }
 
 namespace {
 
-const QStringList tips {
-    QStringLiteral("Double-click an exercise, or press Enter on it, to swap it for another exercise."),
-    QStringLiteral("Exercise with a personal trainer whenever you can."),
-    QStringLiteral("Rest for one minute between sets."),
-    QStringLiteral("Stop your workout if you feel any pain."),
-    QStringLiteral("Mail BrawnQuest to a friend from the Email A Friend tab."),
-    QStringLiteral("Print a free 7 day gym pass and bring a friend along."),
-};
 
 void drawTipNumber(QPainter& painter, const QRectF& disc, int number)
 {
@@ -114,11 +112,12 @@ void drawQuickTips(QPainter& painter, const QSize& size)
     fillVertical(painter, QRectF(0, 0, size.width(), size.height()), palette::navyMid, palette::navy);
     TextStyle title = headingText(20, palette::white);
     title.flags = Qt::AlignHCenter | Qt::AlignTop;
-    drawFitted(painter, QRectF(0, 14, size.width(), 26), QStringLiteral("QUICK TIPS"), title);
+    drawFitted(painter, QRectF(0, 14, size.width(), 26), words(pictureWords::tipsTitle).toUpper(), title);
     painter.fillRect(QRectF(60, 44, size.width() - 120, 3), palette::orange);
     qreal y = 60;
-    for (int tip = 0; tip < tips.size(); ++tip) {
-        drawTipNumber(painter, QRectF(12, y, 20, 20), tip + 1);
-        y = drawBlock(painter, QRectF(40, y + 1, size.width() - 50, 80), tips[tip], bodyText(13, palette::white)) + 13;
+    int number = 0;
+    for (const char* tip : pictureWords::tips) {
+        drawTipNumber(painter, QRectF(12, y, 20, 20), ++number);
+        y = drawBlock(painter, QRectF(40, y + 1, size.width() - 50, 80), words(tip), bodyText(13, palette::white)) + 13;
     }
 }

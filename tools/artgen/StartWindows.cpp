@@ -4,6 +4,7 @@
 #include "ExerciseArt.h"
 #include "Icons.h"
 #include "Text.h"
+#include "Words.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ void drawVersionBand(QPainter& painter, const QRectF& band)
 
 void drawPartnerCall(QPainter& painter, const QRectF& column)
 {
-    qreal y = drawBlock(painter, column, QStringLiteral("Train with a partner!"), headingText(21, palette::orange));
+    qreal y = drawBlock(painter, column, PictureTexts::tr("Train with a partner!"), headingText(21, palette::orange));
     y = drawBlock(painter, QRectF(column.left(), y + 8, column.width(), 60),
-                  QStringLiteral("Friends who work out together keep each other going: they train more often and "
+                  PictureTexts::tr("Friends who work out together keep each other going: they train more often and "
                                  "push a little harder."),
                   bodyText(13));
-    y = drawBlock(painter, QRectF(column.left(), y + 14, column.width(), 24), QStringLiteral("Free 7 day gym pass"),
+    y = drawBlock(painter, QRectF(column.left(), y + 14, column.width(), 24), PictureTexts::tr("Free 7 day gym pass"),
                   headingText(16));
     drawBlock(painter, QRectF(column.left(), y + 6, column.width(), 60),
-              QStringLiteral("Print a free 7-day pass for your friends and bring them along to a "
+              PictureTexts::tr("Print a free 7-day pass for your friends and bring them along to a "
                              "participating gym."),
               bodyText(13));
 }
@@ -56,7 +57,7 @@ void drawPassPlaceholder(QPainter& painter, const QRectF& area)
     TextStyle hint = bodyText(13, palette::textSoft);
     hint.flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
     drawFitted(painter, QRectF(area.left() + 50, area.center().y() + 12, area.width() - 100, 44),
-               QStringLiteral("Your free 7 day gym pass appears here once you have signed up."), hint);
+               PictureTexts::tr("Your free 7 day gym pass appears here once you have signed up."), hint);
 }
 
 }
@@ -72,10 +73,10 @@ void drawStartScreen(QPainter& painter, const QSize& size)
     drawPartners(painter, QRectF(444, 252, 220, 76));
     // The two click regions sit a pixel apart in height: both buttons span
     // the pair's band, and the pass button keeps clear of the pass panel.
-    drawButton(painter, QRectF(416, 337, 129, 26), QStringLiteral("PRINT FREE 7 DAY PASS"), ButtonTone::Calm);
-    drawButton(painter, QRectF(558, 337, 121, 26), QStringLiteral("START TODAY'S WORKOUT"));
+    drawButton(painter, QRectF(416, 337, 129, 26), PictureTexts::tr("PRINT FREE 7 DAY PASS"), ButtonTone::Calm);
+    drawButton(painter, QRectF(558, 337, 121, 26), PictureTexts::tr("START TODAY'S WORKOUT"));
     drawBlock(painter, QRectF(12, 360, 396, 20),
-              QStringLiteral("Every day starts here: BrawnQuest plans today's workout for you."),
+              PictureTexts::tr("Every day starts here: BrawnQuest plans today's workout for you."),
               bodyText(11, palette::textSoft));
 }
 
@@ -90,8 +91,8 @@ void drawWelcomeBand(QPainter& painter, const QSize& size)
 void drawWelcomeFeatures(QPainter& painter, const QRectF& box)
 {
     const QStringList icons {QStringLiteral("dumbbell"), QStringLiteral("calendar"), QStringLiteral("printer")};
-    const QStringList lines {QStringLiteral("Exercises, weights and reps chosen for you"),
-                             QStringLiteral("Every workout remembered"), QStringLiteral("A free 7 day gym pass")};
+    const QStringList lines {PictureTexts::tr("Exercises, weights and reps chosen for you"),
+                             PictureTexts::tr("Every workout remembered"), PictureTexts::tr("A free 7 day gym pass")};
     const qreal step = box.height() / lines.size();
     for (int row = 0; row < lines.size(); ++row) {
         const QRectF line(box.left(), box.top() + row * step, box.width(), step);
@@ -112,15 +113,15 @@ void drawWelcome(QPainter& painter, const QSize& size)
     drawPanel(painter, QRectF(20, 84, 190, 290), palette::orangePale, palette::orange.lighter(130), 10);
     painter.fillRect(QRectF(21, 318, 188, 55), QColor(0xf6, 0xcf, 0xb0));
     drawPosedFigure(painter, QRectF(34, 120, 162, 200), QStringLiteral("curl-alternate"), {QStringLiteral("dumbbells")});
-    qreal y = drawBlock(painter, QRectF(232, 82, 420, 30), QStringLiteral("Welcome to BrawnQuest!"),
+    qreal y = drawBlock(painter, QRectF(232, 82, 420, 30), PictureTexts::tr("Welcome to BrawnQuest!"),
                         headingText(24));
     y = drawBlock(painter, QRectF(232, y + 8, 420, 70),
-                  QStringLiteral("BrawnQuest plans your training for you. Every day it recommends the exercises, "
+                  PictureTexts::tr("BrawnQuest plans your training for you. Every day it recommends the exercises, "
                                  "the weights and the number of repetitions, and it remembers each workout you "
                                  "complete, so every session builds on the last."),
                   bodyText(13));
     y = drawBlock(painter, QRectF(232, y + 10, 420, 60),
-                  QStringLiteral("Before your first workout, find out at your gym how much weight you can "
+                  PictureTexts::tr("Before your first workout, find out at your gym how much weight you can "
                                  "handle for each exercise, or use your free 7-day pass and ask a trainer there."),
                   bodyText(13, palette::orangeDeep));
     drawWelcomeFeatures(painter, QRectF(232, y + 14, 420, 372 - y - 14));

@@ -26,17 +26,15 @@ const WindowDrawer drawers[] {
 
 }
 
-QImage drawWindowPicture(const QSize& size, const QStringList& arguments)
+QImage drawWindowPicture(const QSize& size, qreal scale, const QStringList& arguments)
 {
     const QString id = arguments.value(0);
     for (const WindowDrawer& drawer : drawers) {
         if (id != QLatin1String(drawer.id))
             continue;
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(palette::white);
-        Canvas canvas(image);
+        Canvas canvas(size, scale);
         drawer.paint(canvas.painter, size);
-        return image;
+        return canvas.finished();
     }
     throw std::runtime_error("unknown window drawer " + id.toStdString());
 }

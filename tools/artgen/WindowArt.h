@@ -7,7 +7,7 @@
 
 // Window backgrounds. The manifest names the drawer; the click regions the
 // windows lay over a picture are drawn here as buttons at those exact places.
-QImage drawWindowPicture(const QSize& size, const QStringList& arguments);
+QImage drawWindowPicture(const QSize& size, qreal scale, const QStringList& arguments);
 
 // The drawers, grouped by the part of the program their windows belong to.
 void drawStartScreen(QPainter& painter, const QSize& size);
