@@ -849,6 +849,13 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMatcher</name>
+    <message>
+        <source>The list of exercise names could not be read.</source>
+        <translation>No se ha podido leer la lista de nombres de ejercicios.</translation>
+    </message>
+</context>
+<context>
     <name>FolderLock</name>
     <message>
         <source>the system gave no reason</source>
@@ -1154,6 +1161,297 @@ Carpeta de datos: %1</translation>
     <message>
         <source>the size of a piece of the body, &quot;%1&quot;, is not a number</source>
         <translation>el tamaño de un fragmento del cuerpo, «%1», no es un número</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>Leyendo «%1»...</translation>
+    </message>
+    <message>
+        <source>The workouts of &quot;%1&quot; were imported.</source>
+        <translation>Se han importado los entrenamientos de «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no set the database does not have.</source>
+        <translation>«%1» no contiene ninguna serie que no esté ya en la base de datos.</translation>
+    </message>
+    <message>
+        <source>Sets added: %1</source>
+        <translation>Series añadidas: %1</translation>
+    </message>
+    <message>
+        <source>Sets already there from an earlier import: %1</source>
+        <translation>Series que ya estaban de una importación anterior: %1</translation>
+    </message>
+    <message>
+        <source>Sets of days the database already has: %1</source>
+        <translation>Series de días que ya están en la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %1</source>
+        <translation>Filas omitidas: %1</translation>
+    </message>
+    <message>
+        <source>Import Workouts...</source>
+        <translation>Importar entrenamientos...</translation>
+    </message>
+    <message>
+        <source>Remove Imported Workouts...</source>
+        <translation>Quitar entrenamientos importados...</translation>
+    </message>
+    <message>
+        <source>Import Workouts</source>
+        <translation>Importar entrenamientos</translation>
+    </message>
+    <message>
+        <source>Workout exports (*.csv *.txt);;All files (*)</source>
+        <translation>Exportaciones de entrenamientos (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>Importando «%1»...</translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing was added.</source>
+        <translation>Se ha cancelado la importación: no se ha añadido nada.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewWindow</name>
+    <message>
+        <source>your earlier choice</source>
+        <translation>su elección anterior</translation>
+    </message>
+    <message>
+        <source>same name</source>
+        <translation>mismo nombre</translation>
+    </message>
+    <message>
+        <source>similar name</source>
+        <translation>nombre parecido</translation>
+    </message>
+    <message>
+        <source>another name for it</source>
+        <translation>otro nombre del mismo</translation>
+    </message>
+    <message>
+        <source>kept unmapped before</source>
+        <translation>sin asignar ya antes</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>kilograms, as the file says</source>
+        <translation>kilogramos, según el archivo</translation>
+    </message>
+    <message>
+        <source>pounds, as the file says</source>
+        <translation>libras, según el archivo</translation>
+    </message>
+    <message>
+        <source>given on each row, both units occur</source>
+        <translation>indicados en cada fila, con las dos unidades</translation>
+    </message>
+    <message>
+        <source>given on each row</source>
+        <translation>indicados en cada fila</translation>
+    </message>
+    <message>
+        <source>Import Workouts: %1</source>
+        <translation>Importar entrenamientos: %1</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <translation>Pesos</translation>
+    </message>
+    <message>
+        <source>Weights in this file are in</source>
+        <translation>Los pesos de este archivo están en</translation>
+    </message>
+    <message>
+        <source>The file does not say; the app that wrote it used the unit it was set to.</source>
+        <translation>El archivo no lo indica; la aplicación que lo escribió usó la unidad que tenía configurada.</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Libras</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramos</translation>
+    </message>
+    <message>
+        <source>Weights in:</source>
+        <translation>Pesos en:</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Filas omitidas</translation>
+    </message>
+    <message>
+        <source>Exercises in the file</source>
+        <translation>Ejercicios del archivo</translation>
+    </message>
+    <message>
+        <source>Catalogue exercise</source>
+        <translation>Ejercicio del catálogo</translation>
+    </message>
+    <message>
+        <source>Found by</source>
+        <translation>Encontrado por</translation>
+    </message>
+    <message>
+        <source>Not in the catalogue</source>
+        <translation>No están en el catálogo</translation>
+    </message>
+    <message>
+        <source>Pick the catalogue exercise each name stands for, or keep it unmapped: its sets are kept, but count for no exercise. The choice is remembered for the next import.</source>
+        <translation>Elija el ejercicio del catálogo que corresponde a cada nombre, o déjelo sin asignar: sus series se conservan, pero no cuentan para ningún ejercicio. La elección se recuerda para la próxima importación.</translation>
+    </message>
+    <message>
+        <source>Catalogue exercise for %1</source>
+        <translation>Ejercicio del catálogo para %1</translation>
+    </message>
+    <message>
+        <source>(keep unmapped)</source>
+        <translation>(dejar sin asignar)</translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation>su elección</translation>
+    </message>
+    <message>
+        <source>kept unmapped</source>
+        <translation>sin asignar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Import Workouts</source>
+        <translation>Importar entrenamientos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRun</name>
+    <message>
+        <source>That import is no longer in the database.</source>
+        <translation>Esa importación ya no está en la base de datos.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRunsWindow</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>Remove Imported Workouts</source>
+        <translation>Quitar entrenamientos importados</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importaciones</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importado</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>No workouts imported yet: &quot;Import Workouts...&quot; in the File menu brings them in.</source>
+        <translation>Aún no hay entrenamientos importados: «Importar entrenamientos...», en el menú Archivo, los trae.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the chosen import</source>
+        <translation>Quitar la importación seleccionada</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Remove the import of &quot;%1&quot; made on %2, and its sets (%3)?</source>
+        <translation>¿Quitar la importación de «%1» hecha el %2, y sus series (%3)?</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +2045,48 @@ Carpeta de datos: %1</translation>
         <source>%1: %2</source>
         <extracomment>A value label&apos;s name for screen readers: its caption, then its value.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartingWeights</name>
+    <message>
+        <source>A starting weight must be from 1 to 250 lbs.</source>
+        <translation>Un peso inicial debe estar entre 1 y 250 lb.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingWeightsWindow</name>
+    <message>
+        <source>from %1 %2 × %3 on %4</source>
+        <translation>de %1 %2 × %3 el %4</translation>
+    </message>
+    <message>
+        <source>Starting Weights</source>
+        <translation>Pesos iniciales</translation>
+    </message>
+    <message>
+        <source>These exercises still start at 1. Each proposal is the best working set of its latest imported session, brought to the exercise&apos;s reps. Keep the ones you want, change a weight if you like, and press OK.</source>
+        <translation>Estos ejercicios aún empiezan en 1. Cada propuesta es la mejor serie efectiva de su última sesión importada, adaptada a las repeticiones del ejercicio. Conserve las que quiera, cambie un peso si lo desea y pulse Aceptar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Start %1 at the weight proposed</source>
+        <translation>Empezar %1 con el peso propuesto</translation>
+    </message>
+    <message>
+        <source>Starting weight of %1 in %2</source>
+        <translation>Peso inicial de %1 en %2</translation>
+    </message>
+    <message>
+        <source>The starting weight of %1 must lie between %2 and %3 %4.</source>
+        <translation>El peso inicial de %1 debe estar entre %2 y %3 %4.</translation>
     </message>
 </context>
 <context>
