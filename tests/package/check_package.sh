@@ -24,7 +24,8 @@ for file in usr/bin/brawnquest'->'../lib/brawnquest/brawnquest-launch \
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 program_files=$(grep '^usr/lib/brawnquest/.*[^/]$' "$work/files" | LC_ALL=C sort | tr '\n' ' ')
-expected="usr/lib/brawnquest/brawnquest usr/lib/brawnquest/brawnquest-launch usr/lib/brawnquest/help/default.htm usr/lib/brawnquest/help/default_de.htm usr/lib/brawnquest/help/default_fr.htm \
+expected="usr/lib/brawnquest/brawnquest usr/lib/brawnquest/brawnquest-launch usr/lib/brawnquest/help/default.htm usr/lib/brawnquest/help/default_de.htm \
+usr/lib/brawnquest/help/default_es.htm usr/lib/brawnquest/help/default_fr.htm \
 usr/lib/brawnquest/modules/brawnquest-charts.so usr/lib/brawnquest/modules/brawnquest-network.so usr/lib/brawnquest/modules/brawnquest-printing.so \
 usr/lib/brawnquest/myworkouts.mdb usr/lib/brawnquest/regkey1.ini usr/lib/brawnquest/t1.csv "
 [ "$program_files" = "$expected" ] || fail "program folder holds: $program_files"
