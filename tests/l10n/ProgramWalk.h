@@ -31,9 +31,9 @@ public:
     // no translation touches.
     QStringList dataTexts() const;
     // The exercise names of the workouts file the walk imports, as the file
-    // holds them: data in the import's own window, where the file is shown.
+    // holds them: data in the import's window, in its grid's first column.
     QStringList importedNames() const;
-    static inline const QString importWindow = QStringLiteral("ImportPreviewWindow");
+    static inline const QString importedNamesPlace = QStringLiteral("ImportPreviewWindow/grdExercises/column 0");
     // Where the help page's texts are met.
     static inline const QString helpPage = QStringLiteral("help page");
 

@@ -171,8 +171,9 @@ void ShownTexts::addItemView(const QString& where, const QWidget& widget)
             if (table && table->isColumnHidden(column))
                 continue;
             addText(where, model->headerData(column, Qt::Horizontal, role).toString());
+            const QString place = QStringLiteral("%1/column %2").arg(where).arg(column);
             for (int row = 0; row < rows; ++row)
-                addText(where, model->index(row, column, view.rootIndex()).data(role).toString());
+                addText(place, model->index(row, column, view.rootIndex()).data(role).toString());
         }
     }
 }

@@ -23,7 +23,7 @@ struct Walked {
 
     bool isData(const ShownTexts::Text& text) const
     {
-        return dataTexts.contains(text.text) || (text.where.contains(ProgramWalk::importWindow) && importedNames.contains(text.text));
+        return dataTexts.contains(text.text) || (text.where.endsWith(ProgramWalk::importedNamesPlace) && importedNames.contains(text.text));
     }
 };
 
