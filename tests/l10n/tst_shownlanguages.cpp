@@ -52,15 +52,17 @@ QStringList wordsOf(QString text)
     return words;
 }
 
-// What QString::arg said of texts that lack the placeholder for a value.
+// What QString::arg said of texts that lack the placeholder for a value;
+// every other message goes on to the test's log.
 QStringList argumentsMissing;
+QtMessageHandler testLog = nullptr;
 
 void keepArgumentsMissing(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("QString::arg: Argument missing")))
         argumentsMissing << message;
-    else
-        qt_message_output(type, context, message);
+    else if (testLog)
+        testLog(type, context, message);
 }
 
 QSet<QString> lowerCase(const QStringList& words)
@@ -100,7 +102,7 @@ void tst_ShownLanguages::initTestCase()
 {
     m_language = qEnvironmentVariable("BQ_SHOWN_LANGUAGE", ProgramLanguage::english);
     QVERIFY2(ProgramLanguage::isOffered(m_language), qPrintable(m_language));
-    const QtMessageHandler testLog = qInstallMessageHandler(keepArgumentsMissing);
+    testLog = qInstallMessageHandler(keepArgumentsMissing);
     Seams seams;
     QCOMPARE(ProgramLanguage::install(m_language), m_language);
     ProgramWalk walk(seams);
