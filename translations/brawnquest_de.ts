@@ -849,6 +849,13 @@
     </message>
 </context>
 <context>
+    <name>ExerciseMatcher</name>
+    <message>
+        <source>The list of exercise names could not be read.</source>
+        <translation>Die Liste der Übungsnamen konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>FolderLock</name>
     <message>
         <source>the system gave no reason</source>
@@ -1157,6 +1164,297 @@ Datenordner: %1</translation>
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Reading &quot;%1&quot;...</source>
+        <translation>„%1“ wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The workouts of &quot;%1&quot; were imported.</source>
+        <translation>Die Trainings aus „%1“ wurden importiert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no set the database does not have.</source>
+        <translation>„%1“ enthält keinen Satz, den die Datenbank nicht schon hat.</translation>
+    </message>
+    <message>
+        <source>Sets added: %1</source>
+        <translation>Hinzugefügte Sätze: %1</translation>
+    </message>
+    <message>
+        <source>Sets already there from an earlier import: %1</source>
+        <translation>Sätze, die schon aus einem früheren Import vorhanden sind: %1</translation>
+    </message>
+    <message>
+        <source>Sets of days the database already has: %1</source>
+        <translation>Sätze von Tagen, die die Datenbank schon hat: %1</translation>
+    </message>
+    <message>
+        <source>Rows skipped: %1</source>
+        <translation>Ausgelassene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Import Workouts...</source>
+        <translation>Trainings importieren...</translation>
+    </message>
+    <message>
+        <source>Remove Imported Workouts...</source>
+        <translation>Importierte Trainings entfernen...</translation>
+    </message>
+    <message>
+        <source>Import Workouts</source>
+        <translation>Trainings importieren</translation>
+    </message>
+    <message>
+        <source>Workout exports (*.csv *.txt);;All files (*)</source>
+        <translation>Trainingsexporte (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>„%1“ wird importiert...</translation>
+    </message>
+    <message>
+        <source>The import was cancelled: nothing was added.</source>
+        <translation>Der Import wurde abgebrochen: Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewWindow</name>
+    <message>
+        <source>your earlier choice</source>
+        <translation>Ihre frühere Wahl</translation>
+    </message>
+    <message>
+        <source>same name</source>
+        <translation>gleicher Name</translation>
+    </message>
+    <message>
+        <source>similar name</source>
+        <translation>ähnlicher Name</translation>
+    </message>
+    <message>
+        <source>another name for it</source>
+        <translation>anderer Name dafür</translation>
+    </message>
+    <message>
+        <source>kept unmapped before</source>
+        <translation>früher nicht zugeordnet</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>kilograms, as the file says</source>
+        <translation>Kilogramm, laut Datei</translation>
+    </message>
+    <message>
+        <source>pounds, as the file says</source>
+        <translation>Pfund, laut Datei</translation>
+    </message>
+    <message>
+        <source>given on each row, both units occur</source>
+        <translation>in jeder Zeile angegeben, beide Einheiten kommen vor</translation>
+    </message>
+    <message>
+        <source>given on each row</source>
+        <translation>in jeder Zeile angegeben</translation>
+    </message>
+    <message>
+        <source>Import Workouts: %1</source>
+        <translation>Trainings importieren: %1</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>In the file</source>
+        <translation>In der Datei</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Weights</source>
+        <translation>Gewichte</translation>
+    </message>
+    <message>
+        <source>Weights in this file are in</source>
+        <translation>Die Gewichte dieser Datei sind in</translation>
+    </message>
+    <message>
+        <source>The file does not say; the app that wrote it used the unit it was set to.</source>
+        <translation>Die Datei sagt es nicht; die App, die sie geschrieben hat, verwendete die dort eingestellte Einheit.</translation>
+    </message>
+    <message>
+        <source>Pounds</source>
+        <translation>Pfund</translation>
+    </message>
+    <message>
+        <source>Kilograms</source>
+        <translation>Kilogramm</translation>
+    </message>
+    <message>
+        <source>Weights in:</source>
+        <translation>Gewichte in:</translation>
+    </message>
+    <message>
+        <source>Skipped rows</source>
+        <translation>Ausgelassene Zeilen</translation>
+    </message>
+    <message>
+        <source>Exercises in the file</source>
+        <translation>Übungen in der Datei</translation>
+    </message>
+    <message>
+        <source>Catalogue exercise</source>
+        <translation>Übung im Katalog</translation>
+    </message>
+    <message>
+        <source>Found by</source>
+        <translation>Gefunden über</translation>
+    </message>
+    <message>
+        <source>Not in the catalogue</source>
+        <translation>Nicht im Katalog</translation>
+    </message>
+    <message>
+        <source>Pick the catalogue exercise each name stands for, or keep it unmapped: its sets are kept, but count for no exercise. The choice is remembered for the next import.</source>
+        <translation>Wählen Sie die Übung im Katalog, für die jeder Name steht, oder lassen Sie ihn ohne Zuordnung: Seine Sätze bleiben erhalten, zählen aber für keine Übung. Die Wahl wird für den nächsten Import gespeichert.</translation>
+    </message>
+    <message>
+        <source>Catalogue exercise for %1</source>
+        <translation>Übung im Katalog für %1</translation>
+    </message>
+    <message>
+        <source>(keep unmapped)</source>
+        <translation>(nicht zuordnen)</translation>
+    </message>
+    <message>
+        <source>your choice</source>
+        <translation>Ihre Wahl</translation>
+    </message>
+    <message>
+        <source>kept unmapped</source>
+        <translation>nicht zugeordnet</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Import Workouts</source>
+        <translation>Trainings importieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRun</name>
+    <message>
+        <source>That import is no longer in the database.</source>
+        <translation>Dieser Import ist nicht mehr in der Datenbank.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportRunsWindow</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Remove Imported Workouts</source>
+        <translation>Importierte Trainings entfernen</translation>
+    </message>
+    <message>
+        <source>Imports</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>No workouts imported yet: &quot;Import Workouts...&quot; in the File menu brings them in.</source>
+        <translation>Noch keine Trainings importiert: „Trainings importieren...“ im Menü Datei holt sie herein.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the chosen import</source>
+        <translation>Den gewählten Import entfernen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Remove the import of &quot;%1&quot; made on %2, and its sets (%3)?</source>
+        <translation>Den Import von „%1“ vom %2 und seine Sätze (%3) entfernen?</translation>
+    </message>
+</context>
+<context>
     <name>ImportedSessions</name>
     <message>
         <source>Warm-up only</source>
@@ -1449,29 +1747,6 @@ Datenordner: %1</translation>
     <message>
         <source>Pages</source>
         <translation>Seiten</translation>
-    </message>
-</context>
-<context>
-    <name>PictureTexts</name>
-    <message>
-        <source>Terms and conditions. Valid at participating gyms only. You must be 18 years of age or older. Not valid for current members or for guests of the club within the last 90 days. A club tour and presentation must be taken. Photo identification, signing of the guest register and a guest release are required. Hours may be restricted. Club rules apply. Some services carry an extra charge. Limit one guest pass per person per year. Not for sale.</source>
-        <translation>Teilnahmebedingungen. Nur in teilnehmenden Studios gültig. Sie müssen mindestens 18 Jahre alt sein. Nicht gültig für aktuelle Mitglieder oder für Gäste des Studios in den letzten 90 Tagen. Eine Studioführung mit Vorstellung ist Pflicht. Lichtbildausweis, Eintrag ins Gästebuch und eine Haftungsfreistellung sind erforderlich. Öffnungszeiten können eingeschränkt sein. Es gilt die Studioordnung. Einige Leistungen kosten extra. Höchstens ein Gastpass pro Person und Jahr. Unverkäuflich.</translation>
-    </message>
-    <message>
-        <source>Training Zones. Each zone is a share of your heart-rate reserve: your maximum heart rate minus your resting heart rate. Add that share to your resting rate to get the zone&apos;s pulse. 50-60% Warm Up: easy effort, mostly burns fat. 60-70% Fitness: steady effort, burns fat, builds stamina. 70-80% Aerobic: strengthens heart and lungs. 80-90% Anaerobic: hard effort for speed and power. 90-100% Red Zone: all-out, short bursts only. Maximum heart rate here is 214 - 0.8 x age. Measure your resting rate in the morning, before you get up.</source>
-        <translation>Trainingszonen. Jede Zone ist ein Anteil Ihrer Herzfrequenzreserve: Ihrer maximalen Herzfrequenz minus Ihres Ruhepulses. Addieren Sie diesen Anteil zu Ihrem Ruhepuls, um den Puls der Zone zu erhalten. 50-60 % Aufwärmen: leichte Belastung, verbrennt vor allem Fett. 60-70 % Fitness: gleichmäßige Belastung, verbrennt Fett, baut Ausdauer auf. 70-80 % Aerob: stärkt Herz und Lunge. 80-90 % Anaerob: harte Belastung für Schnelligkeit und Kraft. 90-100 % Rote Zone: volle Kraft, nur kurze Intervalle. Die maximale Herzfrequenz ist hier 214 - 0,8 x Alter. Messen Sie Ihren Ruhepuls morgens vor dem Aufstehen.</translation>
-    </message>
-    <message>
-        <source>Quick tips. 1. Double-click an exercise, or press Enter on it, to swap it for another exercise. 2. Exercise with a personal trainer whenever you can. 3. Rest for one minute between sets. 4. Stop your workout if you feel any pain. 5. Mail BrawnQuest to a friend from the Email A Friend tab. 6. Print a free 7 day gym pass and bring a friend along.</source>
-        <translation>Kurztipps. 1. Doppelklicken Sie auf eine Übung oder drücken Sie darauf die Eingabetaste, um sie gegen eine andere zu tauschen. 2. Trainieren Sie, wann immer möglich, mit einem Personal Trainer. 3. Ruhen Sie zwischen den Sätzen eine Minute. 4. Brechen Sie das Training ab, wenn Sie Schmerzen spüren. 5. Empfehlen Sie BrawnQuest auf der Seite „E-Mail an Freunde“ weiter. 6. Drucken Sie einen kostenlosen 7-Tage-Pass fürs Studio und bringen Sie jemanden mit.</translation>
-    </message>
-    <message>
-        <source>Interactive (Internet). Get more out of every workout on the web. Click a link below to open it in your browser. Online Exercise Descriptions: how to do every exercise, step by step. Health and Fitness Forums: ask questions and share your progress. BrawnQuest stays up to date: new tips and exercise guides are added online.</source>
-        <translation>Interaktiv (Internet). Holen Sie im Web mehr aus jedem Training heraus. Klicken Sie unten auf einen Link, um ihn im Browser zu öffnen. Übungsbeschreibungen online: jede Übung Schritt für Schritt erklärt. Gesundheits- und Fitnessforen: Fragen stellen und Fortschritte teilen. BrawnQuest bleibt aktuell: Neue Tipps und Übungsanleitungen kommen online hinzu.</translation>
-    </message>
-    <message>
-        <source>Email A Friend. Tell your friends about BrawnQuest! Training is more fun with a friend. Your mail program opens with a message about BrawnQuest ready to send: just add your friends&apos; addresses.</source>
-        <translation>E-Mail an Freunde. Erzählen Sie Ihren Freunden von BrawnQuest! Zu zweit macht Training mehr Spaß. Ihr E-Mail-Programm öffnet sich mit einer fertigen Nachricht über BrawnQuest: Fügen Sie nur noch die Adressen Ihrer Freunde hinzu.</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +2045,48 @@ Datenordner: %1</translation>
         <source>%1: %2</source>
         <extracomment>A value label&apos;s name for screen readers: its caption, then its value.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartingWeights</name>
+    <message>
+        <source>A starting weight must be from 1 to 250 lbs.</source>
+        <translation>Ein Startgewicht muss zwischen 1 und 250 lbs liegen.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingWeightsWindow</name>
+    <message>
+        <source>from %1 %2 × %3 on %4</source>
+        <translation>aus %1 %2 × %3 am %4</translation>
+    </message>
+    <message>
+        <source>Starting Weights</source>
+        <translation>Startgewichte</translation>
+    </message>
+    <message>
+        <source>These exercises still start at 1. Each proposal is the best working set of its latest imported session, brought to the exercise&apos;s reps. Keep the ones you want, change a weight if you like, and press OK.</source>
+        <translation>Diese Übungen beginnen noch bei 1. Jeder Vorschlag ist der beste Arbeitssatz der letzten importierten Einheit, umgerechnet auf die Wiederholungen der Übung. Behalten Sie die gewünschten, ändern Sie nach Belieben ein Gewicht und drücken Sie OK.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start %1 at the weight proposed</source>
+        <translation>%1 mit dem vorgeschlagenen Gewicht beginnen</translation>
+    </message>
+    <message>
+        <source>Starting weight of %1 in %2</source>
+        <translation>Startgewicht von %1 in %2</translation>
+    </message>
+    <message>
+        <source>The starting weight of %1 must lie between %2 and %3 %4.</source>
+        <translation>Das Startgewicht von %1 muss zwischen %2 und %3 %4 liegen.</translation>
     </message>
 </context>
 <context>
