@@ -1234,11 +1234,11 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>another name for it</source>
-        <translation>otro nombre del mismo</translation>
+        <translation>sinónimo</translation>
     </message>
     <message>
         <source>kept unmapped before</source>
-        <translation>sin asignar ya antes</translation>
+        <translation>sin asignar, como antes</translation>
     </message>
     <message>
         <source>not found</source>
