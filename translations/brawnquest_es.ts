@@ -1234,11 +1234,11 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>another name for it</source>
-        <translation>otro nombre del mismo</translation>
+        <translation>sinónimo</translation>
     </message>
     <message>
         <source>kept unmapped before</source>
-        <translation>sin asignar ya antes</translation>
+        <translation>sin asignar, como antes</translation>
     </message>
     <message>
         <source>not found</source>
@@ -1753,7 +1753,7 @@ Carpeta de datos: %1</translation>
     <name>PlateLoading</name>
     <message>
         <source>%1 is below the %2 bar</source>
-        <translation>%1 es menos que la barra de %2</translation>
+        <translation>%1 pesa menos que la barra de %2</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2 or %3</source>
