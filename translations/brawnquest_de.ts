@@ -950,7 +950,7 @@ Datenordner: %1</translation>
     <name>Goal</name>
     <message>
         <source>Body Building</source>
-        <translation>Bodybuilding</translation>
+        <translation>Muskelaufbau</translation>
     </message>
     <message>
         <source>Weight Loss</source>
@@ -1487,15 +1487,15 @@ Datenordner: %1</translation>
     <name>Intensity</name>
     <message>
         <source>Easy Bodybuilding</source>
-        <translation>Leichtes Bodybuilding</translation>
+        <translation>Leichter Muskelaufbau</translation>
     </message>
     <message>
         <source>Normal Bodybuilding</source>
-        <translation>Normales Bodybuilding</translation>
+        <translation>Normaler Muskelaufbau</translation>
     </message>
     <message>
         <source>Advanced Bodybuilding</source>
-        <translation>Fortgeschrittenes Bodybuilding</translation>
+        <translation>Profi-Muskelaufbau</translation>
     </message>
     <message>
         <source>Easy Weight Loss</source>
@@ -1507,7 +1507,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Advanced Weight Loss</source>
-        <translation>Fortgeschrittenes Abnehmen</translation>
+        <translation>Profi-Abnehmen</translation>
     </message>
     <message>
         <source>Easy Fitness</source>
@@ -1519,7 +1519,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Advanced Fitness</source>
-        <translation>Fortgeschrittene Fitness</translation>
+        <translation>Profi-Fitness</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1538,7 +1538,7 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation>Fortgeschritten</translation>
+        <translation>Profi</translation>
     </message>
     <message>
         <source>Raise Weights Without a Rest</source>
@@ -1561,11 +1561,11 @@ Datenordner: %1</translation>
     </message>
     <message>
         <source>Online Exercise Descriptions</source>
-        <translation>Übungsbeschreibungen online</translation>
+        <translation>Übungen online erklärt</translation>
     </message>
     <message>
         <source>Health and Fitness Forums</source>
-        <translation>Gesundheits- und Fitnessforen</translation>
+        <translation>Foren zu Gesundheit und Fitness</translation>
     </message>
 </context>
 <context>
@@ -2323,7 +2323,7 @@ Die aktuelle Datenbank wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Intensity: Advanced</source>
-        <translation>Intensität: Fortgeschritten</translation>
+        <translation>Intensität: Profi</translation>
     </message>
     <message>
         <source>Menu bar</source>
@@ -2387,7 +2387,7 @@ Die aktuelle Datenbank wurde nicht geändert.</translation>
     </message>
     <message>
         <source>Email A Friend</source>
-        <translation>E-Mail an Freunde</translation>
+        <translation>Freund einladen</translation>
     </message>
     <message>
         <source>Calorie Counter</source>
@@ -3074,7 +3074,7 @@ Click here to download:     <byte value="xd"/>
     <name>WorkoutTab</name>
     <message>
         <source>Quick tips</source>
-        <translation>Kurztipps</translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>CHANGE GOAL</source>
