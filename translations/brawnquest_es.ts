@@ -655,11 +655,11 @@
     </message>
     <message>
         <source>from 0</source>
-        <translation>desde 0</translation>
+        <translation>de 0 o más</translation>
     </message>
     <message>
         <source>%1 must be a number %2 up to %3.</source>
-        <translation>%1 debe ser un número %2 hasta %3.</translation>
+        <translation>«%1» debe ser un número %2 y no mayor que %3.</translation>
     </message>
 </context>
 <context>
