@@ -2260,7 +2260,7 @@ No se ha modificado la base de datos actual.</translation>
     </message>
     <message>
         <source>Train with a partner!</source>
-        <translation>¡Entrene con un compañero!</translation>
+        <translation>¡Entrene en pareja!</translation>
     </message>
     <message>
         <source>Print a free 7-day gym pass for your friends and bring them along to a participating gym.</source>
@@ -2860,7 +2860,7 @@ y la información que contiene.&lt;/p&gt;
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation>¡¡CLIC AQUÍ PARA CREAR SU RUTINA!!</translation>
+        <translation>¡¡CLIC AQUÍ PARA CREAR UNA RUTINA!!</translation>
     </message>
     <message>
         <source>Choose your goal</source>
