@@ -655,11 +655,11 @@
     </message>
     <message>
         <source>from 0</source>
-        <translation>desde 0</translation>
+        <translation>de 0 o más</translation>
     </message>
     <message>
         <source>%1 must be a number %2 up to %3.</source>
-        <translation>%1 debe ser un número %2 hasta %3.</translation>
+        <translation>«%1» debe ser un número %2 y no mayor que %3.</translation>
     </message>
 </context>
 <context>
@@ -950,7 +950,7 @@ Carpeta de datos: %1</translation>
     <name>Goal</name>
     <message>
         <source>Body Building</source>
-        <translation>Culturismo</translation>
+        <translation>Musculación</translation>
     </message>
     <message>
         <source>Weight Loss</source>
@@ -958,7 +958,7 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Fitness</source>
-        <translation>Fitness</translation>
+        <translation>Forma física</translation>
     </message>
     <message>
         <source>Custom Workout</source>
@@ -1098,7 +1098,7 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>My Daily Notes</source>
-        <translation>Mis notas diarias</translation>
+        <translation>Mis notas del día</translation>
     </message>
     <message>
         <source>Add Notes for the selected workout</source>
@@ -1487,15 +1487,15 @@ Carpeta de datos: %1</translation>
     <name>Intensity</name>
     <message>
         <source>Easy Bodybuilding</source>
-        <translation>Culturismo fácil</translation>
+        <translation>Musculación fácil</translation>
     </message>
     <message>
         <source>Normal Bodybuilding</source>
-        <translation>Culturismo normal</translation>
+        <translation>Musculación normal</translation>
     </message>
     <message>
         <source>Advanced Bodybuilding</source>
-        <translation>Culturismo avanzado</translation>
+        <translation>Musculación avanzada</translation>
     </message>
     <message>
         <source>Easy Weight Loss</source>
@@ -1511,15 +1511,15 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Easy Fitness</source>
-        <translation>Fitness fácil</translation>
+        <translation>Forma física fácil</translation>
     </message>
     <message>
         <source>Normal Fitness</source>
-        <translation>Fitness normal</translation>
+        <translation>Forma física normal</translation>
     </message>
     <message>
         <source>Advanced Fitness</source>
-        <translation>Fitness avanzado</translation>
+        <translation>Forma física avanzada</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1561,7 +1561,7 @@ Carpeta de datos: %1</translation>
     </message>
     <message>
         <source>Online Exercise Descriptions</source>
-        <translation>Descripciones de ejercicios en línea</translation>
+        <translation>Ejercicios explicados en línea</translation>
     </message>
     <message>
         <source>Health and Fitness Forums</source>
@@ -2260,7 +2260,7 @@ No se ha modificado la base de datos actual.</translation>
     </message>
     <message>
         <source>Train with a partner!</source>
-        <translation>¡Entrene con un compañero!</translation>
+        <translation>¡Entrene en pareja!</translation>
     </message>
     <message>
         <source>Print a free 7-day gym pass for your friends and bring them along to a participating gym.</source>
@@ -2272,11 +2272,11 @@ No se ha modificado la base de datos actual.</translation>
     </message>
     <message>
         <source>Print free 7 day pass</source>
-        <translation>Imprimir pase de 7 días</translation>
+        <translation>Imprimir pase gratis</translation>
     </message>
     <message>
         <source>Start today&apos;s workout</source>
-        <translation>Empezar el entrenamiento de hoy</translation>
+        <translation>Empezar rutina</translation>
     </message>
     <message>
         <source>There is a problem with your software!</source>
@@ -2375,11 +2375,11 @@ No se ha modificado la base de datos actual.</translation>
     </message>
     <message>
         <source>Print Workout</source>
-        <translation>Imprimir entrenamiento</translation>
+        <translation>Imprimir rutina</translation>
     </message>
     <message>
         <source>Print 7 Day Pass</source>
-        <translation>Imprimir pase de 7 días</translation>
+        <translation>Imprimir pase 7 días</translation>
     </message>
     <message>
         <source>Body Mass Index</source>
@@ -2387,7 +2387,7 @@ No se ha modificado la base de datos actual.</translation>
     </message>
     <message>
         <source>Email A Friend</source>
-        <translation>Enviar a un amigo</translation>
+        <translation>Invita a un amigo</translation>
     </message>
     <message>
         <source>Calorie Counter</source>
@@ -2448,7 +2448,7 @@ NO, if your workout was completed 100% please select YES.</source>
     <name>TForm4</name>
     <message>
         <source>Calculate Your BPM</source>
-        <translation>Calcule sus PPM</translation>
+        <translation>Calcule sus pulsaciones</translation>
     </message>
     <message>
         <source>Find your pulse at the wrist or at the neck. Click CALCULATE, then count every beat for 15 seconds.</source>
@@ -2860,7 +2860,7 @@ y la información que contiene.&lt;/p&gt;
     <name>TfoGoal</name>
     <message>
         <source>CLICK HERE  TO CREATE A CUSTOM WORKOUT!!</source>
-        <translation>¡¡CLIC AQUÍ PARA CREAR SU RUTINA!!</translation>
+        <translation>¡¡CLIC AQUÍ PARA CREAR UNA RUTINA!!</translation>
     </message>
     <message>
         <source>Choose your goal</source>
@@ -3074,7 +3074,7 @@ Haga clic aquí para descargarlo:     <byte value="xd"/>
     <name>WorkoutTab</name>
     <message>
         <source>Quick tips</source>
-        <translation>Consejos rápidos</translation>
+        <translation>Consejos</translation>
     </message>
     <message>
         <source>CHANGE GOAL</source>
@@ -3101,7 +3101,7 @@ Haga clic aquí para descargarlo:     <byte value="xd"/>
     </message>
     <message>
         <source>Fitness Zone</source>
-        <translation>Fitness</translation>
+        <translation>Forma física</translation>
     </message>
     <message>
         <source>Aerobic Zone</source>
