@@ -20,9 +20,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { sourceColumn, setsColumn, exerciseColumn, howColumn, columns };
+
+// The rows of the file's exercises that stay in sight, however many names the mapping step lists.
+constexpr int listRowsKept = 8;
 
 QString howText(ExerciseMatcher::How how)
 {
@@ -94,7 +99,7 @@ ImportPreviewWindow::ImportPreviewWindow(const QString& path, const ImportPrevie
     setObjectName(QStringLiteral("ImportPreviewWindow"));
     setWindowTitle(tr("Import Workouts: %1").arg(QFileInfo(path).fileName()));
     setFont(QFont(QStringLiteral("Verdana"), 8));
-    resize(680, 600);
+    resize(680, 680);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeSummary(path, preview));
@@ -121,6 +126,8 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
 {
     auto* group = new QGroupBox(tr("In the file"), this);
     group->setObjectName(QStringLiteral("grpSummary"));
+    // Its few lines keep their height: the lists below take what is left.
+    group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* form = new QFormLayout(group);
     const QLocale locale;
     const auto addValue = [&](const QString& caption, const QString& value, const QString& name) {
@@ -182,6 +189,10 @@ QWidget* ImportPreviewWindow::makeExerciseList(const ImportPreview& preview, con
     }
     if (m_exercises->rowCount() > 0)
         m_exercises->setCurrentCell(0, 0);
+    // A long mapping step below must not squeeze the list to a row or two.
+    const int rowsKept = std::min(m_exercises->rowCount(), listRowsKept);
+    m_exercises->setMinimumHeight(m_exercises->horizontalHeader()->sizeHint().height()
+                                  + rowsKept * m_exercises->verticalHeader()->defaultSectionSize() + 2 * m_exercises->frameWidth());
     return m_exercises;
 }
 

@@ -3,6 +3,8 @@
 // starting-weight offer and the removal of one import.
 #include "AccessibleTree.h"
 #include "HistoryPage.h"
+#include "ImportCommands.h"
+#include "ImportProgress.h"
 #include "MainWindowDriver.h"
 #include "TypedNumberBox.h"
 #include "WeightUnits.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,6 +375,59 @@ private Q_SLOTS:
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [](QWidget& preview) { click(preview, "btnCancel"); });
         action("ImportWorkouts1")->trigger();
         QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
+    }
+
+    // Many names the catalogue lacks, in a file that leaves the unit to ask:
+    // the mapping step scrolls, the summary keeps its room and the list of
+    // the file's exercises keeps several rows in sight.
+    void manyUnknownNamesLeaveTheWindowReadable()
+    {
+        QByteArray file = strongComma.left(strongComma.indexOf('\n') + 1);
+        for (int name = 0; name < 25; ++name)
+            file += "2025-07-23 19:16:49,Evening,29m,Odd Lift " + QByteArray::number(name) + ",1,100,8,0,0,,,\n";
+        m_app->prompter().fileAnswers << fixture("odd.csv", file);
+        int rowsShown = 0;
+        int summary = 0;
+        int summaryNeeds = 0;
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            const auto& exercises = *preview.findChild<QTableWidget*>(QStringLiteral("grdExercises"));
+            rowsShown = exercises.viewport()->height() / exercises.rowHeight(0);
+            const auto& group = *preview.findChild<QWidget*>(QStringLiteral("grpSummary"));
+            summary = group.height();
+            summaryNeeds = group.heightForWidth(group.width());
+            click(preview, "btnCancel");
+        });
+        action("ImportWorkouts1")->trigger();
+        QCOMPARE_GE(rowsShown, 6);
+        QCOMPARE_GE(summary, summaryNeeds);
+    }
+
+    // Where no bar moves, the cursor shows the program at work: the backup
+    // before the first row, then the commit, the views' and the offer's reads
+    // after the last; it is the user's again over the windows that wait for them.
+    void theMomentsWithoutAMovingBarShowTheBusyCursor()
+    {
+        const auto isBusy = [] { return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+        {
+            ImportProgress progress(QStringLiteral("Importing"), 100, &m_app->form());
+            QVERIFY(isBusy());
+            QVERIFY(progress.keepGoing()(1));
+            QVERIFY(!isBusy());
+        }
+        m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
+        QList<bool> busy;
+        connect(m_app->form().findChild<ImportCommands*>(), &ImportCommands::workoutsChanged, this, [&] { busy << isBusy(); });
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            busy << isBusy();
+            whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [&](QWidget& offer) {
+                busy << isBusy();
+                click(offer, "btnCancel");
+            });
+            click(preview, "btnImport");
+        });
+        action("ImportWorkouts1")->trigger();
+        QCOMPARE(busy, (QList<bool>{false, true, false}));
+        QVERIFY(!isBusy());
     }
 
     // Where the file names its unit, the preview says which and asks nothing.
