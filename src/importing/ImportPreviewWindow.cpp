@@ -3,6 +3,7 @@
 #include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "NamedButton.h"
+#include "SpokenChoice.h"
 #include "SpokenValue.h"
 
 #include <QComboBox>
@@ -130,10 +131,12 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
     group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* form = new QFormLayout(group);
     const QLocale locale;
+    QStringList heardOnOpening;
     const auto addValue = [&](const QString& caption, const QString& value, const QString& name) {
         QLabel* label = valueLabel(caption, value, group);
         label->setObjectName(name);
         form->addRow(tr("%1:").arg(caption), label);
+        heardOnOpening << label->accessibleName();
     };
     addValue(tr("File"), QDir::toNativeSeparators(path), QStringLiteral("lblFile"));
     addValue(tr("Format"), preview.formatName, QStringLiteral("lblFormat"));
@@ -153,12 +156,18 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
         auto* unitRow = new QHBoxLayout;
         unitRow->addWidget(m_unit);
         unitRow->addStretch(1);
-        form->addRow(tr("Weights in:"), unitRow);
+        auto* caption = new QLabel(tr("Weights in:"), group);
+        speakChoice(*m_unit, *caption, m_unit->accessibleName());
+        form->addRow(caption, unitRow);
         auto* hint = new QLabel(m_unit->accessibleDescription(), group);
         hint->setWordWrap(true);
         form->addRow(QString(), hint);
     }
     addValue(tr("Skipped rows"), skippedText(preview.skipped), QStringLiteral("lblSkipped"));
+    // The summary takes no keyboard: a screen reader tells it as the window
+    // opens (the title has the file's name).
+    heardOnOpening.removeFirst();
+    setAccessibleDescription(heardOnOpening.join(QStringLiteral(". ")));
     return group;
 }
 
@@ -218,7 +227,9 @@ QWidget* ImportPreviewWindow::makeMappingStep(const QStringList& catalogue)
         name.choice->addItems(catalogue);
         name.choice->setMaxVisibleItems(20);
         connect(name.choice, &QComboBox::currentIndexChanged, this, [this, index] { showChoice(m_unmapped.at(index)); });
-        form->addRow(name.sourceName, name.choice);
+        auto* caption = new QLabel(name.sourceName, rows);
+        speakChoice(*name.choice, *caption, name.choice->accessibleName());
+        form->addRow(caption, name.choice);
     }
     auto* scroll = new QScrollArea(group);
     scroll->setObjectName(QStringLiteral("scrMapping"));
