@@ -1460,13 +1460,6 @@ Carpeta de datos: %1</translation>
         <source>Warm-up only</source>
         <translation>Solo calentamiento</translation>
     </message>
-    <message numerus="yes">
-        <source>%n sets</source>
-        <translation>
-            <numerusform>%n serie</numerusform>
-            <numerusform>%n series</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Imported (%1)</source>
         <translation>Importado (%1)</translation>
@@ -1474,6 +1467,14 @@ Carpeta de datos: %1</translation>
     <message>
         <source>Imported</source>
         <translation>Importado</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 serie</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 series</translation>
     </message>
 </context>
 <context>
