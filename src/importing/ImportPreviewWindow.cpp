@@ -3,6 +3,7 @@
 #include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "NamedButton.h"
+#include "ShownNames.h"
 #include "SpokenChoice.h"
 #include "SpokenValue.h"
 
@@ -189,7 +190,7 @@ QWidget* ImportPreviewWindow::makeExerciseList(const ImportPreview& preview, con
         const ExerciseMatcher::Match match = matcher.match(exercise.sourceName);
         m_exercises->setItem(row, sourceColumn, cell(exercise.sourceName));
         m_exercises->setItem(row, setsColumn, cell(QLocale().toString(exercise.sets), Qt::AlignRight | Qt::AlignVCenter));
-        m_exercises->setItem(row, exerciseColumn, cell(match.exercise.value_or(QString())));
+        m_exercises->setItem(row, exerciseColumn, cell(match.exercise ? ShownNames::exercise(*match.exercise) : QString()));
         m_exercises->setItem(row, howColumn, cell(howText(match.how)));
         if (match.exercise)
             m_matched.insert(exercise.sourceName, *match.exercise);
@@ -224,7 +225,9 @@ QWidget* ImportPreviewWindow::makeMappingStep(const QStringList& catalogue)
         name.choice->setObjectName(QStringLiteral("cboMapping%1").arg(name.row));
         name.choice->setAccessibleName(tr("Catalogue exercise for %1").arg(name.sourceName));
         name.choice->addItem(tr("(keep unmapped)"));
-        name.choice->addItems(catalogue);
+        // Shown in the language, chosen by the stored name.
+        for (const QString& exercise : catalogue)
+            name.choice->addItem(ShownNames::exercise(exercise), exercise);
         name.choice->setMaxVisibleItems(20);
         connect(name.choice, &QComboBox::currentIndexChanged, this, [this, index] { showChoice(m_unmapped.at(index)); });
         auto* caption = new QLabel(name.sourceName, rows);
@@ -270,7 +273,7 @@ QList<std::pair<QString, std::optional<QString>>> ImportPreviewWindow::decided()
     QList<std::pair<QString, std::optional<QString>>> names;
     for (const Unmapped& name : m_unmapped) {
         const bool isMapped = name.choice->currentIndex() > 0;
-        names.append({name.sourceName, isMapped ? std::optional<QString>(name.choice->currentText()) : std::nullopt});
+        names.append({name.sourceName, isMapped ? std::optional<QString>(name.choice->currentData().toString()) : std::nullopt});
     }
     return names;
 }

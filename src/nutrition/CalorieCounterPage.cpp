@@ -150,15 +150,17 @@ QWidget* CalorieCounterPage::createSearchColumn()
     connect(find, &QPushButton::clicked, this, &CalorieCounterPage::btnFindClick);
     connect(m_grid, &FoodGrid::currentRowChanged, this, &CalorieCounterPage::grdFoodRowChanged);
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setSpacing(4);
-    searchRow->addWidget(m_searchBox, 1);
-    searchRow->addWidget(find);
-    searchRow->addWidget(recent);
+    // The box has the column's width to itself, so that its prompt shows whole.
+    auto* searchButtons = new QHBoxLayout;
+    searchButtons->setSpacing(4);
+    searchButtons->addWidget(find);
+    searchButtons->addWidget(recent);
+    searchButtons->addStretch(1);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addLayout(searchRow);
+    layout->addWidget(m_searchBox);
+    layout->addLayout(searchButtons);
     layout->addWidget(m_grid, 1);
 
     // Only a food of the user's own can be changed or hidden.

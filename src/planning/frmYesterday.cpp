@@ -36,6 +36,7 @@ QLabel* makeExplanation(QWidget* window)
     text->setObjectName(QStringLiteral("Memo1"));
     text->setGeometry(0, 300, 400, 73);
     text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);  // a translation breaks its lines where they are full
     text->setAutoFillBackground(true);
     QPalette palette = text->palette();
     palette.setColor(QPalette::Window, QColor(252, 124, 31));

@@ -77,7 +77,10 @@ void TfmPrint::showPrintResult(const QString& text)
 {
     if (!m_printResult)
         return;
-    m_printResult->setText(text);
+    // A saved file's path can be of any length: its middle gives way, and
+    // the whole text is the tool tip's.
+    m_printResult->setText(m_printResult->fontMetrics().elidedText(text, Qt::ElideMiddle, m_printResult->contentsRect().width()));
+    m_printResult->setToolTip(text);
     m_printResult->show();
     Announcer::say(*m_printResult, text);
 }

@@ -8,6 +8,7 @@
 #include "ImportCommands.h"
 #include "ImportProgress.h"
 #include "MainWindowDriver.h"
+#include "MarkingTranslator.h"
 #include "TypedNumberBox.h"
 #include "WeightUnits.h"
 #include "WorkoutFile.h"
@@ -180,6 +181,29 @@ private Q_SLOTS:
     {
         m_polls.reset();
         m_app.reset();
+    }
+
+    // In another language the catalogue's exercises show by their translated
+    // names, and the sets still go to the stored ones.
+    void catalogueNamesShowInTheLanguage()
+    {
+        const MarkingTranslator exercises("Exercise");
+        m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
+        QStringList names, mapped;
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            const auto& grid = *preview.findChild<QTableWidget*>(QStringLiteral("grdExercises"));
+            names = column(grid, 0);
+            preview.findChild<QComboBox*>(QStringLiteral("cboMapping%1").arg(names.indexOf("Zercher Carry")))->setCurrentText(QStringLiteral("<Machine Squat>"));
+            mapped = column(grid, 2);
+            whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [](QWidget& offer) { click(offer, "btnCancel"); });
+            click(preview, "btnImport");
+        });
+        action("ImportWorkouts1")->trigger();
+
+        QCOMPARE(mapped.at(names.indexOf("Flat Bench Press")), QStringLiteral("<Flat Bench Press>"));
+        QCOMPARE(mapped.at(names.indexOf("Zercher Carry")), QStringLiteral("<Machine Squat>"));
+        QCOMPARE(Fixture::value(m_app->store(), QStringLiteral("SELECT Exercise FROM ImportedSets WHERE SourceName = 'Zercher Carry'")).toString(),
+                 QStringLiteral("Machine Squat"));
     }
 
     void commandsStandBesideTheExports()

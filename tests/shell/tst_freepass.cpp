@@ -122,7 +122,12 @@ void TestFreePass::printPreviewsThePassPage()
     QCOMPARE(Pdf::imagesOnPage(file, 1), hasPassPicture ? 2 : 1);  // the pass, the terms
     QVERIFY(passWindow().isVisible());
     const QString saved = QStringLiteral("No printer found: saved ") + QDir::toNativeSeparators(file);
-    QCOMPARE(passWindow().findChild<QLabel*>(QStringLiteral("lblPrintResult"))->text(), saved);
+    // The path's middle gives way on the bar; the whole text is the tool tip's.
+    const auto* result = passWindow().findChild<QLabel*>(QStringLiteral("lblPrintResult"));
+    QCOMPARE(result->toolTip(), saved);
+    QVERIFY2(result->text().startsWith(QStringLiteral("No printer found: saved ")) && result->text().endsWith(QStringLiteral("/pass-2026-12-20.pdf")),
+             qPrintable(result->text()));
+    QVERIFY(result->fontMetrics().horizontalAdvance(result->text()) <= result->contentsRect().width());
     QCOMPARE(m_driver->form().statusBar()->currentMessage(), saved);
 }
 
