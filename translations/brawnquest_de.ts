@@ -2770,8 +2770,8 @@ Informationen entstehen.&lt;/p&gt;
     <message>
         <source>We do not currently have a gym in your zip code on our network, but you can use the Pan-Club free 7 day pass 
 <byte value="xd"/>at any gym in your area for a free trial gym membership as most gyms will accept our 7 day passes.</source>
-        <translation>Wir haben in Ihrem Postleitzahlgebiet derzeit kein Studio in unserem Netz, aber Sie können den 7-Tage-Gratispass von Pan-Club nutzen 
-</translation>
+        <translation>Wir haben in Ihrem Postleitzahlgebiet derzeit kein Studio in unserem Netz, aber Sie können den 7-Tage-Gratispass von Pan-Club 
+<byte value="xd"/>in jedem Studio in Ihrer Nähe für ein kostenloses Probetraining nutzen, da die meisten Studios unsere 7-Tage-Pässe annehmen.</translation>
     </message>
     <message>
         <source>Free Gym Pass</source>
@@ -2956,7 +2956,10 @@ Informationen entstehen.&lt;/p&gt;
 <byte value="xd"/>
 Click here to download:     <byte value="xd"/>
  %1</source>
-        <translation>Ein Freund hat Ihnen den folgenden Link zu einer revolutionären kostenlosen Trainingssoftware geschickt. </translation>
+        <translation>Ein Freund hat Ihnen den folgenden Link zu einer revolutionären kostenlosen Trainingssoftware geschickt. <byte value="xd"/>
+<byte value="xd"/>
+Zum Herunterladen hier klicken:     <byte value="xd"/>
+ %1</translation>
     </message>
 </context>
 <context>
