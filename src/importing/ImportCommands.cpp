@@ -1,5 +1,6 @@
 #include "ImportCommands.h"
 
+#include "BusyCursor.h"
 #include "ChosenFile.h"
 #include "ExerciseMatcher.h"
 #include "HandlerGuard.h"
@@ -103,33 +104,38 @@ void ImportCommands::importChosen(const QString& path, const ImportPreviewWindow
     WorkoutFile file(path);
     readWeightsIn(file, choices.unit());
     std::optional<ImportRun::Result> result;
+    QList<StartingWeights::Proposal> proposals;
     {
         StoreTransaction transaction(store);
-        ImportProgress progress(tr("Importing \"%1\"...").arg(fileName(path)), file.size(), &m_owner);
-        result = ImportRun::importFile(store, file, choices.mapping(), progress.keepGoing());
+        {
+            ImportProgress progress(tr("Importing \"%1\"...").arg(fileName(path)), file.size(), &m_owner);
+            result = ImportRun::importFile(store, file, choices.mapping(), progress.keepGoing());
+        }
         if (result) {
+            // Past the last row no bar moves: the commit, the views reading the
+            // sets again and the offer's reads take a moment on a large file.
+            const BusyCursor busy;
             for (const auto& [name, exercise] : choices.decided())
                 ExerciseMatcher::remember(store, name, exercise);
             transaction.commit();
+            Q_EMIT workoutsChanged();
+            proposals = StartingWeights::proposals(store, WeightUnits::chosen());
         }
     }
     if (!result) {
         tell(tr("The import was cancelled: nothing was added."));
         return;
     }
-    Q_EMIT workoutsChanged();
     tell(resultText(path, *result));
-    offerStartingWeights();
+    offerStartingWeights(proposals);
 }
 
-void ImportCommands::offerStartingWeights()
+void ImportCommands::offerStartingWeights(const QList<StartingWeights::Proposal>& proposals)
 {
-    Tdm1& store = Tdm1::current();
-    const WeightUnit unit = WeightUnits::chosen();
-    const QList<StartingWeights::Proposal> proposals = StartingWeights::proposals(store, unit);
     if (proposals.isEmpty())
         return;
-    StartingWeightsWindow offer(proposals, unit, &m_owner);
+    Tdm1& store = Tdm1::current();
+    StartingWeightsWindow offer(proposals, WeightUnits::chosen(), &m_owner);
     if (execActivated(offer) != QDialog::Accepted || offer.accepted().isEmpty())
         return;
     StoreTransaction transaction(store);

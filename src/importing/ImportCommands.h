@@ -1,5 +1,8 @@
 #pragma once
 
+#include "StartingWeights.h"
+
+#include <QList>
 #include <QObject>
 
 class ImportPreviewWindow;
@@ -24,7 +27,7 @@ private:
     void importWorkouts();
     void removeImportedWorkouts();
     void importChosen(const QString& path, const ImportPreviewWindow& choices);
-    void offerStartingWeights();
+    void offerStartingWeights(const QList<StartingWeights::Proposal>& proposals);
 
     QWidget& m_owner;
 };

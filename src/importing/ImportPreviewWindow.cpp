@@ -3,6 +3,7 @@
 #include "FocusTrueTable.h"
 #include "GridKeys.h"
 #include "NamedButton.h"
+#include "SpokenChoice.h"
 #include "SpokenValue.h"
 
 #include <QComboBox>
@@ -20,9 +21,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 enum Column { sourceColumn, setsColumn, exerciseColumn, howColumn, columns };
+
+// The rows of the file's exercises that stay in sight, however many names the mapping step lists.
+constexpr int listRowsKept = 8;
 
 QString howText(ExerciseMatcher::How how)
 {
@@ -94,7 +100,7 @@ ImportPreviewWindow::ImportPreviewWindow(const QString& path, const ImportPrevie
     setObjectName(QStringLiteral("ImportPreviewWindow"));
     setWindowTitle(tr("Import Workouts: %1").arg(QFileInfo(path).fileName()));
     setFont(QFont(QStringLiteral("Verdana"), 8));
-    resize(680, 600);
+    resize(680, 680);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeSummary(path, preview));
@@ -121,12 +127,16 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
 {
     auto* group = new QGroupBox(tr("In the file"), this);
     group->setObjectName(QStringLiteral("grpSummary"));
+    // Its few lines keep their height: the lists below take what is left.
+    group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* form = new QFormLayout(group);
     const QLocale locale;
+    QStringList heardOnOpening;
     const auto addValue = [&](const QString& caption, const QString& value, const QString& name) {
         QLabel* label = valueLabel(caption, value, group);
         label->setObjectName(name);
         form->addRow(tr("%1:").arg(caption), label);
+        heardOnOpening << label->accessibleName();
     };
     addValue(tr("File"), QDir::toNativeSeparators(path), QStringLiteral("lblFile"));
     addValue(tr("Format"), preview.formatName, QStringLiteral("lblFormat"));
@@ -146,12 +156,18 @@ QWidget* ImportPreviewWindow::makeSummary(const QString& path, const ImportPrevi
         auto* unitRow = new QHBoxLayout;
         unitRow->addWidget(m_unit);
         unitRow->addStretch(1);
-        form->addRow(tr("Weights in:"), unitRow);
+        auto* caption = new QLabel(tr("Weights in:"), group);
+        speakChoice(*m_unit, *caption, m_unit->accessibleName());
+        form->addRow(caption, unitRow);
         auto* hint = new QLabel(m_unit->accessibleDescription(), group);
         hint->setWordWrap(true);
         form->addRow(QString(), hint);
     }
     addValue(tr("Skipped rows"), skippedText(preview.skipped), QStringLiteral("lblSkipped"));
+    // The summary takes no keyboard: a screen reader tells it as the window
+    // opens (the title has the file's name).
+    heardOnOpening.removeFirst();
+    setAccessibleDescription(heardOnOpening.join(QStringLiteral(". ")));
     return group;
 }
 
@@ -182,6 +198,10 @@ QWidget* ImportPreviewWindow::makeExerciseList(const ImportPreview& preview, con
     }
     if (m_exercises->rowCount() > 0)
         m_exercises->setCurrentCell(0, 0);
+    // A long mapping step below must not squeeze the list to a row or two.
+    const int rowsKept = std::min(m_exercises->rowCount(), listRowsKept);
+    m_exercises->setMinimumHeight(m_exercises->horizontalHeader()->sizeHint().height()
+                                  + rowsKept * m_exercises->verticalHeader()->defaultSectionSize() + 2 * m_exercises->frameWidth());
     return m_exercises;
 }
 
@@ -207,7 +227,9 @@ QWidget* ImportPreviewWindow::makeMappingStep(const QStringList& catalogue)
         name.choice->addItems(catalogue);
         name.choice->setMaxVisibleItems(20);
         connect(name.choice, &QComboBox::currentIndexChanged, this, [this, index] { showChoice(m_unmapped.at(index)); });
-        form->addRow(name.sourceName, name.choice);
+        auto* caption = new QLabel(name.sourceName, rows);
+        speakChoice(*name.choice, *caption, name.choice->accessibleName());
+        form->addRow(caption, name.choice);
     }
     auto* scroll = new QScrollArea(group);
     scroll->setObjectName(QStringLiteral("scrMapping"));

@@ -19,7 +19,7 @@ constexpr int barSteps = 1000;
 }
 
 ImportProgress::ImportProgress(const QString& text, qint64 totalBytes, QWidget* parent)
-    : m_dialog(new QProgressDialog(parent)), m_totalBytes(std::max<qint64>(totalBytes, 1))
+    : m_dialog(new QProgressDialog(parent)), m_beforeFirstRow(std::in_place), m_totalBytes(std::max<qint64>(totalBytes, 1))
 {
     m_dialog->setObjectName(QStringLiteral("ImportProgress"));
     m_dialog->setWindowTitle(QCoreApplication::translate("ImportProgress", "Import Workouts"));
@@ -61,6 +61,7 @@ std::function<bool(qint64)> ImportProgress::keepGoing()
 
 bool ImportProgress::step(qint64 bytesRead)
 {
+    m_beforeFirstRow.reset();
     if (m_sinceEvents.elapsed() >= eventsEveryMs) {
         m_dialog->setValue(int(std::clamp<qint64>(bytesRead * barSteps / m_totalBytes, 0, barSteps)));
         QCoreApplication::processEvents();

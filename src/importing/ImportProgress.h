@@ -1,9 +1,12 @@
 #pragma once
 
+#include "BusyCursor.h"
+
 #include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QProgressDialog;
 class QWidget;
@@ -11,7 +14,8 @@ class QWidget;
 // A progress bar with Cancel over one long pass through a file, shown for as
 // long as it lives. The pass runs in the window's own thread (the store's
 // connection lives there), so between rows it lets the event loop run a
-// moment: the windows keep painting and Cancel or Escape is heard.
+// moment: the windows keep painting and Cancel or Escape is heard. Until the
+// first row the cursor is busy: what comes before it (the backup) moves no bar.
 class ImportProgress final {
 public:
     ImportProgress(const QString& text, qint64 totalBytes, QWidget* parent);
@@ -25,6 +29,7 @@ private:
     bool step(qint64 bytesRead);
 
     QProgressDialog* m_dialog;
+    std::optional<BusyCursor> m_beforeFirstRow;
     QElapsedTimer m_sinceEvents;
     qint64 m_totalBytes;
 };

@@ -88,12 +88,14 @@ QWidget* StartingWeightsWindow::makeRows()
             row.weight->setRange(lightestPounds, heaviestPounds);
         }
         row.weight->setValue(WeightUnits::shownValue(row.proposal.proposedPounds, m_unit));
+        const QString source = sourceText(row.proposal, m_unit);
+        row.weight->setAccessibleDescription(source);
         row.weight->setMinimumWidth(row.weight->fontMetrics().horizontalAdvance(QStringLiteral("888.8")) + 40);
         connect(row.take, &QCheckBox::toggled, row.weight, &QWidget::setEnabled);
         grid->addWidget(row.take, index, 0);
         grid->addWidget(row.weight, index, 1);
         grid->addWidget(new QLabel(unitName, rows), index, 2);
-        grid->addWidget(new QLabel(sourceText(row.proposal, m_unit), rows), index, 3);
+        grid->addWidget(new QLabel(source, rows), index, 3);
     }
     grid->setRowStretch(int(m_rows.size()), 1);
     auto* scroll = new QScrollArea(this);

@@ -70,8 +70,11 @@ QString setsAndReps(const Summary& summary)
 {
     if (summary.sets == 0)
         return QCoreApplication::translate("ImportedSessions", "Warm-up only");
+    // Two texts rather than "%n sets": English has no translation file to form its plural.
+    if (summary.sets == 1 && !summary.reps)
+        return QCoreApplication::translate("ImportedSessions", "1 set");
     if (summary.repsDiffer || !summary.reps)
-        return QCoreApplication::translate("ImportedSessions", "%n sets", nullptr, summary.sets);
+        return QCoreApplication::translate("ImportedSessions", "%1 sets").arg(summary.sets);
     return QStringLiteral("%1 x %2").arg(summary.sets).arg(*summary.reps);
 }
 

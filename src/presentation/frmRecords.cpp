@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The date's column has room for "(imported from FitNotes)".
@@ -134,6 +136,9 @@ void TfmRecords::readRecords()
     m_print->setEnabled(!isEmpty);
     const QHeaderView& header = *m_grid->horizontalHeader();
     m_model->sort(header.sortIndicatorSection(), header.sortIndicatorOrder());
+    // A longer source than planned for, or a translated one, widens the date's column.
+    m_grid->resizeColumnToContents(RecordsModel::day);
+    m_grid->setColumnWidth(RecordsModel::day, std::max(m_grid->columnWidth(RecordsModel::day), columnWidths[RecordsModel::day]));
     showSpokenValue(*m_printed, tr("Print"), QString());
 }
 

@@ -2,7 +2,11 @@
 // the preview, the mapping step, the progress bars with Cancel, the
 // starting-weight offer and the removal of one import.
 #include "AccessibleTree.h"
+#include "ExerciseMatcher.h"
+#include "HeardNotifications.h"
 #include "HistoryPage.h"
+#include "ImportCommands.h"
+#include "ImportProgress.h"
 #include "MainWindowDriver.h"
 #include "TypedNumberBox.h"
 #include "WeightUnits.h"
@@ -15,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +27,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +116,14 @@ void type(const QString& text)
         QTest::keyClick(keyboardWindow(), c.toLatin1());
 }
 
+// What Orca speaks for a closed combo box: its label's name (Qt publishes
+// the choice as the box's own name on Linux).
+QString spokenLabel(QWidget& box)
+{
+    const auto labels = QAccessible::queryAccessibleInterface(&box)->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.constFirst().first->text(QAccessible::Name);
+}
+
 QString focusName()
 {
     QWidget* focus = QApplication::focusWidget();
@@ -187,13 +201,14 @@ private Q_SLOTS:
     {
         const QString path = fixture("hevy.csv", twoHevySessions());
         m_app->prompter().fileAnswers << path;
-        QString format, sessions, sets, skipped;
+        QString format, sessions, sets, skipped, opening;
         QStringList names, mapped, how;
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
             format = heard(preview, "lblFormat");
             sessions = heard(preview, "lblSessions");
             sets = heard(preview, "lblSets");
             skipped = heard(preview, "lblSkipped");
+            opening = preview.accessibleDescription();
             const auto& exercises = *preview.findChild<QTableWidget*>(QStringLiteral("grdExercises"));
             names = column(exercises, 0);
             auto* carry = preview.findChild<QComboBox*>(QStringLiteral("cboMapping%1").arg(names.indexOf("Zercher Carry")));
@@ -209,6 +224,8 @@ private Q_SLOTS:
         QCOMPARE(sessions, QStringLiteral("Sessions: 2"));
         QCOMPARE(sets, QStringLiteral("Sets: 5"));
         QCOMPARE(skipped, QStringLiteral("Skipped rows: none"));
+        QVERIFY2(opening.startsWith(QLatin1String("Format: Hevy. Dates: ")) && opening.endsWith(QLatin1String(". Sessions: 2. Sets: 5. Weights: kilograms, as the file says. Skipped rows: none")),
+                 qPrintable(opening));
         const qsizetype bench = names.indexOf("Flat Bench Press");
         const qsizetype carry = names.indexOf("Zercher Carry");
         QVERIFY(bench >= 0 && carry >= 0);
@@ -374,6 +391,59 @@ private Q_SLOTS:
         QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
     }
 
+    // Many names the catalogue lacks, in a file that leaves the unit to ask:
+    // the mapping step scrolls, the summary keeps its room and the list of
+    // the file's exercises keeps several rows in sight.
+    void manyUnknownNamesLeaveTheWindowReadable()
+    {
+        QByteArray file = strongComma.left(strongComma.indexOf('\n') + 1);
+        for (int name = 0; name < 25; ++name)
+            file += "2025-07-23 19:16:49,Evening,29m,Odd Lift " + QByteArray::number(name) + ",1,100,8,0,0,,,\n";
+        m_app->prompter().fileAnswers << fixture("odd.csv", file);
+        int rowsShown = 0;
+        int summary = 0;
+        int summaryNeeds = 0;
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            const auto& exercises = *preview.findChild<QTableWidget*>(QStringLiteral("grdExercises"));
+            rowsShown = exercises.viewport()->height() / exercises.rowHeight(0);
+            const auto& group = *preview.findChild<QWidget*>(QStringLiteral("grpSummary"));
+            summary = group.height();
+            summaryNeeds = group.heightForWidth(group.width());
+            click(preview, "btnCancel");
+        });
+        action("ImportWorkouts1")->trigger();
+        QCOMPARE_GE(rowsShown, 6);
+        QCOMPARE_GE(summary, summaryNeeds);
+    }
+
+    // Where no bar moves, the cursor shows the program at work: the backup
+    // before the first row, then the commit, the views' and the offer's reads
+    // after the last; it is the user's again over the windows that wait for them.
+    void theMomentsWithoutAMovingBarShowTheBusyCursor()
+    {
+        const auto isBusy = [] { return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+        {
+            ImportProgress progress(QStringLiteral("Importing"), 100, &m_app->form());
+            QVERIFY(isBusy());
+            QVERIFY(progress.keepGoing()(1));
+            QVERIFY(!isBusy());
+        }
+        m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
+        QList<bool> busy;
+        connect(m_app->form().findChild<ImportCommands*>(), &ImportCommands::workoutsChanged, this, [&] { busy << isBusy(); });
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            busy << isBusy();
+            whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [&](QWidget& offer) {
+                busy << isBusy();
+                click(offer, "btnCancel");
+            });
+            click(preview, "btnImport");
+        });
+        action("ImportWorkouts1")->trigger();
+        QCOMPARE(busy, (QList<bool>{false, true, false}));
+        QVERIFY(!isBusy());
+    }
+
     // Where the file names its unit, the preview says which and asks nothing.
     void theUnitTheFileGivesIsShown_data()
     {
@@ -444,6 +514,36 @@ private Q_SLOTS:
         QCOMPARE(Fixture::value(m_app->store(), QStringLiteral("SELECT GROUP_CONCAT(DISTINCT Unit) FROM ImportedSets")).toString(), stored);
     }
 
+    // Each combo box is spoken as "caption: choice", and a choice made by key
+    // is heard at once.
+    void theChoicesAreSpokenWithTheirCaptions()
+    {
+        WeightUnits::choose(WeightUnit::kilograms);
+        m_app->prompter().fileAnswers
+            << fixture("strong.csv", strongComma + "2025-07-23 19:16:49,Evening,29m,Yoke Walk,1,40,10,0,0,,,\n");
+        QStringList spoken;
+        QStringList heard;
+        whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
+            HeardNotifications notifications;
+            auto& unit = *preview.findChild<QComboBox*>(QStringLiteral("cboUnit"));
+            auto& carry = *preview.findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^cboMapping"))).constFirst();
+            spoken << spokenLabel(unit) << spokenLabel(carry);
+            press(Qt::Key_Up);
+            while (!focusName().startsWith(QLatin1String("cboMapping")))
+                press(Qt::Key_Tab);
+            press(Qt::Key_Down);
+            spoken << spokenLabel(unit) << spokenLabel(carry);
+            heard = notifications.texts();
+            press(Qt::Key_Escape);
+        });
+        action("ImportWorkouts1")->trigger();
+        const QString firstExercise = ExerciseMatcher(m_app->store()).catalogue().constFirst();
+        QCOMPARE(spoken, (QStringList{"Weights in this file are in: Kilograms", "Catalogue exercise for Yoke Walk: (keep unmapped)",
+                                      "Weights in this file are in: Pounds",
+                                      QStringLiteral("Catalogue exercise for Yoke Walk: ") + firstExercise}));
+        QCOMPARE(heard, (QStringList{"Pounds", firstExercise}));
+    }
+
     // A name mapped, and another kept unmapped, in one import are known to the
     // next: the first by the earlier choice, the second offered again as unmapped.
     void theMappingIsRememberedForTheNextImport()
@@ -485,6 +585,7 @@ private Q_SLOTS:
         WeightUnits::choose(WeightUnit::kilograms);
         m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
         QStringList offered;
+        QString benchSource;
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
             whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [&](QWidget& offer) {
                 const QList<QCheckBox*> rows = offer.findChildren<QCheckBox*>();
@@ -493,6 +594,7 @@ private Q_SLOTS:
                 const qsizetype bench = offered.indexOf("Flat Bench Press");
                 rows.at(1 - bench)->setChecked(false);
                 auto* weight = offer.findChild<TypedNumberBox*>(QStringLiteral("numWeight%1").arg(bench));
+                benchSource = weight->accessibleDescription();
                 weight->setValue(47.5);
                 click(offer, "btnOK");
             });
@@ -501,6 +603,9 @@ private Q_SLOTS:
         action("ImportWorkouts1")->trigger();
         offered.sort();
         QCOMPARE(offered, (QStringList{"Flat Bench Press", "Seated Cable Row"}));
+        // Heard on the weight box: the set the proposal comes from.
+        QVERIFY2(benchSource.startsWith(QLatin1String("from ")) && benchSource.endsWith(QLocale().toString(QDate(2025, 12, 3), QLocale::ShortFormat)),
+                 qPrintable(benchSource));
         const QList<int> bench = benchStartingWeights();
         QVERIFY(!bench.isEmpty());
         QCOMPARE(bench, QList<int>(bench.size(), WeightUnits::poundsOf(47.5)));

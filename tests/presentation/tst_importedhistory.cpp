@@ -118,6 +118,7 @@ private Q_SLOTS:
                                                      << WeightUnit::pounds << "2 x 8" << QVariant(95.0);
         QTest::newRow("timed sets") << QList<Set>{{n, false, noWeight, lb, noReps}, {n, false, noWeight, lb, noReps}} << WeightUnit::pounds
                                     << "2 sets" << QVariant();
+        QTest::newRow("one timed set") << QList<Set>{{n, false, noWeight, lb, noReps}} << WeightUnit::pounds << "1 set" << QVariant();
         QTest::newRow("unweighted sets") << QList<Set>{{n, false, noWeight, lb, 10}, {n, false, 0, lb, 10}} << WeightUnit::pounds << "2 x 10"
                                          << QVariant();
         QTest::newRow("warm-ups only") << QList<Set>{{w, false, 45, lb, 10}} << WeightUnit::pounds << "Warm-up only" << QVariant();

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void keysSortTabAndPrint();
     void kilogramsWhenChosen();
     void importedRecordSaysSo();
+    void theLongestSourceFitsItsColumn();
 };
 
 void TestRecordsWindow::emptyStoreSaysSo()
@@ -139,6 +140,19 @@ void TestRecordsWindow::importedRecordSaysSo()
     QTest::keyClick(records.focused(), Qt::Key_F4);
     QTest::keyClick(records.focused(), Qt::Key_F4);
     QCOMPARE(records.column(RecordsModel::name), (QStringList{"Incline Bench Press", "Flat Bench Press"}));
+}
+
+// The program's own export is the longest source name beside a date: it is read whole.
+void TestRecordsWindow::theLongestSourceFitsItsColumn()
+{
+    Records records;
+    Fixture::addImportedSet(records.fresh.store(), {.sessionStart = QStringLiteral("2025-06-01 18:30:00"),
+                                                    .exercise = QStringLiteral("Flat Bench Press"), .weight = 100, .reps = 5,
+                                                    .unit = QStringLiteral("kg"), .format = QStringLiteral("own")});
+    records.open();
+    QCOMPARE(records.column(RecordsModel::day), QStringList{"01/06/2025 (imported from BrawnQuest)"});
+    const auto& grid = *records.window.findChild<QTableView*>(QStringLiteral("grdRecords"));
+    QCOMPARE_GE(grid.columnWidth(RecordsModel::day), static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(RecordsModel::day));
 }
 
 QTEST_MAIN(TestRecordsWindow)
