@@ -66,7 +66,7 @@ printf '[Settings]\nnoshow=1\n' >"$data/settings.ini"
 printf '[WEBREG]\nSTATE=1\nATT=4\n' >"$data/regkey1.ini"
 start() { env -u DISPLAY -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 60 "$launcher" --quit-after-show; }
 start || fail "the first start ended with $?"
-for file in myworkouts.mdb t1.csv help/default.htm help/default_fr.htm; do
+for file in myworkouts.mdb t1.csv help/default.htm help/default_es.htm help/default_fr.htm; do
   cmp -s "$data/$file" "$work/root/usr/lib/brawnquest/$file" || fail "the first start did not copy $file"
 done
 grep -q 'ATT=4' "$data/regkey1.ini" || fail "the user's regkey1.ini was replaced"
