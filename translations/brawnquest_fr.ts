@@ -1460,13 +1460,6 @@ Dossier de données&#xa0;: %1</translation>
         <source>Warm-up only</source>
         <translation>Échauffement seul</translation>
     </message>
-    <message numerus="yes">
-        <source>%n sets</source>
-        <translation>
-            <numerusform>%n série</numerusform>
-            <numerusform>%n séries</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Imported (%1)</source>
         <translation>Importée (%1)</translation>
@@ -1474,6 +1467,14 @@ Dossier de données&#xa0;: %1</translation>
     <message>
         <source>Imported</source>
         <translation>Importée</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 série</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 séries</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
@@ -50,10 +51,11 @@ QString shownNumber(int pounds, WeightUnit unit);
 // `originalPounds`: the original when the editor still shows it.
 int storedPounds(double shown, WeightUnit unit, int originalPounds);
 
-// "lbs" or "kg".
+// "lbs" or "kg", as the language in force writes them; never in files.
 inline QString unitName(WeightUnit unit)
 {
-    return unit == WeightUnit::kilograms ? QStringLiteral("kg") : QStringLiteral("lbs");
+    return unit == WeightUnit::kilograms ? QCoreApplication::translate("WeightUnits", "kg")
+                                         : QCoreApplication::translate("WeightUnits", "lbs");
 }
 
 }

@@ -66,17 +66,21 @@ printf '[Settings]\nnoshow=1\n' >"$data/settings.ini"
 printf '[WEBREG]\nSTATE=1\nATT=4\n' >"$data/regkey1.ini"
 start() { env -u DISPLAY -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 60 "$launcher" --quit-after-show; }
 start || fail "the first start ended with $?"
-for file in myworkouts.mdb t1.csv help/default.htm help/default_fr.htm; do
+for file in myworkouts.mdb t1.csv help/default.htm help/default_es.htm help/default_fr.htm; do
   cmp -s "$data/$file" "$work/root/usr/lib/brawnquest/$file" || fail "the first start did not copy $file"
 done
 grep -q 'ATT=4' "$data/regkey1.ini" || fail "the user's regkey1.ini was replaced"
 
-# A later package (extracted over a fresh tree) leaves the user's copies alone.
+# A later package (extracted over a fresh tree) leaves the user's copies
+# alone, but brings the help pages it ships.
 echo 'the user was here' >>"$data/t1.csv"
+echo 'an older page' >"$data/help/default.htm"
+rm "$data/help/default_fr.htm"
 cp "$data/myworkouts.mdb" "$work/store-before"
 rm -rf "$work/root" && dpkg-deb -x "$deb" "$work/root"
 start || fail "the second start ended with $?"
 tail -1 "$data/t1.csv" | grep -qx 'the user was here' || fail "a later start replaced t1.csv"
 cmp -s "$data/myworkouts.mdb" "$work/store-before" || fail "a later start replaced the store"
+diff -r -q "$data/help" "$work/root/usr/lib/brawnquest/help" >/dev/null || fail "a later start kept the older help pages"
 [ -z "$(ls "$data" | grep -E '\.(part|bak)$')" ] || fail "left behind: $(ls "$data")"
 echo "package $(basename "$deb") checked"
