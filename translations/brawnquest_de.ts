@@ -2986,6 +2986,17 @@ Zum Herunterladen hier klicken:     <byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>WeightUnits</name>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <translation>lbs</translation>
+    </message>
+</context>
+<context>
     <name>WholeFile</name>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
