@@ -48,14 +48,20 @@ QLabel* makeExplanation(QWidget* window)
     return text;
 }
 
-ClickArea* addAnswer(QWidget* window, const QString& name, const QRect& geometry, Qt::Key key)
+// The answer's key is the initial of the answer in the language in force
+// (`translatedKey`); the English letter answers too, in every language.
+ClickArea* addAnswer(QWidget* window, const QString& name, const QRect& geometry, Qt::Key englishKey,
+                     const QString& translatedKey)
 {
     auto* area = new ClickArea(name, geometry, window);
-    const QKeySequence keys(key);
+    const QKeySequence english(englishKey);
+    const QKeySequence translated(translatedKey);
+    const QKeySequence keys = translated.count() == 1 ? translated : english;
     const QString keyText = QCoreApplication::translate("TForm2", "Key: %1").arg(keys.toString(QKeySequence::NativeText));
     area->setAccessibleDescription(keyText);
     area->setToolTip(name + QLatin1Char('\n') + keyText);
-    QObject::connect(new QShortcut(keys, window), &QShortcut::activated, area, &ClickArea::click);
+    for (const QKeySequence& key : keys == english ? QList{english} : QList{keys, english})
+        QObject::connect(new QShortcut(key, window), &QShortcut::activated, area, &ClickArea::click);
     return area;
 }
 
@@ -77,9 +83,11 @@ void TForm2::buildControls()
     makeBackground(this);
     makeExplanation(this);
     // No default answer: Return alone records nothing, each answer has a key of its own.
-    auto* yes = addAnswer(this, tr("Yes, yesterday's workout was completed"), QRect(73, 86, 106, 48), Qt::Key_Y);
+    auto* yes = addAnswer(this, tr("Yes, yesterday's workout was completed"), QRect(73, 86, 106, 48), Qt::Key_Y,
+                          tr("Y", "the key that answers yes"));
     yes->setObjectName(QStringLiteral("YesArea"));
-    auto* no = addAnswer(this, tr("No, yesterday's workout was not completed"), QRect(221, 83, 108, 52), Qt::Key_N);
+    auto* no = addAnswer(this, tr("No, yesterday's workout was not completed"), QRect(221, 83, 108, 52), Qt::Key_N,
+                         tr("N", "the key that answers no"));
     no->setObjectName(QStringLiteral("NoArea"));
     connect(yes, &ClickArea::clicked, this, &TForm2::YesClick);
     connect(no, &ClickArea::clicked, this, &TForm2::NoClick);

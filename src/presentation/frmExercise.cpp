@@ -215,7 +215,10 @@ void TfmExercise::showRecord(int exerciseId)
         const auto record = PersonalRecords::ofExercise(Tdm1::current(), exerciseId);
         if (!record)
             return;
-        showSpokenValue(*m_recordLine, tr("Record"), PersonalRecords::recordLine(record->record, unit));
+        // The line names itself ("Record: 135 lbs on ..."): heard as it is shown.
+        const QString recordText = PersonalRecords::recordLine(record->record, unit);
+        m_recordLine->setText(recordText);
+        m_recordLine->setAccessibleName(recordText);
         if (record->isNew) {
             const QString line = m_progressLine->text();
             showSpokenValue(*m_progressLine, progressionCaption(),

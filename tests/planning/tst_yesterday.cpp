@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QSqlRecord>
 #include <QTest>
+#include <QTranslator>
 #include <QWindow>
 
 namespace {
@@ -193,29 +194,49 @@ void TestYesterday::keyboardAnswersOnlyAfterTab()
     QVERIFY(Fixture::value(fresh.store(), QStringLiteral("SELECT Complete FROM MyWorkOuts WHERE ID = ?"), {day}).toBool());
 }
 
-// Each answer has a key of its own, said in its description.
+// A language whose yes begins with J, as German's does.
+class JaTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "TForm2") == 0 && qstrcmp(source, "Y") == 0 ? QStringLiteral("J") : QString();
+    }
+};
+
+// Each answer has a key of its own, said in its description: the answer's
+// initial in the language in force, and the English one in any language.
 void TestYesterday::answerKeys_data()
 {
+    QTest::addColumn<bool>("german");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("area");
     QTest::addColumn<bool>("complete");
-    QTest::newRow("Y") << Qt::Key_Y << "YesArea" << true;
-    QTest::newRow("N") << Qt::Key_N << "NoArea" << false;
+    QTest::newRow("Y") << false << Qt::Key_Y << "YesArea" << true;
+    QTest::newRow("N") << false << Qt::Key_N << "NoArea" << false;
+    QTest::newRow("German J") << true << Qt::Key_J << "YesArea" << true;
+    QTest::newRow("German, English Y") << true << Qt::Key_Y << "YesArea" << true;
+    QTest::newRow("German N") << true << Qt::Key_N << "NoArea" << false;
 }
 
 void TestYesterday::answerKeys()
 {
+    QFETCH(bool, german);
     QFETCH(Qt::Key, key);
     QFETCH(QString, area);
     QFETCH(bool, complete);
     Seams seams;
+    JaTranslator ja;
+    if (german)
+        QCoreApplication::installTranslator(&ja);
     FreshStore fresh;
     const qint64 day = addDayToReview(fresh.store(), seams.clock.yesterday());
     TForm2 window;
     QSignalSpy mainWindowWanted(&window, &TForm2::mainWindowWanted);
     window.openReview();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(window.findChild<QWidget*>(area)->accessibleDescription().contains(QKeySequence(key).toString()));
+    const QString described = german && key == Qt::Key_Y ? QStringLiteral("J") : QKeySequence(key).toString();
+    QVERIFY(window.findChild<QWidget*>(area)->accessibleDescription().endsWith(described));
 
     QTest::keyClick(window.windowHandle(), key);
 

@@ -480,7 +480,7 @@ void TestExerciseView::recordAndPlatesOfABarbellExercise()
     auto* progress = today.view.findChild<QLabel*>(QStringLiteral("lblProgress"));
     auto* plates = today.view.findChild<QLabel*>(QStringLiteral("lblPlates"));
     QTRY_COMPARE(record->text(), QStringLiteral("Record: 135 lbs on 19/12/2026, one-rep max 180 lbs (Epley)"));
-    QCOMPARE(record->accessibleName(), QStringLiteral("Record: ") + record->text());
+    QCOMPARE(record->accessibleName(), record->text());
     QVERIFY(record->isVisible());
     QVERIFY(progress->text().startsWith(QStringLiteral("New record: 135 lbs. ")));
     QCOMPARE(plates->accessibleName(), QStringLiteral("Plates: Plates a side: 45"));
