@@ -2447,6 +2447,16 @@ wählen Sie NEIN; wenn Sie es zu 100 % erledigt haben, wählen Sie JA.</translat
         <source>No, yesterday&apos;s workout was not completed</source>
         <translation>Nein, das gestrige Training wurde nicht erledigt</translation>
     </message>
+    <message>
+        <source>Y</source>
+        <comment>the key that answers yes</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the key that answers no</comment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
