@@ -2444,6 +2444,16 @@ NO, if your workout was completed 100% please select YES.</source>
         <source>No, yesterday&apos;s workout was not completed</source>
         <translation>No, no completé el entrenamiento de ayer</translation>
     </message>
+    <message>
+        <source>Y</source>
+        <comment>the key that answers yes</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the key that answers no</comment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -2980,6 +2990,17 @@ Haga clic aquí para descargarlo:     <byte value="xd"/>
     <message>
         <source>Kilograms</source>
         <translation>Kilogramos</translation>
+    </message>
+</context>
+<context>
+    <name>WeightUnits</name>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <translation>lb</translation>
     </message>
 </context>
 <context>

@@ -2447,6 +2447,16 @@ NON&#xa0;; si vous l&apos;avez effectuée à 100&#xa0;%, choisissez OUI.</transl
         <source>No, yesterday&apos;s workout was not completed</source>
         <translation>Non, la séance d&apos;hier n&apos;a pas été effectuée</translation>
     </message>
+    <message>
+        <source>Y</source>
+        <comment>the key that answers yes</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the key that answers no</comment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -2983,6 +2993,17 @@ Cliquez ici pour le télécharger&#xa0;:     <byte value="xd"/>
     <message>
         <source>Kilograms</source>
         <translation>Kilogrammes</translation>
+    </message>
+</context>
+<context>
+    <name>WeightUnits</name>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <translation>lb</translation>
     </message>
 </context>
 <context>
