@@ -2,6 +2,7 @@
 
 #include "NamedButton.h"
 #include "Prompter.h"
+#include "ShownNames.h"
 #include "TypedNumberBox.h"
 
 #include <QCheckBox>
@@ -71,7 +72,7 @@ QWidget* StartingWeightsWindow::makeRows()
     const QString unitName = WeightUnits::unitName(m_unit);
     for (int index = 0; index < m_rows.size(); ++index) {
         Row& row = m_rows[index];
-        const QString& exercise = row.proposal.exercise;
+        const QString exercise = ShownNames::exercise(row.proposal.exercise);
         row.take = new QCheckBox(exercise, rows);
         row.take->setObjectName(QStringLiteral("chkTake%1").arg(index));
         row.take->setAccessibleName(tr("Start %1 at the weight proposed").arg(exercise));
@@ -116,7 +117,8 @@ void StartingWeightsWindow::accept()
         const int pounds = typed ? WeightUnits::storedPounds(*typed, m_unit, row.proposal.proposedPounds) : 0;
         if (pounds < lightestPounds || pounds > heaviestPounds) {
             Prompter::current().showError(tr("The starting weight of %1 must lie between %2 and %3 %4.")
-                                              .arg(row.proposal.exercise, WeightUnits::shownNumber(lightestPounds, m_unit),
+                                              .arg(ShownNames::exercise(row.proposal.exercise),
+                                                   WeightUnits::shownNumber(lightestPounds, m_unit),
                                                    WeightUnits::shownNumber(heaviestPounds, m_unit), WeightUnits::unitName(m_unit)));
             row.weight->setFocus();
             return;

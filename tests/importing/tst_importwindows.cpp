@@ -189,19 +189,26 @@ private Q_SLOTS:
     {
         const MarkingTranslator exercises("Exercise");
         m_app->prompter().fileAnswers << fixture("hevy.csv", twoHevySessions());
-        QStringList names, mapped;
+        QStringList names, mapped, offered;
         whenShown(*m_polls, QStringLiteral("ImportPreviewWindow"), [&](QWidget& preview) {
             const auto& grid = *preview.findChild<QTableWidget*>(QStringLiteral("grdExercises"));
             names = column(grid, 0);
             preview.findChild<QComboBox*>(QStringLiteral("cboMapping%1").arg(names.indexOf("Zercher Carry")))->setCurrentText(QStringLiteral("<Machine Squat>"));
             mapped = column(grid, 2);
-            whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [](QWidget& offer) { click(offer, "btnCancel"); });
+            whenShown(*m_polls, QStringLiteral("StartingWeightsWindow"), [&](QWidget& offer) {
+                for (const QCheckBox* take : offer.findChildren<QCheckBox*>())
+                    offered << take->text();
+                click(offer, "btnCancel");
+            });
             click(preview, "btnImport");
         });
         action("ImportWorkouts1")->trigger();
 
         QCOMPARE(mapped.at(names.indexOf("Flat Bench Press")), QStringLiteral("<Flat Bench Press>"));
         QCOMPARE(mapped.at(names.indexOf("Zercher Carry")), QStringLiteral("<Machine Squat>"));
+        QVERIFY(!offered.isEmpty());
+        for (const QString& exercise : offered)
+            QVERIFY2(exercise.startsWith('<') && exercise.endsWith('>'), qPrintable(exercise));
         QCOMPARE(Fixture::value(m_app->store(), QStringLiteral("SELECT Exercise FROM ImportedSets WHERE SourceName = 'Zercher Carry'")).toString(),
                  QStringLiteral("Machine Squat"));
     }
