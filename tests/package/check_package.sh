@@ -25,7 +25,7 @@ for file in usr/bin/brawnquest'->'../lib/brawnquest/brawnquest-launch \
 done
 program_files=$(grep '^usr/lib/brawnquest/.*[^/]$' "$work/files" | LC_ALL=C sort | tr '\n' ' ')
 expected="usr/lib/brawnquest/brawnquest usr/lib/brawnquest/brawnquest-launch usr/lib/brawnquest/help/default.htm usr/lib/brawnquest/help/default_de.htm \
-usr/lib/brawnquest/help/default_es.htm usr/lib/brawnquest/help/default_fr.htm \
+usr/lib/brawnquest/help/default_es.htm usr/lib/brawnquest/help/default_fr.htm usr/lib/brawnquest/help/help.css \
 usr/lib/brawnquest/modules/brawnquest-charts.so usr/lib/brawnquest/modules/brawnquest-network.so usr/lib/brawnquest/modules/brawnquest-printing.so \
 usr/lib/brawnquest/myworkouts.mdb usr/lib/brawnquest/regkey1.ini usr/lib/brawnquest/t1.csv "
 [ "$program_files" = "$expected" ] || fail "program folder holds: $program_files"
@@ -66,7 +66,7 @@ printf '[Settings]\nnoshow=1\n' >"$data/settings.ini"
 printf '[WEBREG]\nSTATE=1\nATT=4\n' >"$data/regkey1.ini"
 start() { env -u DISPLAY -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 60 "$launcher" --quit-after-show; }
 start || fail "the first start ended with $?"
-for file in myworkouts.mdb t1.csv help/default.htm help/default_es.htm help/default_fr.htm; do
+for file in myworkouts.mdb t1.csv help/help.css help/default.htm help/default_de.htm help/default_es.htm help/default_fr.htm; do
   cmp -s "$data/$file" "$work/root/usr/lib/brawnquest/$file" || fail "the first start did not copy $file"
 done
 grep -q 'ATT=4' "$data/regkey1.ini" || fail "the user's regkey1.ini was replaced"
