@@ -10,10 +10,10 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -49,7 +49,8 @@ BodyWeightWindow::BodyWeightWindow(QWidget* parent) : QDialog(parent)
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_list->setMaximumHeight(160);
     letTabLeave(*m_list);
-    m_list->installEventFilter(this);
+    // Delete acts while the list has the keyboard.
+    new QShortcut(QKeySequence::Delete, m_list, this, &BodyWeightWindow::deleteCurrentEntry, Qt::WidgetShortcut);
     m_delete = new QPushButton(tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("btnDeleteWeight"));
     m_delete->setAccessibleName(tr("Delete the chosen weight"));
@@ -144,13 +145,4 @@ void BodyWeightWindow::deleteCurrentEntry()
         readAndShow();
         m_list->setCurrentCell(std::min(row, m_list->rowCount() - 1), 0);
     });
-}
-
-bool BodyWeightWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_list && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        deleteCurrentEntry();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

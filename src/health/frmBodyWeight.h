@@ -23,9 +23,6 @@ public:
     void refresh();
     const QList<BodyWeight::Entry>& entries() const { return m_entries; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void readAndShow();
     void fillList();

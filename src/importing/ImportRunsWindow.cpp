@@ -8,10 +8,10 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -56,7 +56,8 @@ ImportRunsWindow::ImportRunsWindow(QWidget* parent) : QDialog(parent)
     m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     letTabLeave(*m_list);
-    m_list->installEventFilter(this);
+    // Delete acts while the list has the keyboard.
+    new QShortcut(QKeySequence::Delete, m_list, this, &ImportRunsWindow::removeCurrentRun, Qt::WidgetShortcut);
     m_empty = new QLabel(tr("No workouts imported yet: \"Import Workouts...\" in the File menu brings them in."), this);
     m_empty->setObjectName(QStringLiteral("lblNoImports"));
     m_empty->setAlignment(Qt::AlignCenter);
@@ -122,13 +123,4 @@ void ImportRunsWindow::removeCurrentRun()
         else
             m_list->setCurrentCell(std::min(row, m_list->rowCount() - 1), 0);
     });
-}
-
-bool ImportRunsWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_list && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        removeCurrentRun();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -22,9 +22,6 @@ Q_SIGNALS:
     // A run is out of the store: the history, the charts and the records show it no more.
     void runRemoved();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void readAndShow();
     void removeCurrentRun();
