@@ -7,15 +7,6 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 
-namespace {
-
-QDate dayOf(const QVariant& sessionStart)
-{
-    return QDate::fromString(sessionStart.toString().left(10), Qt::ISODate);
-}
-
-}
-
 namespace ImportRun {
 
 QList<Run> runs(const Tdm1& store)
@@ -32,8 +23,8 @@ QList<Run> runs(const Tdm1& store)
                          row.value(2).toString(),
                          QDateTime::fromString(row.value(3).toString(), storedTimeFormat),
                          row.value(4).toLongLong(),
-                         dayOf(row.value(5)),
-                         dayOf(row.value(6))};
+                         storedDay(row.value(5).toString()),
+                         storedDay(row.value(6).toString())};
         });
     return found;
 }

@@ -53,7 +53,7 @@ QList<Proposal> proposals(const Tdm1& store, WeightUnit unit)
             return;
         Proposal proposal;
         proposal.exercise = exercise;
-        proposal.sessionDay = QDate::fromString(row.value(1).toString().left(10), Qt::ISODate);
+        proposal.sessionDay = storedDay(row.value(1).toString());
         proposal.setPounds = row.value(2).toDouble();
         proposal.setReps = row.value(3).toInt();
         proposal.catalogueReps = row.value(4).toInt();

@@ -104,7 +104,7 @@ QList<WorkoutHistory::Day> read(const Tdm1& store)
         WorkoutHistory::Day session;
         session.importedFormat = row.value(0).toString();
         session.sessionStart = row.value(1).toString();
-        session.date = QDate::fromString(session.sessionStart.left(10), Qt::ISODate);
+        session.date = storedDay(session.sessionStart);
         session.goal =
             QCoreApplication::translate("ImportedSessions", "Imported (%1)").arg(shownFormatName(session.importedFormat));
         session.level = row.value(2).toString();

@@ -49,11 +49,6 @@ const QString importedSetsOfQuery = QStringLiteral(
     "FROM ImportedWorkingSets AS Working JOIN ImportRuns ON ImportRuns.RunID = Working.RunID "
     "WHERE Working.Exercise = ?");
 
-QDate sessionDay(const QString& sessionStart)
-{
-    return QDate::fromString(sessionStart.left(10), Qt::ISODate);
-}
-
 QString shownWeight(int pounds, WeightUnit unit)
 {
     return QStringLiteral("%1 %2").arg(WeightUnits::shownNumber(pounds, unit), WeightUnits::unitName(unit));
@@ -102,7 +97,7 @@ QList<Record> all(const Tdm1& store)
         const auto found = byName.constFind(name);
         if (weight < 1 || (found != byName.cend() && found->weight > weight))
             return;
-        const QDate day = sessionDay(QString::fromUtf8(row.text(1)));
+        const QDate day = storedDay(QString::fromUtf8(row.text(1)));
         if (!day.isValid() || (found != byName.cend() && found->weight == weight && found->day <= day))
             return;
         byName.insert(name, Record{QString::fromUtf8(name), weight, day, static_cast<int>(row.real(3)),
@@ -142,7 +137,7 @@ std::optional<ExerciseRecord> ofExercise(const Tdm1& store, int exerciseId)
     const bool isDoneWithLoad = catalogue->value(1).toInt() > 0;
     if (isDoneWithLoad) {
         store.forEachRow(importedSetsOfQuery, {name}, [&](const QSqlQuery& row) {
-            const QDate day = sessionDay(row.value(0).toString());
+            const QDate day = storedDay(row.value(0).toString());
             const int weight = static_cast<int>(std::lround(row.value(1).toDouble()));
             if (day.isValid() && weight >= 1)
                 days << DoneDay{day, weight, row.value(2).toInt(), ImportedSessions::shownFormatName(row.value(3).toString())};

@@ -135,3 +135,9 @@ inline QString storeDate(QDate day)
 {
     return day.toString(Qt::ISODate);
 }
+
+// The day of a stored date, or of a stored time ('YYYY-MM-DD HH:MM:SS').
+inline QDate storedDay(const QString& stored)
+{
+    return QDate::fromString(stored.left(10), Qt::ISODate);
+}
